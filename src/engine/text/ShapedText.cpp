@@ -1,0 +1,131 @@
+#include "engine/text/ShapedText.h"
+
+#include <unicode/ubidi.h>
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include <unicode/utf16.h>
+
+#include "engine/math/Numbers.h"
+
+namespace brindlemar {
+namespace {
+
+/// Lets a text fit a box that was sized from it, whatever the rounding on the way.
+constexpr float kWidthTolerance = 0.001f;
+
+std::vector<std::uint8_t> FindLevels(std::u16string_view text, bool rightToLeft) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUBiDiPointer bidi(ubidi_open());
+    ubidi_setPara(bidi.getAlias(), text.data(), Count(text), rightToLeft ? UBIDI_RTL : UBIDI_DEFAULT_LTR, nullptr,
+                  &status);
+    std::vector<std::uint8_t> levels(text.size());
+    for (int i = 0; i < Count(text); ++i) levels[i] = ubidi_getLevelAt(bidi.getAlias(), i);
+    return levels;
+}
+
+std::vector<bool> FindBreaks(std::u16string_view text) {
+    std::vector<bool> breaks(text.size() + 1);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUBreakIteratorPointer finder(ubrk_open(UBRK_LINE, "", text.data(), Count(text), &status));
+    if (U_FAILURE(status)) return breaks;
+    for (int at; (at = ubrk_next(finder.getAlias())) != UBRK_DONE;) {
+        // Unicode lets Korean break between any two syllables, but players expect whole words.
+        breaks[at] = at == Count(text) || text[at - 1] == u' ' || !uscript_hasScript(text[at], USCRIPT_HANGUL);
+    }
+    return breaks;
+}
+
+/// Accents, joiners and the like have to be shaped with the letter before them.
+bool ClingsToPrevious(char32_t character) {
+    return (U_GET_GC_MASK(character) & (U_GC_CF_MASK | U_GC_CC_MASK)) != 0 ||
+           uscript_hasScript(character, USCRIPT_INHERITED);
+}
+
+}  // namespace
+
+ShapedText::ShapedText(std::string_view markup, FontSet& fonts, bool rightToLeft)
+    : m_Text(RichText::Parse(markup)), m_Levels(FindLevels(m_Text.units, rightToLeft)) {
+    Shape(fonts);
+}
+
+void ShapedText::Shape(FontSet& fonts) {
+    const std::u16string& units = m_Text.units;
+    const Font* runFont = &fonts.FontFor(U' ');
+    int runStart = 0;
+    const auto endRun = [&](int end) {
+        if (end == runStart) return;
+        const std::vector<Glyph> run = runFont->Shape(units, runStart, end, m_Levels[runStart] % 2 == 1);
+        m_Glyphs.insert(m_Glyphs.end(), run.begin(), run.end());
+        runStart = end;
+    };
+    for (int next = 0; next < Count(units);) {
+        const int at = next;
+        char32_t character;
+        U16_NEXT(units, next, Count(units), character);
+        const Font* font = ClingsToPrevious(character) ? runFont : &fonts.FontFor(character);
+        if (font != runFont || m_Levels[at] != m_Levels[runStart]) endRun(at);
+        runFont = font;
+    }
+    endRun(Count(units));
+}
+
+std::vector<ShapedText::Line> ShapedText::Wrap(float width) const {
+    std::vector<Line> lines;
+    for (auto begin = m_Glyphs.begin(); begin != m_Glyphs.end();) {
+        const auto end =
+            std::find_if(begin, m_Glyphs.end(), [&](const Glyph& glyph) { return UnitOf(glyph) == u'\n'; });
+        std::span<const Glyph> paragraph(begin, end);
+        do {
+            lines.push_back(TakeLine(paragraph, width + kWidthTolerance));
+        } while (!paragraph.empty());
+        begin = end == m_Glyphs.end() ? end : end + 1;
+    }
+    return lines;
+}
+
+ShapedText::Line ShapedText::TakeLine(std::span<const Glyph>& paragraph, float width) const {
+    size_t fitting = 0;
+    for (float pen = 0; fitting < paragraph.size(); ++fitting) {
+        const Glyph& glyph = paragraph[fitting];
+        pen += glyph.advance;
+        if (pen > width && UnitOf(glyph) != u' ' && glyph.unit != paragraph.front().unit) break;
+    }
+
+    Line line;
+    size_t taken = fitting;
+    if (fitting < paragraph.size()) {
+        const auto startsCharacter = [&](size_t i) { return paragraph[i].unit != paragraph[i - 1].unit; };
+        while (taken > 0 && !(startsCharacter(taken) && MayBreakBefore(paragraph[taken]))) --taken;
+        line.splitsWord = taken == 0;
+        if (line.splitsWord) taken = fitting;
+    }
+    line.glyphs = paragraph.first(taken);
+    paragraph = paragraph.subspan(taken);
+
+    while (!line.glyphs.empty() && UnitOf(line.glyphs.back()) == u' ') line.glyphs = line.glyphs.first(--taken);
+    for (const Glyph& glyph : line.glyphs) line.width += glyph.advance;
+    return line;
+}
+
+bool ShapedText::MayBreakBefore(const Glyph& glyph) const {
+    if (m_Breaks.empty()) m_Breaks = FindBreaks(m_Text.units);
+    return m_Breaks[glyph.unit];
+}
+
+std::vector<const Glyph*> ShapedText::InVisualOrder(const Line& line) const {
+    std::vector<UBiDiLevel> levels;
+    for (const Glyph& glyph : line.glyphs) levels.push_back(m_Levels[glyph.unit]);
+    std::vector<std::int32_t> order(levels.size());
+    ubidi_reorderVisual(levels.data(), Count(levels), order.data());
+
+    std::vector<const Glyph*> glyphs;
+    for (const int index : order) glyphs.push_back(&line.glyphs[index]);
+    return glyphs;
+}
+
+bool ShapedText::HasMissingGlyphs() const {
+    return std::ranges::any_of(m_Glyphs, [&](const Glyph& glyph) { return glyph.id == 0 && UnitOf(glyph) != u'\n'; });
+}
+
+}  // namespace brindlemar

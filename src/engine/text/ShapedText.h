@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/text/FontSet.h"
+#include "engine/text/RichText.h"
+
+namespace brindlemar {
+
+/// A text turned into glyphs, in reading order and in ems, so that it can be wrapped at any width and size without
+/// being shaped again.
+class ShapedText {
+public:
+    struct Line {
+        std::span<const Glyph> glyphs;
+        float width = 0;
+        /// The line ends in the middle of a word that is wider than the room.
+        bool splitsWord = false;
+    };
+
+    /// Unless `rightToLeft` is set, each paragraph runs the way its first letter does.
+    ShapedText(std::string_view markup, FontSet& fonts, bool rightToLeft);
+
+    /// Lines no wider than `width` ems; an infinite width breaks only where the text says so.
+    std::vector<Line> Wrap(float width) const;
+
+    /// The glyphs of a line from left to right.
+    std::vector<const Glyph*> InVisualOrder(const Line& line) const;
+
+    std::optional<Color> ColorOf(const Glyph& glyph) const { return m_Text.colors[glyph.unit]; }
+    bool HasMissingGlyphs() const;
+
+private:
+    void Shape(FontSet& fonts);
+    Line TakeLine(std::span<const Glyph>& paragraph, float width) const;
+    bool MayBreakBefore(const Glyph& glyph) const;
+    char16_t UnitOf(const Glyph& glyph) const { return m_Text.units[glyph.unit]; }
+
+    RichText m_Text;
+    /// For each unit, how deeply it is nested in changes of direction; odd levels run right to left.
+    std::vector<std::uint8_t> m_Levels;
+    std::vector<Glyph> m_Glyphs;
+    /// For each unit, whether a line may start there. Found only once a line overflows.
+    mutable std::vector<bool> m_Breaks;
+};
+
+}  // namespace brindlemar

@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "engine/text/GlyphRaster.h"
+#include "engine/text/TextLayout.h"
+
+namespace brindlemar {
+namespace {
+
+class TextLayoutTest : public testing::Test {
+protected:
+    ShapedText Shape(std::string_view text, bool rightToLeft = false) { return {text, m_Fonts, rightToLeft}; }
+
+    /// Where in the text each line starts.
+    std::vector<int> LineStarts(std::string_view text, float width) {
+        const ShapedText shaped = Shape(text);
+        std::vector<int> starts;
+        for (const ShapedText::Line& line : shaped.Wrap(width)) {
+            EXPECT_FALSE(line.splitsWord) << text;
+            starts.push_back(line.glyphs.front().unit);
+        }
+        return starts;
+    }
+
+    std::vector<int> VisualOrder(std::string_view text, bool rightToLeft) {
+        const ShapedText shaped = Shape(text, rightToLeft);
+        std::vector<int> units;
+        for (const Glyph* glyph : shaped.InVisualOrder(shaped.Wrap(INFINITY).front())) units.push_back(glyph->unit);
+        return units;
+    }
+
+    FontSet m_Fonts{{{"/usr/share/fonts/opentype/mplus/Mplus2-Black.otf"},
+                     {"/usr/share/fonts/truetype/noto/NotoSansHebrew-Bold.ttf"},
+                     {"/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf"},
+                     {.path = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", .languages = {"ZH-CN"}}}};
+};
+
+TEST_F(TextLayoutTest, BreaksLinesWhereEachScriptAllows) {
+    EXPECT_THAT(LineStarts("one two three<br>go", 5), testing::ElementsAre(0, 8, 14));
+    EXPECT_THAT(LineStarts("日本語。です", 3.5f), testing::ElementsAre(0, 2, 5)) << "a stop never starts a line";
+    EXPECT_THAT(LineStarts("ภาษาไทยง่าย", 3), testing::ElementsAre(0, 4, 7));
+    EXPECT_THAT(LineStarts("카드를 선택하세요", 5.5f), testing::ElementsAre(0, 4));
+}
+
+TEST_F(TextLayoutTest, NumbersKeepTheirDirectionInsideHebrew) {
+    EXPECT_THAT(VisualOrder("אב 12", false), testing::ElementsAre(3, 4, 2, 1, 0));
+    EXPECT_THAT(VisualOrder("ab אב", false), testing::ElementsAre(0, 1, 2, 4, 3));
+    EXPECT_THAT(VisualOrder("ab אב", true), testing::ElementsAre(4, 3, 2, 0, 1));
+}
+
+TEST_F(TextLayoutTest, ShrinksBeforeItSplitsAWordAndReportsWhatStillDoesNotFit) {
+    const TextFormat format{.size = 60, .minSize = 30};
+    const TextLayout shrunk = LayOutText(Shape("Evolution"), format, {{0, 0}, {200, 500}});
+    EXPECT_FALSE(shrunk.clipped);
+    EXPECT_NEAR(shrunk.extent.Size().x, 195, 5);
+    EXPECT_NEAR(shrunk.extent.Size().y, shrunk.size, 0.01f);
+
+    EXPECT_TRUE(LayOutText(Shape("Evolution"), format, {{0, 0}, {100, 500}}).clipped);
+    EXPECT_TRUE(LayOutText(Shape("a<br>b"), format, {{0, 0}, {500, 50}}).clipped);
+    EXPECT_FALSE(LayOutText(Shape(""), format, {}).clipped);
+}
+
+TEST_F(TextLayoutTest, FallsBackByCharacterAndByLanguage) {
+    EXPECT_FALSE(Shape("a<br>אב 한 ไทย").HasMissingGlyphs());
+    EXPECT_TRUE(Shape("a \U0001F409").HasMissingGlyphs());
+
+    EXPECT_EQ(&m_Fonts.FontFor(U'日'), &m_Fonts.FontFor(U'a'));
+    m_Fonts.SetLanguage("ZH-CN");
+    EXPECT_EQ(&m_Fonts.FontFor(U'日'), &m_Fonts.FontFor(U'한'));
+}
+
+TEST(GlyphRaster, AnOutlineAddsARoundBorder) {
+    const auto inkOfSquare = [](float growth) {
+        float ink = 0;
+        const GlyphRaster raster = RasterizeGlyph({{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, 20.5f, growth);
+        for (const Pixel pixel : raster.bitmap.pixels) ink += pixel.a / 255.f;
+        return ink / (20.5f * 20.5f);
+    };
+    EXPECT_NEAR(inkOfSquare(0), 1, 0.01f);
+    EXPECT_NEAR(inkOfSquare(0.5f), 1 + 4 * 0.5f + 3.1416f * 0.25f, 0.02f);
+}
+
+}  // namespace
+}  // namespace brindlemar
