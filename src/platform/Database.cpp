@@ -1,0 +1,71 @@
+#include "platform/Database.h"
+
+#include <vector>
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+namespace brindlemar {
+namespace {
+
+std::string FrozenUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char byte : file.string()) uri += fmt::format("%{:02X}", byte);
+    return uri + "?immutable=1";
+}
+
+int Bind(sqlite3_stmt* statement, int index, const Preferences::Value& value) {
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *integer);
+    if (const auto* real = std::get_if<double>(&value)) return sqlite3_bind_double(statement, index, *real);
+    const auto& text = std::get<std::string>(value);
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+std::optional<Preferences::Value> ReadColumn(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            return std::string(text, sqlite3_column_bytes(statement, column));
+        }
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file, Access access)
+    : m_File(file), m_Connection(nullptr, sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int result = access == Access::Frozen ? sqlite3_open_v2(FrozenUri(file).c_str(), &connection,
+                                                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                                                : sqlite3_open(file.c_str(), &connection);
+    m_Connection.reset(connection);
+    Check(result);
+}
+
+void Database::Run(const char* sql, std::initializer_list<Preferences::Value> arguments,
+                   const std::function<void(Row)>& onRow) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(m_Connection.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+    for (int index = 0; const auto& argument : arguments) Check(Bind(statement, ++index, argument));
+
+    std::vector<std::optional<Preferences::Value>> row(sqlite3_column_count(statement));
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        for (int column = 0; auto& cell : row) cell = ReadColumn(statement, column++);
+        if (onRow) onRow(row);
+    }
+    Check(result);
+}
+
+void Database::Check(int result) const {
+    if (result == SQLITE_OK || result == SQLITE_DONE) return;
+    // Our statements are fixed, so a plain error means that the table is not the one we wrote.
+    const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    throw DatabaseError(fmt::format("{}: {}", m_File.string(), sqlite3_errmsg(m_Connection.get())), isDamage);
+}
+
+}  // namespace brindlemar

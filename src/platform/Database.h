@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+
+#include "platform/Preferences.h"
+
+struct sqlite3;
+
+namespace brindlemar {
+
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(const std::string& message, bool isDamage) : runtime_error(message), m_IsDamage(isDamage) {}
+
+    /// Whether the file's contents are at fault, rather than the disk or its permissions.
+    bool IsDamage() const { return m_IsDamage; }
+
+private:
+    bool m_IsDamage;
+};
+
+/// An open SQLite file. Whatever goes wrong is thrown as a `DatabaseError`.
+class Database {
+public:
+    enum class Access { ReadWrite, Frozen };
+    using Row = std::span<const std::optional<Preferences::Value>>;
+
+    /// A `Frozen` file is read without so much as a lock file beside it, which works in a read-only folder.
+    Database(const std::filesystem::path& file, Access access);
+
+    void Run(const char* sql, std::initializer_list<Preferences::Value> arguments = {},
+             const std::function<void(Row)>& onRow = {});
+
+private:
+    void Check(int result) const;
+
+    std::filesystem::path m_File;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
+};
+
+}  // namespace brindlemar

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/Database.h"
+#include "platform/FolderLock.h"
+#include "platform/Preferences.h"
+
+namespace brindlemar {
+
+/// The preferences on disk: prefs.db, and a copy of its last good state that stands in should it ever be damaged.
+class PreferenceFile {
+public:
+    explicit PreferenceFile(const std::filesystem::path& folder);
+    ~PreferenceFile();
+
+    /// Throws `StartupError` over a file that is there but out of reach: playing on would overwrite its progress.
+    Preferences::Values Load();
+    /// Writes the given keys, deleting those that have no value: all of them, or none and a `DatabaseError`.
+    void Save(const Preferences::Values& values, const Preferences::Keys& keys);
+
+private:
+    Preferences::Values Recover(const DatabaseError& damage);
+    Database& Writable();
+    void KeepGoodCopy();
+
+    FolderLock m_Lock;
+    std::filesystem::path m_File;
+    std::filesystem::path m_GoodCopy;
+    std::optional<Database> m_Database;
+    /// Set while the file is known not to hold what was loaded, so that the next save writes everything.
+    bool m_NeedsEverything = false;
+};
+
+}  // namespace brindlemar

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace brindlemar {
+
+class PreferenceFile;
+
+/// Every fact the game remembers, by key. Reads come from memory; what a frame wrote reaches the disk as one
+/// transaction when the frame ends. A key that is absent, or holds another type, reads as the fallback.
+class Preferences {
+public:
+    using Value = std::variant<std::int64_t, double, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
+
+    /// A store that lives in memory only.
+    Preferences();
+    /// The store in the folder's prefs.db. Throws `StartupError` when another game is using the folder.
+    explicit Preferences(const std::filesystem::path& folder);
+    ~Preferences();
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    bool Has(std::string_view key) const { return m_Values.contains(key); }
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    void Delete(std::string_view key);
+
+    /// Commits at once. Writes that fail are reported and kept for a later try.
+    void Flush();
+    /// Commits too, but leaves a failing disk alone for a moment.
+    void EndFrame();
+
+private:
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+
+    std::unique_ptr<PreferenceFile> m_File;
+    Values m_Values;
+    Keys m_Unsaved;
+    int m_FramesUntilRetry = 0;
+    bool m_IsFailing = false;
+};
+
+}  // namespace brindlemar
