@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Paths.h"
 #include "tools/synth/Mixer.h"
 #include "tools/synth/RecipeReader.h"
 #include "tools/synth/Wav.h"
@@ -11,7 +12,7 @@ namespace brindlemar::synth {
 
 namespace {
 
-const std::filesystem::path kSounds = std::filesystem::path(BRINDLEMAR_CONTENT_DIR) / "sounds";
+const std::filesystem::path kSounds = Paths::ContentFolder() / "sounds";
 
 float Peak(const Audio& audio) {
     float peak = 0;
