@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 
 namespace brindlemar {
 namespace {
@@ -47,6 +48,7 @@ void Engine::Step(float seconds) {
     m_Scene->RunLateHooks();
     m_Scheduler->ResumeAtEndOfFrame();
     m_Scene->Settle();
+    m_Platform.GetPreferences().EndFrame();
     m_Scheduler->FreeFinished();
 }
 

@@ -1,0 +1,18 @@
+#include "app/Types.h"
+
+namespace brindlemar {
+
+TypeRegistry AllTypes() {
+    TypeRegistry types;
+    AddEngineTypes(types);
+    AddServiceTypes(types);
+    AddFoundationTypes(types);
+    AddBattleTypes(types);
+    AddRunTypes(types);
+    AddMetaTypes(types);
+    AddUiTypes(types);
+    AddToolTypes(types);
+    return types;
+}
+
+}  // namespace brindlemar

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/content/TypeRegistry.h"
+
+namespace brindlemar {
+
+/// Every component and data asset that content may name.
+TypeRegistry AllTypes();
+
+void AddEngineTypes(TypeRegistry& types);
+void AddServiceTypes(TypeRegistry& types);
+void AddFoundationTypes(TypeRegistry& types);
+void AddBattleTypes(TypeRegistry& types);
+void AddRunTypes(TypeRegistry& types);
+void AddMetaTypes(TypeRegistry& types);
+void AddUiTypes(TypeRegistry& types);
+void AddToolTypes(TypeRegistry& types);
+
+}  // namespace brindlemar

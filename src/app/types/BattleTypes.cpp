@@ -1,0 +1,9 @@
+#include "app/Types.h"
+
+namespace brindlemar {
+
+void AddBattleTypes(TypeRegistry& types) {
+    types.Add<>();
+}
+
+}  // namespace brindlemar

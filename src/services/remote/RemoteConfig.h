@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+#include "services/remote/RemoteFields.h"
+
+namespace brindlemar {
+
+/// The remote-configuration file, `{"BossFights": {"enableSystem": true}}`: record, then field.
+class RemoteConfig {
+public:
+    RemoteConfig() = default;
+    /// A file that does not parse is reported and counts as empty.
+    explicit RemoteConfig(const std::filesystem::path& file);
+
+    RemoteFields FieldsOf(std::string_view record) const;
+
+private:
+    std::map<std::string, RemoteItem, std::less<>> m_Items;
+};
+
+}  // namespace brindlemar

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <limits>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace brindlemar {
+
+/// A field as the file has it; empty for a shape that no record can use.
+using RemoteValue = std::variant<std::monostate, bool, double, std::string, std::vector<double>>;
+using RemoteItem = std::map<std::string, RemoteValue, std::less<>>;
+
+/// What a number, or each number of a list, must keep to.
+struct RemoteLimits {
+    double min = -std::numeric_limits<double>::infinity();
+    /// Like `min`, but the bound itself is refused too.
+    double above = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    /// The shortest that a list may be.
+    std::size_t entries = 0;
+};
+
+/// What a remote record's `Describe` lists its fields on, as in `fields("prices", prices, {.min = 0, .entries = 6})`.
+/// A value of the wrong type or outside its limits is reported by name, and the field keeps its default.
+class RemoteFields {
+public:
+    RemoteFields(std::string_view record, RemoteItem item) : m_Record(record), m_Unread(std::move(item)) {}
+
+    /// `T` is bool, int, float, std::string, or a vector of int or float.
+    template <class T>
+    void operator()(std::string_view name, T& value, const RemoteLimits& limits = {});
+
+    /// For a rule across fields. When it is broken, the whole record keeps its defaults.
+    void Check(bool isSound, std::string_view problem);
+
+    /// Reports the fields that the record does not have; returns whether every `Check` held.
+    bool Finish() const;
+
+private:
+    std::string_view m_Record;
+    RemoteItem m_Unread;
+    bool m_IsSound = true;
+};
+
+}  // namespace brindlemar
