@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/content/Content.h"
+#include "engine/render/Renderer.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "platform/Log.h"
@@ -50,6 +51,10 @@ void Engine::Step(float seconds) {
     m_Scene->Settle();
     m_Platform.GetPreferences().EndFrame();
     m_Scheduler->FreeFinished();
+}
+
+void Engine::Draw() {
+    Shared<Renderer>().DrawFrame();
 }
 
 void Engine::ReadPlatform() {

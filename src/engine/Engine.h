@@ -35,6 +35,8 @@ public:
 
     /// Plays one frame that took `seconds`, up to but not including the drawing.
     void Step(float seconds);
+    /// Shows the scene as it stands. A frame plays the same whether or not it is drawn.
+    void Draw();
 
     bool IsQuitRequested() const { return m_IsQuitRequested; }
 

@@ -29,11 +29,19 @@ float PictureSpan(const Mesh& mesh) {
 
 }  // namespace
 
-void Painter::Begin(PixelArea area, float scale) {
-    m_Atlas.SetScale(scale);
+void Painter::Begin(const ViewportFit& viewport) {
+    const Vec2i corner(RoundToInt(viewport.sideBar), 0);
+    const PixelArea area{corner, viewport.windowPixels - 2 * corner};
+    m_Atlas.SetScale(viewport.scale);
     m_Batch.Begin(area);
-    const Affine view = Affine::From(Vec3(area.corner.x, area.corner.y + area.size.y, 0), {}, {scale, -scale, 1});
+    const Affine view = Affine::From({viewport.ToWindow({0, 0}), 0}, {}, {viewport.scale, -viewport.scale, 1});
     m_State = {.view = view, .transform = view, .clip = {area.corner, area.corner + area.size}};
+}
+
+void Painter::Displace(const Affine& inner) {
+    const Affine displaced = m_State.transform * inner;
+    m_State.view = displaced * m_State.transform.Inverse() * m_State.view;
+    m_State.transform = displaced;
 }
 
 float Painter::PixelsPerUnit() const {
@@ -60,9 +68,8 @@ Color Painter::Premultiplied(Color color, bool additive) const {
 }
 
 template <class Draw>
-void Painter::ForEachCoat(const Picture& picture, float unitsPerPixel, const Paint& paint, Draw draw) {
+void Painter::ForEachCoat(const Picture& picture, float density, const Paint& paint, Draw draw) {
     if (paint.tint.a <= 0) return;
-    const float density = PixelsPerUnit() * unitsPerPixel;
     const Picture::Raster& colors = picture.Rasterized(m_Atlas, density, Picture::Look::Colors);
     draw(colors, Premultiplied(paint.tint, paint.additive));
     if (paint.wash.a > 0) {
@@ -74,7 +81,10 @@ void Painter::ForEachCoat(const Picture& picture, float unitsPerPixel, const Pai
 
 void Painter::DrawSprite(const Sprite& sprite, const Bounds& area, const SpriteStyle& style) {
     if (!sprite || area.IsEmpty() || style.fill <= 0) return;
-    if (IsPlain(sprite, style)) return DrawPicture(sprite.GetPicture(), area, style.paint);
+    if (IsPlain(sprite, style)) {
+        const Vec2 stretch = area.Size() / sprite.Size();
+        return DrawPicture(sprite.GetPicture(), area, PixelsPerUnit() * std::max(stretch.x, stretch.y), style.paint);
+    }
     if (!IsVisible(area)) return;
 
     m_Layout.Arrange(sprite, area, style, m_State.artPixel);
@@ -88,14 +98,13 @@ void Painter::DrawSprite(const Sprite& sprite, const Bounds& area, const SpriteS
         AddPatchesInWedge(raster.region, color, area.Center(), start, middle);
         AddPatchesInWedge(raster.region, color, area.Center(), middle, start + style.fill);
     };
-    ForEachCoat(sprite.GetPicture(), m_Layout.unitsPerPixel, style.paint, draw);
+    ForEachCoat(sprite.GetPicture(), PixelsPerUnit() * m_Layout.unitsPerPixel, style.paint, draw);
 }
 
-void Painter::DrawPicture(const Picture& picture, const Bounds& area, const Paint& paint) {
+void Painter::DrawPicture(const Picture& picture, const Bounds& area, float density, const Paint& paint) {
     if (!IsVisible(area)) return;
     const Vec2 size = area.Size();
-    const Vec2 stretch = size / picture.Size();
-    ForEachCoat(picture, std::max(stretch.x, stretch.y), paint, [&](const Picture::Raster& raster, Color color) {
+    ForEachCoat(picture, density, paint, [&](const Picture::Raster& raster, Color color) {
         AddQuad(raster.region, {area.min + size * raster.coverage.min, area.min + size * raster.coverage.max}, color);
     });
 }
@@ -109,7 +118,7 @@ void Painter::DrawMesh(const Mesh& mesh, const Sprite& sprite, const Paint& pain
     if (!sprite) return AddTriangles(m_Atlas.White(), mesh, Premultiplied(paint.tint, paint.additive));
 
     const float unitsPerPixel = PictureSpan(mesh) / std::max(sprite.Size().x, sprite.Size().y);
-    ForEachCoat(sprite.GetPicture(), unitsPerPixel, paint,
+    ForEachCoat(sprite.GetPicture(), PixelsPerUnit() * unitsPerPixel, paint,
                 [&](const Picture::Raster& raster, Color color) { AddTriangles(raster.region, mesh, color); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Viewport.h"
 #include "engine/math/Affine.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Mesh.h"
@@ -28,8 +29,8 @@ public:
 
     explicit Painter(Gpu& gpu) : m_Atlas(gpu), m_Batch(gpu) {}
 
-    /// Starts a frame inside `area` of the window, which has `scale` pixels to the design pixel.
-    void Begin(PixelArea area, float scale);
+    /// Starts a frame in screen space, clipped to what lies between the side bars.
+    void Begin(const ViewportFit& viewport);
     void End() { m_Batch.Flush(); }
 
     Atlas& GetAtlas() { return m_Atlas; }
@@ -40,6 +41,8 @@ public:
     void SetTransform(const Affine& toWorld) { m_State.transform = m_State.view * toWorld; }
     /// Paints in a space nested in the current one.
     void Nest(const Affine& inner) { m_State.transform = m_State.transform * inner; }
+    /// Like `Nest`, but carries along whatever is drawn below this object.
+    void Displace(const Affine& inner);
     void Fade(float opacity) { m_State.opacity *= opacity; }
     /// Narrows the clip to a local rectangle (to its upright hull, if it is turned).
     void Clip(const Bounds& area) { m_State.clip = m_State.clip.Intersection(ToWindow(area)); }
@@ -54,8 +57,9 @@ public:
 
     /// No sprite draws nothing.
     void DrawSprite(const Sprite& sprite, const Bounds& area, const SpriteStyle& style = {});
-    /// `area` is where the picture's whole canvas goes.
-    void DrawPicture(const Picture& picture, const Bounds& area, const Paint& paint);
+    /// `area` is where the picture's whole canvas goes, and `density` the window pixels to make ready for each of its
+    /// own.
+    void DrawPicture(const Picture& picture, const Bounds& area, float density, const Paint& paint);
     void DrawRegion(const AtlasRegion& region, const Bounds& area, Color tint);
     void DrawRectangle(const Bounds& area, Color color) { DrawRegion(m_Atlas.White(), area, color); }
     /// Without a sprite the mesh is drawn in plain colours.
@@ -64,7 +68,7 @@ public:
 private:
     /// Calls `draw(raster, premultiplied colour)` for the picture, then for its wash and its glow if it has them.
     template <class Draw>
-    void ForEachCoat(const Picture& picture, float unitsPerPixel, const Paint& paint, Draw draw);
+    void ForEachCoat(const Picture& picture, float density, const Paint& paint, Draw draw);
     Color Premultiplied(Color color, bool additive = false) const;
     Vec2 ToWindow(Vec2 local) const;
     void AddQuad(const AtlasRegion& region, const Bounds& area, Color color);

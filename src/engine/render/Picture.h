@@ -22,7 +22,9 @@ public:
         Bounds coverage;
     };
 
-    Picture(std::string svg, Vec2 size, Margins margins) : m_Svg(std::move(svg)), m_Size(size), m_Margins(margins) {}
+    /// `shapes` is the markup that goes inside an `<svg>` element of that size.
+    Picture(std::string shapes, Vec2 size, Margins margins)
+        : m_Shapes(std::move(shapes)), m_Size(size), m_Margins(margins) {}
 
     /// In design pixels.
     Vec2 Size() const { return m_Size; }
@@ -40,7 +42,7 @@ private:
 
     Raster Rasterize(Atlas& atlas, float scale, Look look) const;
 
-    std::string m_Svg;
+    std::string m_Shapes;
     Vec2 m_Size;
     Margins m_Margins;
     mutable std::array<std::array<Cached, kSizeSteps.size()>, 2> m_Cache;

@@ -7,7 +7,8 @@
 
 namespace brindlemar {
 
-class FieldSource;
+class SvgFile;
+struct FieldSource;
 
 /// The borders of a nine-slice picture, which keep their size when it is stretched.
 struct SliceInsets {
@@ -19,6 +20,9 @@ struct SliceInsets {
 class Sprite {
 public:
     struct Art {
+        explicit Art(std::string_view artPath);
+        Art(std::string_view artPath, const SvgFile& file);
+
         std::string path;
         Picture picture;
         Vec2 pivot;
@@ -26,6 +30,7 @@ public:
     };
 
     Sprite() = default;
+    explicit Sprite(const Art& art) : m_Art(&art) {}
 
     /// `path` is written as in content, like "ui/panel". Throws when the file is missing or is not a usable SVG.
     static Sprite Load(std::string_view path);
@@ -47,8 +52,6 @@ public:
     const Picture& GetPicture() const { return m_Art->picture; }
 
 private:
-    explicit Sprite(const Art& art) : m_Art(&art) {}
-
     const Art* m_Art = nullptr;
 };
 

@@ -19,6 +19,7 @@ struct ComponentType {
     std::unique_ptr<Component> (*create)();
     bool hasFrameHook;
     bool hasLateHook;
+    bool isDrawable;
 };
 
 /// One behaviour of a scene object. It is live while it is enabled and its object is active in the hierarchy.

@@ -4,6 +4,9 @@
 #include "engine/scene/Component.h"
 
 namespace brindlemar {
+
+class Drawable;
+
 namespace detail {
 
 using InheritedHook = void (Component::*)();
@@ -28,6 +31,6 @@ std::unique_ptr<Component> CreateComponent() {
 /// The hooks a class overrides are found when compiling, so only components that have one cost anything per frame.
 template <class T>
 inline constexpr ComponentType kComponentType{kTypeName<T>, &detail::CreateComponent<T>, !detail::kInheritsFrameHook<T>,
-                                              !detail::kInheritsLateHook<T>};
+                                              !detail::kInheritsLateHook<T>, std::is_base_of_v<Drawable, T>};
 
 }  // namespace brindlemar
