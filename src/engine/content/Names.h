@@ -13,7 +13,7 @@ constexpr std::string_view SpelledArgument(std::string_view signature) {
     const std::size_t start = signature.find("Spelled = ") + 10;
     const std::string_view argument = signature.substr(start, signature.find_first_of(";]", start) - start);
     if (argument.starts_with('(')) return {};
-    return argument.substr(argument.substr(0, argument.find('<')).rfind(':') + 1);
+    return argument.substr(argument.rfind(':') + 1);
 }
 
 template <class Spelled>
