@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/stats/StatFormatData.h"
+
+namespace brindlemar {
+
+class CombatUnit;
+
+/// An authored switch for one feature of a unit.
+struct FeatureEnabler {
+    struct FeatureParameter {
+        std::string m_ParameterKey;
+        float m_Value = 0;
+        bool m_IsMultiplier = false;
+        StatFormatData m_FormatData;
+
+        void Describe(Fields& fields);
+    };
+
+    std::string m_FeatureKey;
+    std::vector<FeatureParameter> m_Parameters;
+
+    void Describe(Fields& fields);
+    void Apply(CombatUnit& unit) const;
+    /// Fills the text's "{parameter key}" placeholders.
+    std::string FormatStat(std::string text) const;
+};
+
+}  // namespace brindlemar

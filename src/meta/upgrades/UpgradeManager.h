@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "foundation/SingletonMB.h"
+#include "foundation/data/weapons/WeaponMode.h"
+
+namespace brindlemar {
+
+class WeaponData;
+class WeaponSystem;
+enum class GameCurrencyType;
+
+enum class CharacterStatType { LIFE };
+
+/// Owns the upgrades bought between runs. It decides which weapon system the game runs and leaves the upgrade tab
+/// to that system.
+class UpgradeManager : public SingletonMB<UpgradeManager> {
+public:
+    UpgradeManager();
+    ~UpgradeManager() override;
+
+    /// Decided once for the scene, on first use, whether or not the manager has woken.
+    WeaponMode GetWeaponMode();
+
+    /// The fixed weapons of the current world, by slot.
+    float GetWeaponDamage(int level, int slot) const;
+    float GetWeaponDamage(const WeaponData& weapon, int slot) const;
+    float GetWeaponCooldown(int level, int slot) const;
+    float GetWeaponCooldown(const WeaponData& weapon, int slot) const;
+    float GetWeaponPower(int level, int slot) const;
+    int GetWeaponUnlockPrice(int slot) const;
+    int GetWeaponUpgradePrice(const WeaponData& weapon, int slot) const;
+    bool IsWeaponLevelMax(const WeaponData& weapon) const;
+    bool IsWeaponUnlocked(int slot) const;
+    std::string GetWeaponName(int slot) const;
+    void OnWeaponUpgradeButton(int slot);
+
+    /// The hero's life in the current world.
+    float GetLife(int level) const;
+    float GetLife() const;
+    int GetLifePrice() const;
+    bool IsLifeLevelMax() const;
+    void OnCharacterLifeButton();
+
+    /// Builds the upgrade tab for the current world.
+    void InitUpgrades();
+    void RefreshUIUpgrades();
+
+    /// With the weapon's key and, for upgrades, the new level.
+    Event<const std::string&> onWeaponUnlock;
+    Event<const std::string&, int> onWeaponUpgrade;
+    Event<CharacterStatType, int> onCharacterUpgrade;
+
+private:
+    void OnWake() override;
+    void OnLevelLoaded();
+    void OnCurrencyChanged(GameCurrencyType type);
+
+    std::optional<WeaponMode> m_WeaponMode;
+    std::unique_ptr<WeaponSystem> m_WeaponSystem;
+};
+
+}  // namespace brindlemar
