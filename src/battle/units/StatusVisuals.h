@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/content/Template.h"
+
+namespace brindlemar {
+
+enum class Status { Slow, Freeze, Poison };
+
+/// The effects a unit wears while it is slowed, frozen or poisoned. Each comes from a pool or from a template of its
+/// own, whichever the unit describes; a unit that describes neither shows nothing.
+class StatusVisuals {
+public:
+    /// Reads `slowEffectPool`, `freezeEffectPool` and `poisonEffectPool`.
+    void DescribePools(Fields& fields);
+    /// Reads `slowFXPrefab`, `freezeFXPrefab` and `poisonFXPrefab`.
+    void DescribeTemplates(Fields& fields);
+
+    void Show(Status status, SceneObject& unit);
+    void Hide(Status status);
+    void HideAll();
+
+private:
+    struct Visual {
+        std::string pool;
+        Template<SceneObject> prefab;
+        Handle<SceneObject> shown;
+    };
+
+    Visual& Of(Status status) { return m_Visuals[static_cast<std::size_t>(status)]; }
+
+    std::array<Visual, kEnumNames<Status>.size()> m_Visuals;
+};
+
+}  // namespace brindlemar
