@@ -7,6 +7,7 @@
 namespace brindlemar {
 
 class CombatDamager;
+class PathBullet;
 
 /// A fixed weapon of a world, bought and levelled with soft currency. Nothing here flushes the save store.
 class WeaponData : public DataAsset {
@@ -24,7 +25,7 @@ public:
     Sprite m_WeaponSprite;
     float m_WeaponSpriteAngle = -30;
     Template<CombatDamager> m_DamagerPrefab;
-    Template<SceneObject> m_TreadmillBulletPrefab;
+    Template<PathBullet> m_TreadmillBulletPrefab;
     bool m_UnlockedAtStart = false;
 };
 

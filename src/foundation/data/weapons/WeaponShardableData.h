@@ -6,6 +6,7 @@
 namespace brindlemar {
 
 class CombatDamager;
+class PathBullet;
 
 /// Whether a weapon's number is followed by what its next level changes.
 enum class UpgradePreview { Hidden, Shown };
@@ -38,7 +39,7 @@ public:
     float m_CooldownFactor = 1;
     float m_IconAngle = -30;
     Template<CombatDamager> m_DamagerPrefab;
-    Template<SceneObject> m_TreadmillBulletPrefab;
+    Template<PathBullet> m_TreadmillBulletPrefab;
     bool m_UnlockedAtStart = false;
 };
 
