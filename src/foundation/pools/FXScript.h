@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+
+namespace brindlemar {
+
+class ParticleEffect;
+
+/// A particle effect that lives in a pool.
+class FXScript : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnWake() override;
+
+    /// The name of its pool.
+    const std::string& ID() const { return m_ID; }
+    void Play();
+    /// Back to the scale it woke with.
+    void ResetSize();
+
+private:
+    Handle<ParticleEffect> m_ParticleSystem;
+    std::string m_ID;
+    Vec3 m_InitialScale{1};
+};
+
+}  // namespace brindlemar

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "engine/content/Template.h"
+#include "engine/render/Sprite.h"
+#include "foundation/SingletonMB.h"
+
+namespace brindlemar {
+
+class CurrencyEarnUI;
+class FeatureUnlockUI;
+
+enum class PopupType {
+    FEATURE_UNLOCK,
+    CARD_UNLOCK,
+    CURRENCY_EARN,
+    BENEDICTION_POPUP,
+    WHEEL_OF_FORTUNE_POPUP,
+    DAILY_QUESTS_POPUP,
+    EVOLVE,
+    RESUME_POPUP,
+};
+
+/// Whether a popup holds the queue until it is closed, or lets the next one open over it.
+enum class PopupWait { ForClose, No };
+
+/// Shows popups one after the other, in the order they were asked for.
+class PopupManager : public SingletonMB<PopupManager> {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Queues the view `Popup`. When its turn comes, `show` fills it in and shows it.
+    template <class Popup>
+    void RegisterPopup(PopupType type, PopupWait wait, std::function<void()> show = &JustShow<Popup>) {
+        Enqueue({type, std::move(show), wait == PopupWait::ForClose ? &Popup::onHide : nullptr});
+    }
+
+    void RegisterFeatureUnlockPopup(std::string header, std::string description, Sprite icon);
+    void RegisterCurrencyEarnPopup(std::string description, Sprite currencyIcon, int amount, Sprite subIcon = {});
+
+    bool IsDisplayingPopup() const { return !m_PendingPopups.empty(); }
+
+    /// The type, whether it was just displayed, and whether the queue has run empty. When one popup follows another,
+    /// both reports carry the new one's type.
+    Event<PopupType, bool, bool> onPopupDisplay;
+
+private:
+    struct PendingPopup {
+        PopupType type;
+        std::function<void()> show;
+        /// None for a popup that does not wait for its close.
+        Event<>* onClosed;
+    };
+
+    template <class Popup>
+    static void JustShow() {
+        Popup::Instance()->Show();
+    }
+
+    void Enqueue(PendingPopup popup);
+    void ShowNextPopup();
+    void MoveToNextPopup();
+
+    Template<FeatureUnlockUI> m_FeatureUnlockUIPrefab;
+    Template<CurrencyEarnUI> m_CurrencyEarnUIPrefab;
+    /// The one on display stays at the front.
+    std::deque<PendingPopup> m_PendingPopups;
+    PopupType m_LastShown{};
+    Subscription m_CloseSubscription;
+};
+
+}  // namespace brindlemar

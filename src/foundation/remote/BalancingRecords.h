@@ -1,0 +1,97 @@
+#pragma once
+
+#include "foundation/remote/RemoteRecord.h"
+
+namespace brindlemar::RemoteClasses {
+
+/// Rewards, enemy strength and evolve prices. Tables of six have an entry for each world.
+struct GeneralBalancing : RemoteRecord<GeneralBalancing> {
+    std::string profileName = Value("profileName", std::string("Normal"));
+
+    std::vector<int> ilcRewardBases = Table<int>("ilcRewardBases", {30, 30, 30, 30, 30, 30});
+    std::vector<int> ilcRewardOffsets = Table<int>("ilcRewardOffsets", {10, 10, 10, 10, 10, 10});
+    std::vector<float> ilcRewardIncs = Table<float>("ilcRewardIncs", {1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f});
+    std::vector<int> scRewardBases = Table<int>("scRewardBases", {170, 255, 383, 574, 861, 1290});
+    std::vector<float> scRewardIncs = Table<float>("scRewardIncs", {1.161f, 1.161f, 1.161f, 1.161f, 1.161f, 1.161f});
+
+    std::vector<float> refTankinessValues = Table<float>("refTankinessValues", {1, 1.5f, 2.25f, 3.375f, 5.06f, 7.59f});
+    std::vector<float> powerMults = Table<float>("powerMults", {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    std::vector<float> requiredPowerIncs = Table<float>("requiredPowerIncs", {1.35f, 1.36f, 1.37f, 1.38f, 1.39f, 1.4f});
+    std::vector<float> mainFactors = Table<float>(
+        "mainFactors", {1, 1.5f, 1.5f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.2f, 1.2f, 1.2f, 1.1f, 1.1f});
+    std::vector<float> counterFactors = Table<float>("counterFactors", {0.6f, 0.8f});
+
+    std::vector<int> scEvolvePrices = Table<int>("scEvolvePrices", {2000, 3200, 7000, 16000, 37000, 85000});
+    int evolvePriceRefLevel = Value("evolvePriceRefLevel", 12);
+    float evolvePriceFactor = Value("evolvePriceFactor", 2.f);
+    float evolvePriceAgeInc = Value("evolvePriceAgeInc", 0.02f);
+    float evolvePriceTimelineInc = Value("evolvePriceTimelineInc", 0.05f);
+    float evolvePriceTimelineMax = Value("evolvePriceTimelineMax", 1.f);
+};
+
+/// How enemies move, share out the strength of a wave and spread along the lane.
+struct EnemyBalancing : RemoteRecord<EnemyBalancing> {
+    std::vector<float> enemySpeeds = Divisors<float>("enemySpeeds", {0.8f, 0.8f, 1, 0.8f});
+    std::vector<float> enemyLifeWeights = Table<float>("enemyLifeWeights", {3, 6, 12});
+    std::vector<float> enemyDamageWeights = Table<float>("enemyDamageWeights", {3, 6, 12});
+
+    std::vector<float> enemyGenCurveTimes = Table<float>("enemyGenCurveTimes", {0, 1});
+    std::vector<float> enemyGenCurveValues = Table<float>("enemyGenCurveValues", {0, 1});
+    std::vector<float> enemyGenCurveInTangents = Table<float>("enemyGenCurveInTangents", {2, 0});
+    std::vector<float> enemyGenCurveOutTangents = Table<float>("enemyGenCurveOutTangents", {2, 0});
+    std::vector<float> enemyGenCurveInWeights = Table<float>("enemyGenCurveInWeights", {0, 0});
+    std::vector<float> enemyGenCurveOutWeights = Table<float>("enemyGenCurveOutWeights", {0, 0});
+    float enemyGenMinXNoise = Value("enemyGenMinXNoise", 0.f);
+    float enemyGenMaxXNoise = Value("enemyGenMaxXNoise", 1.f);
+
+    bool enableIntraLevelCurve = Value("enableIntraLevelCurve", true);
+    std::vector<float> intraLevelCurveTimes = Table<float>("intraLevelCurveTimes", {0, 1});
+    std::vector<float> intraLevelCurveValues = Table<float>("intraLevelCurveValues", {0, 1});
+    std::vector<float> intraLevelCurveInTangents = Table<float>("intraLevelCurveInTangents", {0.75f, 1.25f});
+    std::vector<float> intraLevelCurveOutTangents = Table<float>("intraLevelCurveOutTangents", {0.75f, 1.25f});
+    std::vector<float> intraLevelCurveInWeights = Table<float>("intraLevelCurveInWeights", {0, 0});
+    std::vector<float> intraLevelCurveOutWeights = Table<float>("intraLevelCurveOutWeights", {0, 0});
+};
+
+/// How many worlds each timeline has.
+struct TimelineBalancing : RemoteRecord<TimelineBalancing> {
+    std::vector<int> worldCounts = Table<int>("worldCounts", {3, 4, 5, 6});
+};
+
+/// The hero's life upgrades and their prices.
+struct LifeBalancing : RemoteRecord<LifeBalancing> {
+    int stepCount = Value("stepCount", 20);
+    float priceMultiplier = Value("priceMultiplier", 1.21f);
+    std::vector<int> priceBase = Table<int>("priceBase", {80, 120, 180, 270, 405, 610});
+    float priceRoundValue = Divisor("priceRoundValue", 10.f);
+    float valueMultiplier = Value("valueMultiplier", 1.613f);
+    std::vector<float> valueBase = Table<float>("valueBase", {20, 30, 45, 68, 100, 150});
+    float lifeRoundValue = Divisor("lifeRoundValue", 10.f);
+};
+
+/// The tokens that cards are bought with during a run, and the prices of cards.
+struct CardCurrency : RemoteRecord<CardCurrency> {
+    bool enableSystem = Value("enableSystem", true);
+    int countBase = Value("countBase", 20);
+    float countWaveFactor = Value("countWaveFactor", 1.01f);
+    bool isMetaCurrency = Value("isMetaCurrency", true);
+    float countMetaFactor = Value("countMetaFactor", 1.1f);
+    float freeCardProba = Value("freeCardProba", 0.2f);
+    float minLowCardPriceFactor = Value("minLowCardPriceFactor", 0.4f);
+    float maxLowCardPriceFactor = Value("maxLowCardPriceFactor", 0.6f);
+    float minMidCardPriceFactor = Value("minMidCardPriceFactor", 0.9f);
+    float maxMidCardPriceFactor = Value("maxMidCardPriceFactor", 1.f);
+    float minHighCardPriceFactor = Value("minHighCardPriceFactor", 3.f);
+    float maxHighCardPriceFactor = Value("maxHighCardPriceFactor", 5.f);
+};
+
+/// Tokens, earned by level, that pay for evolving in place of soft currency.
+struct EvolveCurrency : RemoteRecord<EvolveCurrency> {
+    bool enableSystem = Value("enableSystem", false);
+    std::vector<float> rewardFactors =
+        Table<float>("rewardFactors", {0.0085f, 0.0165f, 0.025f, 0.0335f, 0.0415f, 0.05f, 0.0585f, 0.07f, 0.075f,
+                                       0.0835f, 0.0915f, 0.1f, 0.1085f, 0.1185f, 0.125f});
+    std::vector<float> ageFactors = Table<float>("ageFactors", {1, 0.96f, 0.92f, 0.88f, 0.84f, 0.8f});
+};
+
+}  // namespace brindlemar::RemoteClasses

@@ -1,0 +1,121 @@
+#include "foundation/save/SaveManager.h"
+
+#include "engine/Engine.h"
+#include "engine/math/Numbers.h"
+#include "engine/text/Strings.h"
+#include "platform/LocalTime.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
+
+namespace brindlemar {
+namespace {
+
+constexpr int kDropSlotCount = 3;
+constexpr std::string_view kWheelDateKey = "WheelOfFortune_Date";
+constexpr std::string_view kWheelPrizePoolKey = "WheelOfFortune_PrizePool";
+
+Preferences& Store() {
+    return Engine::Current().GetPlatform().GetPreferences();
+}
+
+}  // namespace
+
+void SaveManager::ForceSave() {
+    Store().Flush();
+}
+
+void SaveManager::ClearResume() {
+    SetResume(0);
+    SetResumeCardCount(0);
+    for (int slot = 0; slot < kDropSlotCount; ++slot) SetResumeDropSlotBlock(slot, "");
+    SetResumeGridBlockCount(0);
+}
+
+void SaveManager::ClearWeaponSave(Text key) {
+    Delete({"Weapon_", key, "_Unlock"});
+    Delete({"Weapon_", key, "_Level"});
+}
+
+void SaveManager::ClearPermaCard(Text key) {
+    Delete({"PermaCard_", key, "_Unlock"});
+    ClearShardable(key);
+}
+
+void SaveManager::ClearShardable(Text key) {
+    for (const Text suffix : {"_Unlock", "_Level", "_ShardCount"}) Delete({key, suffix});
+}
+
+void SaveManager::ClearDailyOffer(int index) {
+    Delete({"DailyOffer_", index});
+    Delete({"DailyOffer_", index, "_Validated"});
+}
+
+void SaveManager::SetWheelOfFortuneLastOpenedTime(LocalTime time) {
+    WriteText(kWheelDateKey, time.DateText());
+}
+
+LocalTime SaveManager::GetWheelOfFortuneLastOpenedTime() const {
+    const std::string text = ReadText(kWheelDateKey).value_or("");
+    const std::optional<LocalTime> date = LocalTime::Parse(text);
+    return date && date->DateText() == text ? *date : LocalTime();
+}
+
+void SaveManager::IncrementDailyWheelOfFortuneUsageCount() {
+    SetDailyWheelOfFortuneUsageCount(SaturatingAdd(GetDailyWheelOfFortuneUsageCount(), 1));
+}
+
+void SaveManager::SaveWheelOfFortunePrizePool(const std::vector<int>& prizes) {
+    std::string text;
+    for (const int prize : prizes) text += std::to_string(prize) + ",";
+    WriteText(kWheelPrizePoolKey, text);
+}
+
+std::optional<std::vector<int>> SaveManager::GetWheelOfFortunePrizePool() const {
+    const SavedText text = ReadText(kWheelPrizePoolKey);
+    if (!text) return std::nullopt;
+
+    std::vector<std::string> pieces = Split(*text, ',');
+    pieces.pop_back();  // every number ends in a comma
+    std::vector<int> prizes;
+    for (const std::string& piece : pieces) {
+        const std::optional<int> prize = ParseInt(piece);
+        if (!prize) return std::nullopt;
+        prizes.push_back(*prize);
+    }
+    if (prizes.empty() && !text->empty()) return std::nullopt;
+    return prizes;
+}
+
+bool SaveManager::Has(const SaveKey& key) {
+    return Store().Has(key.Text());
+}
+
+void SaveManager::Delete(const SaveKey& key) {
+    Store().Delete(key.Text());
+}
+
+int SaveManager::ReadInt(const SaveKey& key, int missing) {
+    return Store().GetInt(key.Text(), missing);
+}
+
+void SaveManager::WriteInt(const SaveKey& key, int value) {
+    Store().SetInt(key.Text(), value);
+}
+
+float SaveManager::ReadFloat(const SaveKey& key) {
+    return Store().GetFloat(key.Text());
+}
+
+void SaveManager::WriteFloat(const SaveKey& key, float value) {
+    Store().SetFloat(key.Text(), value);
+}
+
+SaveManager::SavedText SaveManager::ReadText(const SaveKey& key) {
+    return Has(key) ? SavedText(Store().GetString(key.Text())) : std::nullopt;
+}
+
+void SaveManager::WriteText(const SaveKey& key, Text text) {
+    Store().SetString(key.Text(), text);
+}
+
+}  // namespace brindlemar

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "foundation/SingletonMB.h"
+
+namespace brindlemar {
+
+/// Plays sounds by key, on one looping music channel and one channel of overlapping effects, and keeps the player's
+/// switch for each. An unknown key plays nothing.
+class SoundManager : public SingletonMB<SoundManager> {
+public:
+    void Describe(Fields& fields) override;
+
+    void PlaySFX(std::string_view key, float volumeScale = 1);
+    void PlayMusicLoop(std::string_view key);
+    void StopMusicLoop();
+
+    void EnableSoundMusic(bool enabled);
+    void EnableSoundSFX(bool enabled);
+    /// Takes the output back after a reward request: the music starts over and both channels have their own volume.
+    void ResetConfiguration();
+};
+
+/// Short for the scene's sound manager playing that effect; silent in a scene without one.
+void PlaySFX(std::string_view key);
+
+/// The sound of a button.
+void PlayUITap();
+
+}  // namespace brindlemar

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+
+#include "engine/content/Template.h"
+#include "engine/render/Sprite.h"
+#include "foundation/SingletonMB.h"
+#include "foundation/wallet/GameCurrencyType.h"
+#include "foundation/wallet/RewardFlight.h"
+#include "foundation/wallet/TrackingCurrencyPlacement.h"
+
+namespace brindlemar {
+
+class CurrencyLine;
+
+/// The wallet. It pays and charges every currency, reports the stored ones to analytics and keeps the currency bar
+/// up to date. A sub-placement is free text that goes with the report, such as the key of what was bought.
+class CurrencyManager : public SingletonMB<CurrencyManager> {
+public:
+    using Placement = TrackingCurrencyPlacement;
+
+    static std::string_view GetSaveKey(GameCurrencyType type);
+
+    void Describe(Fields& fields) override;
+
+    int GetCurrency(GameCurrencyType type) const;
+    bool HasCurrency(GameCurrencyType type, int amount) const { return GetCurrency(type) >= amount; }
+    Sprite GetCurrencyIcon(GameCurrencyType type) const;
+
+    void EarnCurrency(GameCurrencyType type, int amount, Placement placement, std::string_view subPlacement = {});
+    void EarnCurrency(GameCurrencyType type, int amount, const RewardFlight& flight, Placement placement,
+                      std::string_view subPlacement = {});
+    /// The balance may go below zero: ask `HasCurrency` first.
+    void SpendCurrency(GameCurrencyType type, int amount, Placement placement, std::string_view subPlacement = {});
+    /// Empties the in-level and soft currencies and the card-choice and evolve tokens; the others are for keeps.
+    void ResetCurrency(GameCurrencyType type);
+
+    Event<GameCurrencyType> onCurrencyChanged;
+
+private:
+    void OnWake() override;
+    void SetCurrency(GameCurrencyType type, int balance);
+    void Credit(GameCurrencyType type, int amount, Placement placement, std::string_view subPlacement);
+    void PlayEarnAnim(GameCurrencyType type, int amount, const RewardFlight& flight) const;
+    void RefreshCounter(GameCurrencyType type) const;
+    void PayStartBonus();
+
+    Template<CurrencyLine> m_CurrencyLinePrefab;
+    /// Where currencies without a counter fly, in fractions of the screen.
+    Vec2 m_RewardUITarget;
+    std::array<Sprite, kEnumNames<GameCurrencyType>.size()> m_Icons;
+    int m_ILCAmount = 0;
+};
+
+}  // namespace brindlemar

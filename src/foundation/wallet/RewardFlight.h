@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Viewport.h"
+
+namespace brindlemar {
+
+/// How the badge of an earned currency sets off towards its counter.
+struct RewardFlight {
+    Vec3 start;
+    bool isFromWorld = false;
+    bool showsCount = true;
+
+    static RewardFlight FromWorld(Vec3 position) { return {position, true}; }
+    static RewardFlight FromScreen(Vec2 point) { return {{point, 0}}; }
+    static RewardFlight FromCenter() { return FromScreen(glm::floor(Viewport::Size() / 2.f)); }
+
+    RewardFlight WithoutCount() const { return {start, isFromWorld, false}; }
+};
+
+}  // namespace brindlemar
