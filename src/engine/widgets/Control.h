@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/widgets/Widget.h"
+
+namespace brindlemar {
+
+/// Base of the widgets that answer the pointer. It takes presses over its box, unless an image on the same object is
+/// told not to, and those that land on anything below it in the hierarchy.
+class Control : public Widget {
+public:
+    void Describe(Fields& fields) override;
+    bool TakesPointer() const override;
+
+    bool IsInteractable() const { return m_IsInteractable; }
+    void SetInteractable(bool interactable) { m_IsInteractable = interactable; }
+    /// Live and interactable, and so is every fade group around it.
+    bool IsUsable() const;
+
+    /// The pointer has gone down on it, or has stopped being down on it for whatever reason.
+    virtual void OnPressedChanged(bool /*pressed*/) {}
+    /// The pointer went down and came up on it.
+    virtual void OnTap() {}
+
+private:
+    bool m_IsInteractable = true;
+};
+
+}  // namespace brindlemar
