@@ -3,7 +3,7 @@
 game_packages=(
     g++ cmake ninja-build pkg-config ccache mold
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsqlite3-dev
-    libfreetype-dev libraqm-dev libharfbuzz-dev libfribidi-dev libicu-dev
+    libharfbuzz-dev libicu-dev
     libcli11-dev libfmt-dev libglm-dev nlohmann-json3-dev libpugixml-dev libyaml-cpp-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-mplus fonts-noto-core fonts-wqy-microhei

@@ -4,6 +4,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/LayoutQueue.h"
+#include "engine/widgets/PointerRouter.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
@@ -43,12 +45,14 @@ Engine& Engine::Current() {
 void Engine::Step(float seconds) {
     m_Clock.Tick(seconds);
     ReadPlatform();
+    Shared<PointerRouter>().Route(m_Input.Frame());
     m_Scene->StartNewcomers();
     m_Scene->RunFrameHooks();
     m_Scheduler->ResumeDue(m_Clock);
     m_Scene->RunLateHooks();
     m_Scheduler->ResumeAtEndOfFrame();
     m_Scene->Settle();
+    Shared<LayoutQueue>().Settle();
     m_Platform.GetPreferences().EndFrame();
     m_Scheduler->FreeFinished();
 }
@@ -60,6 +64,7 @@ void Engine::Draw() {
 void Engine::ReadPlatform() {
     if (m_Platform.WindowPixels() != m_Viewport.windowPixels) {
         m_Viewport = ViewportFit::Of(m_Platform.WindowPixels());
+        Shared<LayoutQueue>().FollowViewport();
         onViewportChanged.Raise();
     }
     for (InputEvent& event : m_Platform.PollEvents()) {

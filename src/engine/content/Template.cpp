@@ -10,8 +10,15 @@ SceneObject& UntypedTemplate::SpawnObject(const Vec3* position, SceneObject* par
     if (!m_Blueprint) Log::Fatal("An empty template was copied.");
     if (!parent) parent = &Scenes::Root();
     std::unique_ptr<SceneObject> copy = m_Blueprint->Build();
-    if (position) copy->SetLocalPosition(parent->ToWorld().Inverse().Point(*position));
-    return parent->AddChild(std::move(copy));
+    if (!position) return parent->AddChild(std::move(copy));
+
+    // Joining a parent moves an anchored widget, so the copy joins asleep and is put in place before it wakes.
+    const bool isActive = copy->IsActive();
+    copy->SetActive(false);
+    SceneObject& object = parent->AddChild(std::move(copy));
+    object.SetPosition(*position);
+    object.SetActive(isActive);
+    return object;
 }
 
 SceneObject& UntypedTemplate::Prototype() const {

@@ -63,6 +63,7 @@ Bounds Painter::ToWindow(const Bounds& area) const {
 }
 
 Color Painter::Premultiplied(Color color, bool additive) const {
+    if (m_State.greyTint) color = color * *m_State.greyTint;
     const float alpha = Clamp01(color.a) * m_State.opacity;
     return (color * alpha).WithAlpha(additive ? 0 : alpha);
 }
@@ -70,7 +71,8 @@ Color Painter::Premultiplied(Color color, bool additive) const {
 template <class Draw>
 void Painter::ForEachCoat(const Picture& picture, float density, const Paint& paint, Draw draw) {
     if (paint.tint.a <= 0) return;
-    const Picture::Raster& colors = picture.Rasterized(m_Atlas, density, Picture::Look::Colors);
+    const Picture::Look look = m_State.greyTint ? Picture::Look::Greys : Picture::Look::Colors;
+    const Picture::Raster& colors = picture.Rasterized(m_Atlas, density, look);
     draw(colors, Premultiplied(paint.tint, paint.additive));
     if (paint.wash.a > 0) {
         draw(picture.Rasterized(m_Atlas, density, Picture::Look::Silhouette),

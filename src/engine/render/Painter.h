@@ -25,6 +25,8 @@ public:
         float opacity = 1;
         /// The local size of one design pixel of art: 1 among widgets, 1/128 in the world.
         float artPixel = 1;
+        /// When set, pictures lose their colours, and this multiplies everything.
+        std::optional<Color> greyTint;
     };
 
     explicit Painter(Gpu& gpu) : m_Atlas(gpu), m_Batch(gpu) {}
@@ -44,6 +46,7 @@ public:
     /// Like `Nest`, but carries along whatever is drawn below this object.
     void Displace(const Affine& inner);
     void Fade(float opacity) { m_State.opacity *= opacity; }
+    void TurnGrey(Color tint) { m_State.greyTint = tint; }
     /// Narrows the clip to a local rectangle (to its upright hull, if it is turned).
     void Clip(const Bounds& area) { m_State.clip = m_State.clip.Intersection(ToWindow(area)); }
     /// Declares that local units are design pixels from here down, as in a panel of widgets in the world.

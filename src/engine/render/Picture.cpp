@@ -60,7 +60,9 @@ Picture::Raster Picture::Rasterize(Atlas& atlas, float scale, Look look) const {
         fmt::format(R"(<svg width="{}" height="{}" viewBox="0 0 {} {}" preserveAspectRatio="none">{}</svg>)", size.x,
                     size.y, m_Size.x, m_Size.y, m_Shapes);
     Bitmap bitmap = RasterizeSvg(svg, size);
-    if (look == Look::Silhouette) {
+    if (look == Look::Greys) {
+        for (Pixel& pixel : bitmap.pixels) pixel.r = pixel.g = pixel.b = (pixel.r + 2 * pixel.g + pixel.b) / 4;
+    } else if (look == Look::Silhouette) {
         for (Pixel& pixel : bitmap.pixels) pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
     }
     if (m_Margins == Margins::Keep) return {atlas.Add(bitmap), {{0, 0}, {1, 1}}};

@@ -14,7 +14,7 @@ public:
     /// A rig's limb covers little of its canvas, so only the part that is drawn on is kept.
     enum class Margins { Keep, Trim };
     /// The silhouette is white wherever the drawing is opaque.
-    enum class Look { Colors, Silhouette };
+    enum class Look { Colors, Silhouette, Greys };
 
     struct Raster {
         AtlasRegion region;
@@ -45,7 +45,7 @@ private:
     std::string m_Shapes;
     Vec2 m_Size;
     Margins m_Margins;
-    mutable std::array<std::array<Cached, kSizeSteps.size()>, 2> m_Cache;
+    mutable std::array<std::array<Cached, kSizeSteps.size()>, 3> m_Cache;
 };
 
 }  // namespace brindlemar

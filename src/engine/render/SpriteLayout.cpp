@@ -42,15 +42,6 @@ void Mirror(Spans& spans, float center) {
         span = {2 * center - span.to, 2 * center - span.from, span.pictureTo, span.pictureFrom};
 }
 
-Bounds FilledPart(Bounds area, const SpriteStyle& style) {
-    const Vec2 missing = area.Size() * (1 - Clamp01(style.fill));
-    if (style.fillDirection == FillDirection::Right) area.max.x -= missing.x;
-    if (style.fillDirection == FillDirection::Left) area.min.x += missing.x;
-    if (style.fillDirection == FillDirection::Up) area.max.y -= missing.y;
-    if (style.fillDirection == FillDirection::Down) area.min.y += missing.y;
-    return area;
-}
-
 }  // namespace
 
 void SpriteLayout::Arrange(const Sprite& sprite, const Bounds& area, const SpriteStyle& style, float artPixel) {
@@ -79,6 +70,15 @@ void SpriteLayout::Arrange(const Sprite& sprite, const Bounds& area, const Sprit
     const Bounds filled = FilledPart(area, style);
     Trim(columns, filled.min.x, filled.max.x);
     Trim(rows, filled.min.y, filled.max.y);
+}
+
+Bounds FilledPart(Bounds area, const SpriteStyle& style) {
+    const Vec2 missing = area.Size() * (1 - Clamp01(style.fill));
+    if (style.fillDirection == FillDirection::Right) area.max.x -= missing.x;
+    if (style.fillDirection == FillDirection::Left) area.min.x += missing.x;
+    if (style.fillDirection == FillDirection::Up) area.max.y -= missing.y;
+    if (style.fillDirection == FillDirection::Down) area.min.y += missing.y;
+    return area;
 }
 
 void CutToWedge(Polygon& polygon, Vec2 center, float fromTurn, float toTurn) {

@@ -25,6 +25,9 @@ struct SpriteLayout {
     void Arrange(const Sprite& sprite, const Bounds& area, const SpriteStyle& style, float artPixel);
 };
 
+/// What a straight fill leaves of a rectangle.
+Bounds FilledPart(Bounds area, const SpriteStyle& style);
+
 /// Keeps what lies between two angles about `center`, in turns clockwise from the top and at most half a turn apart.
 void CutToWedge(Polygon& polygon, Vec2 center, float fromTurn, float toTurn);
 

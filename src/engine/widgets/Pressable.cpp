@@ -29,11 +29,7 @@ void Pressable::Wrap(Painter& painter) {
     const float depth = m_Springs ? Depth() : 0;
     if (std::abs(depth) < kUnseenDepth) return;
     const float scale = 1 + (theme.pressedScale - 1) * depth;
-    const Vec3 center = Object().ToWorld().Point(Vec3(Area().Center(), 0));
-    Painter::State state = painter.GetState();
-    state.view = state.view * Affine::From(center * (1 - scale), {}, Vec3(scale));
-    painter.SetState(state);
-    painter.SetTransform(Object().ToWorld());
+    painter.Displace(Affine::From({Area().Center() * (1 - scale), 0}, {}, Vec3(scale)));
 }
 
 void Pressable::OnPressedChanged(bool pressed) {
