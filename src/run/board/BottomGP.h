@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "engine/content/Template.h"
+#include "engine/math/Color.h"
+#include "foundation/SingletonMB.h"
+#include "run/flow/GridObjectNode.h"
+
+namespace brindlemar {
+
+class GridGP;
+class GridGPDropSlot;
+class GridGPObjectData;
+class GridGPSlot;
+class GridGPWeaponSlot;
+class PathBullet;
+class PathSender;
+class SellingZone;
+
+/// The lower half of the screen in a run: the grid, the reserve, the weapon slots, the conveyors and the selling zone.
+class BottomGP : public SingletonMB<BottomGP> {
+public:
+    void Describe(Fields& fields) override;
+    void OnWake() override;
+
+    void InitGrid();
+
+    GridGP& GetGrid() const;
+    GridGPSlot* GetGridSlot(Vec2i coords) const;
+    GridGPSlot* GetRandomFreeSlot() const;
+
+    GridGPDropSlot* GetDropSlot(int index) const { return m_DropSlots.at(index); }
+    std::vector<GridGPDropSlot*> GetFreeDropSlots() const;
+    bool CanAddGridObject() const;
+    /// Makes the piece in the first free drop slot; nothing when there is none.
+    GridGPObject* AddGridObject(const GridGPObjectData& data);
+
+    GridGPWeaponSlot* GetWeaponSlot(int index) const { return m_WeaponSlots.at(index); }
+    std::vector<int> GetUnlockedWeaponSlotIndexes() const;
+    /// The pieces connected to that weapon at this moment.
+    GridObjectNode GetWeaponNode(int weaponIndex) const;
+
+    void InitTreadmillSender(int weaponIndex, Template<PathBullet> bulletPrefab);
+    void GenerateTreadmillBullets(int weaponIndex, int count);
+    void ClearTreadmillSenders();
+
+    SellingZone& GetSellingZone() const;
+
+private:
+    Handle<GridGP> m_Grid;
+    std::vector<Handle<GridGPWeaponSlot>> m_WeaponSlots;
+    std::vector<Handle<GridGPDropSlot>> m_DropSlots;
+    Handle<SceneObject> m_TreadmillContainer;
+    std::vector<Handle<PathSender>> m_PathSenders;
+    Handle<SellingZone> m_SellingZone;
+};
+
+}  // namespace brindlemar
