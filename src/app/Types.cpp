@@ -5,6 +5,7 @@ namespace brindlemar {
 TypeRegistry AllTypes() {
     TypeRegistry types;
     AddEngineTypes(types);
+    AddDrawingTypes(types);
     AddServiceTypes(types);
     AddFoundationTypes(types);
     AddBattleTypes(types);

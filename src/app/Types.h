@@ -8,6 +8,7 @@ namespace brindlemar {
 TypeRegistry AllTypes();
 
 void AddEngineTypes(TypeRegistry& types);
+void AddDrawingTypes(TypeRegistry& types);
 void AddServiceTypes(TypeRegistry& types);
 void AddFoundationTypes(TypeRegistry& types);
 void AddBattleTypes(TypeRegistry& types);

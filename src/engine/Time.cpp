@@ -26,8 +26,12 @@ float RealDelta() {
 }
 
 float Now(TimeBase base) {
+    return static_cast<float>(Exact(base));
+}
+
+double Exact(TimeBase base) {
     const FrameClock& clock = Engine::Current().Clock();
-    return static_cast<float>(base == TimeBase::Game ? clock.gameTime : clock.realTime);
+    return base == TimeBase::Game ? clock.gameTime : clock.realTime;
 }
 
 float RealNow() {

@@ -25,6 +25,8 @@ float Delta(TimeBase base = TimeBase::Game);
 float RealDelta();
 float Now(TimeBase base = TimeBase::Game);
 float RealNow();
+/// For measuring short spans, which a float blurs once the game has run for hours.
+double Exact(TimeBase base = TimeBase::Game);
 
 float Scale();
 /// Takes effect from the next frame.
