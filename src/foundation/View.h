@@ -5,10 +5,19 @@
 
 namespace brindlemar {
 
+/// What can be asked of a view without knowing its class.
+class AnyView {
+public:
+    virtual bool IsVisible() const = 0;
+
+protected:
+    ~AnyView() = default;
+};
+
 /// Base of every screen and popup. A view hides itself when it wakes, and fades in and out in real time through the
 /// `FadeGroup` on its object.
 template <class T>
-class View : public SingletonMB<T> {
+class View : public SingletonMB<T>, public AnyView {
 public:
     /// Raised by every `Show` and `Hide`, whether or not the view had to change.
     static inline Event<> onShow;
@@ -27,7 +36,7 @@ public:
         onHide.Raise();
     }
 
-    bool IsVisible() const { return m_Fade.IsVisible(); }
+    bool IsVisible() const final { return m_Fade.IsVisible(); }
 
     void Describe(Fields& fields) override { m_Fade.Describe(fields); }
 

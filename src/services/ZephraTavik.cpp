@@ -1,7 +1,11 @@
 #include "services/ZephraTavik.h"
 
 #include "engine/Device.h"
+#include "engine/scene/Scene.h"
 #include "services/GameServices.h"
+#include "services/screens/DebugScreen.h"
+#include "services/screens/PrivacyScreen.h"
+#include "services/screens/ServiceScreens.h"
 
 namespace brindlemar {
 namespace {
@@ -21,6 +25,7 @@ void ZephraTavik::Initialize(const Settings& settings) {
     if (!settings.remoteConfigFile.empty()) services.remoteConfig = RemoteConfig(settings.remoteConfigFile);
     services.analytics.Open(settings.analyticsFile);
     services.isDebugEnabled = settings.isDebugEnabled;
+    if (settings.isDebugEnabled) ServiceScreens::Get().debug.Spawn();
     services.isInitialized = true;
     services.onInitFinished.Raise(InitResult());
 }
@@ -73,6 +78,10 @@ void ZephraTavik::OnItemTransaction(const ItemTransactionParameters& parameters)
 
 void ZephraTavik::TrackFunnel(std::string_view funnel, std::string_view step) {
     Analytics().Record("funnel", {{"funnel", funnel}, {"step", step}});
+}
+
+void ZephraTavik::ShowGDPRSettings() {
+    if (Scenes::FindByType(kTypeName<PrivacyScreen>).empty()) ServiceScreens::Get().privacy.Spawn();
 }
 
 bool ZephraTavik::IsDebugEnabled() {

@@ -59,6 +59,9 @@ public:
     /// There is no store to rate the game in, so the moment passes with nothing shown.
     static void TryToShowAppRater() {}
 
+    /// Puts the privacy screen over the game.
+    static void ShowGDPRSettings();
+
     /// Whether the game was started with its aids for testers.
     static bool IsDebugEnabled();
 

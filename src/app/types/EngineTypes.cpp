@@ -1,5 +1,6 @@
 #include "app/Types.h"
 #include "engine/audio/AudioChannel.h"
+#include "engine/render/Screen.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/GridLayout.h"
@@ -16,7 +17,7 @@ namespace brindlemar {
 
 void AddEngineTypes(TypeRegistry& types) {
     types.Add<AudioChannel>();
-    types.Add<Theme, Box, Row, Column, GridLayout, WorldPanel, FadeGroup>();
+    types.Add<Screen, Theme, Box, Row, Column, GridLayout, WorldPanel, FadeGroup>();
     types.Add<Image, Label, Button, Toggle, InputField, ScrollView>();
 }
 

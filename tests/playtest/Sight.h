@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+/// What a player can see of the running game, in scene order.
+namespace brindlemar::Sight {
+
+struct SeenText {
+    std::string text;
+    bool isClipped;
+    bool hasMissingGlyphs;
+};
+
+struct SeenButton {
+    std::string handler;
+    Vec2 point;
+    bool isEnabled;
+    bool isCovered;
+};
+
+/// The classes of the screens that are up.
+std::vector<std::string> Views();
+std::vector<SeenText> Texts();
+/// Toggles too.
+std::vector<SeenButton> Buttons();
+
+}  // namespace brindlemar::Sight
