@@ -10,7 +10,7 @@ namespace brindlemar {
 /// The whole game on a given platform, booted into its first scene.
 class Application {
 public:
-    /// Throws `StartupError` when the options name a scene or a file that is not there.
+    /// The options must have been resolved.
     Application(Platform& platform, const Options& options, std::uint64_t seed);
 
     Engine& GetEngine() { return m_Engine; }

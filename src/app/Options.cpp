@@ -2,10 +2,21 @@
 
 #include <CLI/CLI.hpp>
 
+#include "foundation/Preload.h"
 #include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/StartupError.h"
 #include "services/AppVersion.h"
 
 namespace brindlemar {
+namespace {
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored) && !std::filesystem::is_directory(path, ignored);
+}
+
+}  // namespace
 
 std::optional<int> Options::Parse(CLI::App& parser, int argc, const char* const* argv) {
     parser.add_option("--data-dir", dataFolder, "Where progress and analytics are kept")->type_name("DIR");
@@ -25,6 +36,20 @@ std::optional<int> Options::Parse(CLI::App& parser, int argc, const char* const*
         Log::Error("{} (see --help)", error.what());
         return EXIT_FAILURE;
     }
+}
+
+void Options::Resolve() {
+    if (scene.empty()) scene = Preload::kStartUpScene;
+    const std::filesystem::path scenes = Paths::ContentFolder() / "scenes";
+    if (!IsFile(scenes / (scene + ".yaml")))
+        throw StartupError(fmt::format("there is no scene {} in {}", scene, scenes.string()));
+    if (!remoteConfigFile.empty() && !IsFile(remoteConfigFile)) {
+        throw StartupError(fmt::format("there is no remote-configuration file {}", remoteConfigFile.string()));
+    }
+
+    if (dataFolder.empty()) dataFolder = Paths::UserDataFolder();
+    const std::filesystem::path usualConfig = dataFolder / "remote-config.json";
+    if (remoteConfigFile.empty() && IsFile(usualConfig)) remoteConfigFile = usualConfig;
 }
 
 }  // namespace brindlemar

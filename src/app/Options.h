@@ -23,6 +23,9 @@ struct Options {
     /// Adds these options to the ones `parser` already has and reads them all. Returns an exit code when the program
     /// has nothing more to do, as after --help or a mistake.
     std::optional<int> Parse(CLI::App& parser, int argc, const char* const* argv);
+
+    /// Fills in what was left empty. Throws `StartupError` over a scene or a file that is not there.
+    void Resolve();
 };
 
 }  // namespace brindlemar

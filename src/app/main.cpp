@@ -21,7 +21,7 @@ Bitmap Icon() {
 }
 
 void Play(Options options) {
-    if (options.dataFolder.empty()) options.dataFolder = Paths::UserDataFolder();
+    options.Resolve();
     DesktopPlatform platform("Brindlemar", options.dataFolder);
     Application application(platform, options, std::random_device()());
     platform.SetIcon(Icon());

@@ -35,6 +35,7 @@ Playtest::Playtest(Settings settings) : m_Settings(std::move(settings)) {
     if (options.dataFolder.empty()) options.dataFolder = m_Scratch.Path();
     if (!m_Settings.remoteConfig.empty())
         options.remoteConfigFile = m_Scratch.Write("remote.json", m_Settings.remoteConfig);
+    options.Resolve();
     m_Settings.machine.dataFolder = options.dataFolder;
     Boot();
 }

@@ -39,7 +39,8 @@ std::vector<SeenButton> Buttons() {
     for (const Pressable* button : Scenes::Root().GetAllBelow<Pressable>()) {
         if (!button->IsOnShow()) continue;
         const Vec2 center = button->ScreenCenter();
-        buttons.push_back({button->HandlerName(), Playtest::FlipY(center), button->IsUsable(), Pointer::ControlAt(center) != button});
+        buttons.push_back(
+            {button->HandlerName(), Playtest::FlipY(center), button->IsUsable(), Pointer::ControlAt(center) != button});
     }
     return buttons;
 }

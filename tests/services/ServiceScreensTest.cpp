@@ -47,7 +47,8 @@ public:
     void SetupScreen(DebugPage& screen) override {
         screen.Label("Guest");
         screen.InputField(
-            "Name", "Nobody", [this](const std::string& text) { m_Name = text.substr(0, 4); }, [this] { return m_Name; });
+            "Name", "Nobody", [this](const std::string& text) { m_Name = text.substr(0, 4); },
+            [this] { return m_Name; });
         screen.Button("Greet", [this] { greeted.push_back(m_Name); });
     }
 

@@ -35,7 +35,8 @@ void PrivacyScreen::OnCloseButton() {
 
 Routine PrivacyScreen::FadeTo(float opacity) {
     const float from = m_Group->Opacity();
-    return OverRealTime(m_FadeDuration, [this, from, opacity](float t) { m_Group->SetOpacity(Lerp(from, opacity, t)); });
+    return OverRealTime(m_FadeDuration,
+                        [this, from, opacity](float t) { m_Group->SetOpacity(Lerp(from, opacity, t)); });
 }
 
 Routine PrivacyScreen::FadeAway() {
