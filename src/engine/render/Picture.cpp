@@ -30,6 +30,14 @@ PixelArea InkedArea(const Bitmap& bitmap) {
     return {first, glm::min(last + 2, bitmap.size) - first};
 }
 
+/// The darkest tones keep their colour, or outlines would turn black.
+Pixel Greyed(Pixel pixel) {
+    const float grey = (pixel.r + 2 * pixel.g + pixel.b) / 4.f;
+    const float share = glm::smoothstep(0.18f, 0.32f, grey / std::max<float>(pixel.a, 1));
+    const auto fade = [&](float channel) { return static_cast<std::uint8_t>(glm::mix(channel, grey, share)); };
+    return {fade(pixel.r), fade(pixel.g), fade(pixel.b), pixel.a};
+}
+
 Bitmap Cropped(const Bitmap& bitmap, PixelArea area) {
     Bitmap cropped{area.size};
     for (int y = area.corner.y; y < area.corner.y + area.size.y; ++y) {
@@ -61,7 +69,7 @@ Picture::Raster Picture::Rasterize(Atlas& atlas, float scale, Look look) const {
                     size.y, m_Size.x, m_Size.y, m_Shapes);
     Bitmap bitmap = RasterizeSvg(svg, size);
     if (look == Look::Greys) {
-        for (Pixel& pixel : bitmap.pixels) pixel.r = pixel.g = pixel.b = (pixel.r + 2 * pixel.g + pixel.b) / 4;
+        for (Pixel& pixel : bitmap.pixels) pixel = Greyed(pixel);
     } else if (look == Look::Silhouette) {
         for (Pixel& pixel : bitmap.pixels) pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
     }

@@ -25,8 +25,11 @@ const GlyphCache::Entry& GlyphCache::Get(Atlas& atlas, const Font& font, unsigne
     const int outlineSteps = RoundToInt(outline * stepsPerEm);
     const auto [found, isNew] = m_Entries.try_emplace({&font, glyph, size, outlineSteps});
     if (isNew) {
+        std::vector<Contour> contours = font.ContoursOf(glyph);
+        // An outline would leave a pinhole in the middle of an O.
+        if (outlineSteps > 0) CloseHoles(contours);
         const GlyphRaster raster =
-            RasterizeGlyph(font.ContoursOf(glyph), size, font.Emboldening() + outlineSteps / stepsPerEm);
+            RasterizeGlyph(std::move(contours), size, font.Emboldening() + outlineSteps / stepsPerEm);
         if (!raster.area.IsEmpty()) found->second = {atlas.Add(raster.bitmap), raster.area};
     }
     return found->second;

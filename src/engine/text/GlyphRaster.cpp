@@ -78,6 +78,16 @@ private:
 
 }  // namespace
 
+void CloseHoles(std::vector<Contour>& contours) {
+    for (Contour& contour : contours) {
+        float signedArea = 0;
+        for (size_t i = 1; i < contour.size(); ++i) {
+            signedArea += (contour[i].x - contour[i - 1].x) * (contour[i].y + contour[i - 1].y);
+        }
+        if (signedArea < 0) std::ranges::reverse(contour);
+    }
+}
+
 GlyphRaster RasterizeGlyph(std::vector<Contour> contours, float pixelsPerEm, float growth) {
     if (contours.empty()) return {};
 

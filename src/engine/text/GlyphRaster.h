@@ -12,6 +12,9 @@ struct GlyphRaster {
     Bounds area;
 };
 
+/// Turns the contours all the same way round, so that the holes of a letter are filled as well.
+void CloseHoles(std::vector<Contour>& contours);
+
 /// Fills the contours and everything within `growth` ems of them, which gives outlines their round corners.
 GlyphRaster RasterizeGlyph(std::vector<Contour> contours, float pixelsPerEm, float growth);
 

@@ -42,6 +42,15 @@ bool ClingsToPrevious(char32_t character) {
            uscript_hasScript(character, USCRIPT_INHERITED);
 }
 
+/// Ideographs from two fonts look odd side by side, so the fallback that one of them needs draws them all.
+const Font& FontForIdeographs(std::u16string_view text, FontSet& fonts) {
+    const Font& main = fonts.FontFor(U' ');
+    for (const char16_t unit : text) {
+        if (uscript_hasScript(unit, USCRIPT_HAN) && &fonts.FontFor(unit) != &main) return fonts.FontFor(unit);
+    }
+    return main;
+}
+
 }  // namespace
 
 ShapedText::ShapedText(std::string_view markup, FontSet& fonts, bool rightToLeft)
@@ -52,6 +61,12 @@ ShapedText::ShapedText(std::string_view markup, FontSet& fonts, bool rightToLeft
 void ShapedText::Shape(FontSet& fonts) {
     const std::u16string& units = m_Text.units;
     const Font* runFont = &fonts.FontFor(U' ');
+    const Font& ideographs = FontForIdeographs(units, fonts);
+    const auto fontFor = [&](char32_t character) {
+        if (ClingsToPrevious(character)) return runFont;
+        const bool isIdeograph = uscript_hasScript(character, USCRIPT_HAN) && ideographs.Has(character);
+        return isIdeograph ? &ideographs : &fonts.FontFor(character);
+    };
     int runStart = 0;
     const auto endRun = [&](int end) {
         if (end == runStart) return;
@@ -63,7 +78,7 @@ void ShapedText::Shape(FontSet& fonts) {
         const int at = next;
         char32_t character;
         U16_NEXT(units, next, Count(units), character);
-        const Font* font = ClingsToPrevious(character) ? runFont : &fonts.FontFor(character);
+        const Font* font = fontFor(character);
         if (font != runFont || m_Levels[at] != m_Levels[runStart]) endRun(at);
         runFont = font;
     }

@@ -8,10 +8,16 @@
 namespace brindlemar {
 namespace {
 
-bool IsSlicedAlong(const SliceInsets& slice, FillDirection direction) {
-    using enum FillDirection;
-    if (direction == Right || direction == Left) return slice.left + slice.right > 0;
-    return (direction == Up || direction == Down) && slice.top + slice.bottom > 0;
+/// The share of an area's length that the two ends of a sliced bar take; zero for anything that is not such a bar.
+float ShareOfEnds(const SliceInsets& slice, const SpriteStyle& style, Vec2 size) {
+    const Vec2 shares = Vec2(slice.left + slice.right, slice.top + slice.bottom) * style.detailScale / size;
+    switch (style.fillDirection) {
+        case FillDirection::Right:
+        case FillDirection::Left: return shares.x;
+        case FillDirection::Up:
+        case FillDirection::Down: return shares.y;
+        default: return 0;
+    }
 }
 
 }  // namespace
@@ -40,14 +46,16 @@ void Image::Draw(Painter& painter) {
         return;
     }
     if (m_Fit == ImageFit::Cover) painter.Clip(Area());
-    if (m_Style.fill < 1 && IsSlicedAlong(m_Sprite.Slice(), m_Style.fillDirection)) {
+
+    Bounds area = FittedArea();
+    SpriteStyle style = m_Style;
+    if (const float ends = ShareOfEnds(m_Sprite.Slice(), style, area.Size()); ends > 0 && style.fill > 0) {
         // A bar is shortened rather than cut, so that it keeps both its round ends.
-        SpriteStyle whole = m_Style;
-        whole.fill = 1;
-        painter.DrawSprite(m_Sprite, FilledPart(FittedArea(), m_Style), whole);
-    } else {
-        painter.DrawSprite(m_Sprite, FittedArea(), m_Style);
+        style.fill = std::max(style.fill, ends);
+        area = FilledPart(area, style);
+        style.fill = 1;
     }
+    painter.DrawSprite(m_Sprite, area, style);
 }
 
 Bounds Image::FittedArea() const {

@@ -64,6 +64,8 @@ TEST_F(TextLayoutTest, FallsBackByCharacterAndByLanguage) {
     EXPECT_TRUE(Shape("a \U0001F409").HasMissingGlyphs());
 
     EXPECT_EQ(&m_Fonts.FontFor(U'日'), &m_Fonts.FontFor(U'a'));
+    const TextLayout chinese = LayOutText(Shape("日选"), {}, {{0, 0}, {500, 500}});
+    EXPECT_EQ(chinese.glyphs[0].font, chinese.glyphs[1].font);
     m_Fonts.SetLanguage("ZH-CN");
     EXPECT_EQ(&m_Fonts.FontFor(U'日'), &m_Fonts.FontFor(U'한'));
 }
