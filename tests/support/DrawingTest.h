@@ -7,13 +7,11 @@
 
 namespace brindlemar {
 
-/// An engine with the drawing components and a few pictures in flat colours, whose frames are read as letters.
+/// An engine with a few pictures in flat colours, whose frames are read as letters.
 class DrawingTest : public EngineTest {
 protected:
     DrawingTest() {
-        TypeRegistry types;
-        AddDrawingTypes(types);
-        Boot(std::move(types));
+        Boot(AllTypes());
         WriteArt("white", {128, 128}, "", R"(<rect width="128" height="128" fill="#fff"/>)");
         WriteArt("red-blue", {128, 128}, "",
                  R"(<rect width="64" height="128" fill="#f00"/><rect x="64" width="64" height="128" fill="#00f"/>)");

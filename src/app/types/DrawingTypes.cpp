@@ -6,10 +6,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/DebrisBody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/CameraView.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/CameraView.h"
 
 namespace brindlemar {
 

@@ -6,6 +6,8 @@ namespace brindlemar {
 namespace {
 
 constexpr int kPageSize = 2048;
+/// Larger bitmaps get pages of their own, so that the many small ones, which are drawn in any order, share few.
+constexpr int kBackdropArea = 512 * 512;
 constexpr int kPadding = 1;
 /// Shelf heights are rounded up to this, so that bitmaps of nearly one height share a shelf.
 constexpr int kShelfStep = 8;
@@ -48,11 +50,13 @@ void Atlas::SetScale(float scale) {
 }
 
 std::pair<const Atlas::Page&, Vec2i> Atlas::Reserve(Vec2i room) {
+    const bool isBackdrop = room.x * room.y > kBackdropArea;
     for (Page& page : m_Pages) {
+        if (page.holdsBackdrops != isBackdrop) continue;
         if (const auto corner = page.Reserve(room)) return {page, *corner};
     }
     const Vec2i size = glm::max(room, Vec2i(kPageSize));
-    Page& page = m_Pages.emplace_back(Page{m_Gpu.CreateTexture(size), size});
+    Page& page = m_Pages.emplace_back(Page{m_Gpu.CreateTexture(size), size, isBackdrop});
     return {page, *page.Reserve(room)};
 }
 

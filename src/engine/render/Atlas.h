@@ -46,6 +46,7 @@ private:
     struct Page {
         TextureId texture = 0;
         Vec2i size;
+        bool holdsBackdrops = false;
         std::vector<Shelf> shelves;
 
         std::optional<Vec2i> Reserve(Vec2i room);

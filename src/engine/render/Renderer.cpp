@@ -12,7 +12,7 @@ constexpr Pixel kSideBars{0, 0, 0, 255};
 
 }  // namespace
 
-Renderer::Renderer() : m_Gpu(Engine::Current().GetPlatform().GetGpu()), m_Painter(m_Gpu) {}
+Renderer::Renderer() : Renderer(Engine::Current().GetPlatform().GetGpu()) {}
 
 void Renderer::DrawFrame() {
     m_Gpu.BeginFrame(kSideBars);

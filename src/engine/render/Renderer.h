@@ -8,7 +8,9 @@ namespace brindlemar {
 /// Draws a frame: the world through the main camera, then the screens from back to front, between the side bars.
 class Renderer {
 public:
+    /// Draws with the platform's GPU.
     Renderer();
+    explicit Renderer(Gpu& gpu) : m_Gpu(gpu), m_Painter(gpu) {}
 
     void DrawFrame();
 

@@ -56,7 +56,7 @@ TEST_F(RendererTest, AViewShowsItsCamerasLayersInsideItsRectangle) {
     Camera& camera = *Spawn("{position: [100, 0], Camera: {feed: Hero, layers: [Preview]}}").Get<Camera>();
     Spawn("{position: [100, 0], layer: Preview, SpriteRenderer: {sprite: red-blue, size: 9}}");
     Spawn("{position: [100, 0], SpriteRenderer: {sprite: white}}");
-    Spawn("{position: [640, 960], Screen: {}, CameraView: {feed: Hero, size: 200}}");
+    Spawn("{Screen: {}, children: [{Box: {at: [100, 0], size: 200}, CameraView: {feed: Hero}}]}");
 
     EXPECT_EQ(LookAcross({-10, 10, 90, 110, 190, 210}), ".rrbb.");
     camera.SetEnabled(false);

@@ -8,7 +8,8 @@
 namespace brindlemar {
 
 /// A window onto the world among the widgets of a screen: shows what the live camera of its feed sees, with that
-/// camera's position in the middle. Camera and view meet by the feed's name, so they can be in different templates.
+/// camera's position in the middle of the box. Camera and view meet by the feed's name, so they can be in different
+/// templates.
 class CameraView : public Drawable {
 public:
     void Describe(Fields& fields) override;
@@ -16,7 +17,6 @@ public:
 
 private:
     std::string m_Feed;
-    Vec2 m_Size;
     DrawList m_List;
     bool m_IsDrawing = false;
 };

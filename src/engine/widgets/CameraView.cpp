@@ -1,13 +1,13 @@
-#include "engine/render/CameraView.h"
+#include "engine/widgets/CameraView.h"
 
 #include "engine/content/Fields.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/Box.h"
 
 namespace brindlemar {
 
 void CameraView::Describe(Fields& fields) {
     fields.Required("feed", m_Feed);
-    fields.Required("size", m_Size);
 }
 
 void CameraView::Draw(Painter& painter) {
@@ -15,7 +15,7 @@ void CameraView::Draw(Painter& painter) {
     // A view that stands in the world may be in its own camera's sight.
     if (!camera || m_IsDrawing) return;
 
-    const Bounds area = Bounds::Around({}, m_Size);
+    const Bounds area = Box::AreaOf(Object());
     painter.Clip(area);
     if (camera->Background().a > 0) painter.DrawRectangle(area, camera->Background());
     m_IsDrawing = true;
