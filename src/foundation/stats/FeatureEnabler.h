@@ -18,6 +18,8 @@ struct FeatureEnabler {
         StatFormatData m_FormatData;
 
         void Describe(Fields& fields);
+        /// Fills the text's "{parameter key}" placeholders with that value.
+        std::string FormatStat(std::string_view text, float value) const;
     };
 
     std::string m_FeatureKey;
@@ -25,7 +27,7 @@ struct FeatureEnabler {
 
     void Describe(Fields& fields);
     void Apply(CombatUnit& unit) const;
-    /// Fills the text's "{parameter key}" placeholders.
+    /// Fills the placeholders of all its parameters.
     std::string FormatStat(std::string text) const;
 };
 

@@ -9,6 +9,8 @@
 
 namespace brindlemar {
 
+class CombatUnit_Character;
+
 enum class CardValue { LOW, MID, HIGH, ULTI };
 
 /// A card offered at a chest: its rarity, its description and the rules for when it may be offered.
@@ -42,6 +44,9 @@ public:
     bool m_LifeThresholdUpper = false;
 
 protected:
+    /// There must be a run in progress.
+    static CombatUnit_Character& Hero();
+
     virtual std::string FillPlaceholders(std::string text) const { return text; }
 };
 

@@ -5,4 +5,7 @@ namespace brindlemar {
 /// Which weapon system the game runs: fixed weapons, summoned collectibles, or one slot of variants for each tier.
 enum class WeaponMode { CONTROL, WEAPON_SHARDABLE, WEAPON_VARIANT };
 
+/// The mode that the remote switches choose; the shardable one wins when both are on.
+WeaponMode ConfiguredWeaponMode();
+
 }  // namespace brindlemar

@@ -12,11 +12,13 @@ struct WaveData {
         /// Into the world's enemies.
         int m_EnemyIndex = 0;
         int m_EnemyCount = 0;
+
+        /// Authored as the kind's name and the count: `grunt: 3`.
+        void Describe(Fields& fields);
     };
 
     float m_StartDelay = 0;
     float m_Distance = 0;
-    int m_ILCReward = 0;
     std::vector<WavePart> m_Parts;
 
     /// Set by the balancing.

@@ -1,0 +1,13 @@
+#include "foundation/data/weapons/WeaponMode.h"
+
+#include "foundation/remote/WeaponRecords.h"
+
+namespace brindlemar {
+
+WeaponMode ConfiguredWeaponMode() {
+    if (RemoteClasses::WeaponShardable::GetConfig().enableSystem) return WeaponMode::WEAPON_SHARDABLE;
+    if (RemoteClasses::WeaponVariant::GetConfig().enableSystem) return WeaponMode::WEAPON_VARIANT;
+    return WeaponMode::CONTROL;
+}
+
+}  // namespace brindlemar

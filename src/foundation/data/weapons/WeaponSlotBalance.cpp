@@ -1,0 +1,36 @@
+#include "foundation/data/weapons/WeaponSlotBalance.h"
+
+#include "foundation/remote/WeaponRecords.h"
+#include "foundation/utility/Arithmetic.h"
+
+namespace brindlemar {
+
+using RemoteClasses::WeaponBalancing;
+
+float WeaponSlotBalance::Damage(int level) const {
+    const auto& balancing = WeaponBalancing::GetConfig();
+    const float base = balancing.damageBase[worldIndex] * (slot > 0 ? balancing.damageMetaFactor[slot - 1] : 1);
+    return Arithmetic::Compound(base, balancing.damageIntraFactor, std::max(level, 0));
+}
+
+float WeaponSlotBalance::Cooldown(int level) const {
+    const auto& balancing = WeaponBalancing::GetConfig();
+    return Arithmetic::Compound(balancing.cooldowns[slot], balancing.cooldownIntraFactor, std::max(level, 0));
+}
+
+int WeaponSlotBalance::UnlockPrice() const {
+    if (slot == 0) return 0;
+    const auto& balancing = WeaponBalancing::GetConfig();
+    const float worth = ClampedAt(balancing.scByPowerUnits, worldIndex) * Power(0);
+    const float price = balancing.unlockPriceDiscounts[slot - 1] * (balancing.priceMultiplier * worth);
+    return Arithmetic::FloorPrice(price, balancing.unlockPriceRoundValue);
+}
+
+int WeaponSlotBalance::UpgradePrice(int level) const {
+    const auto& balancing = WeaponBalancing::GetConfig();
+    const float worth = (Power(level + 1) - Power(level)) * ClampedAt(balancing.scByPowerUnits, worldIndex);
+    const float price = worth * balancing.priceMultiplier * balancing.upgradePriceDiscounts[slot];
+    return Arithmetic::FloorPrice(price, balancing.upgradePriceRoundValue);
+}
+
+}  // namespace brindlemar

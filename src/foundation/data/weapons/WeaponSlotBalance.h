@@ -1,0 +1,21 @@
+#pragma once
+
+namespace brindlemar {
+
+/// Strength and soft-currency prices, level by level, of what stands in one of a world's three weapon slots: a fixed
+/// weapon, or the variants of that tier.
+struct WeaponSlotBalance {
+    int worldIndex = 0;
+    int slot = 0;
+
+    float Damage(int level) const;
+    float Cooldown(int level) const;
+    /// Damage per second, which is what prices are made from.
+    float Power(int level) const { return 1 / Cooldown(level) * Damage(level); }
+
+    int UnlockPrice() const;
+    /// From that level to the next, with no regard to a maximum.
+    int UpgradePrice(int level) const;
+};
+
+}  // namespace brindlemar
