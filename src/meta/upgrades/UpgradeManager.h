@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "foundation/SingletonMB.h"
@@ -9,6 +8,7 @@
 
 namespace brindlemar {
 
+class PanelUI_Upgrade;
 class WeaponData;
 class WeaponSystem;
 enum class GameCurrencyType;
@@ -22,8 +22,8 @@ public:
     UpgradeManager();
     ~UpgradeManager() override;
 
-    /// Decided once for the scene, on first use, whether or not the manager has woken.
-    WeaponMode GetWeaponMode();
+    /// Holds whether or not the manager has woken.
+    WeaponMode GetWeaponMode() const { return ConfiguredWeaponMode(); }
 
     /// The fixed weapons of the current world, by slot.
     float GetWeaponDamage(int level, int slot) const;
@@ -48,6 +48,7 @@ public:
     /// Builds the upgrade tab for the current world.
     void InitUpgrades();
     void RefreshUIUpgrades();
+    PanelUI_Upgrade& GetUpgradePanel() const;
 
     /// With the weapon's key and, for upgrades, the new level.
     Event<const std::string&> onWeaponUnlock;
@@ -59,7 +60,6 @@ private:
     void OnLevelLoaded();
     void OnCurrencyChanged(GameCurrencyType type);
 
-    std::optional<WeaponMode> m_WeaponMode;
     std::unique_ptr<WeaponSystem> m_WeaponSystem;
 };
 

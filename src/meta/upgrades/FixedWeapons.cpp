@@ -1,0 +1,95 @@
+#include "meta/upgrades/FixedWeapons.h"
+
+#include "engine/math/Numbers.h"
+#include "foundation/data/weapons/WeaponData.h"
+#include "foundation/data/worlds/WorldData.h"
+#include "foundation/remote/WeaponRecords.h"
+#include "foundation/stats/StatTexts.h"
+#include "meta/upgrades/LifeUpgrade.h"
+#include "meta/upgrades/UpgradeManager.h"
+#include "meta/upgrades/UpgradePurchase.h"
+#include "run/GameManager.h"
+#include "ui/upgrades/PanelUI_Upgrade.h"
+#include "ui/upgrades/SubPanelUI_Weapon.h"
+#include "ui/upgrades/UpgradeButton.h"
+#include "ui/upgrades/WeaponUI.h"
+
+namespace brindlemar {
+namespace {
+
+const std::vector<const WeaponData*>& Weapons() {
+    return GameManager::Instance()->GetWorld().m_Weapons;
+}
+
+SubPanelUI_Weapon& SubPanel() {
+    return UpgradeManager::Instance()->GetUpgradePanel().GetWeaponSubPanel();
+}
+
+}  // namespace
+
+const WeaponData& FixedWeapons::InSlot(int slot) {
+    return *Weapons()[slot];
+}
+
+WeaponSlotBalance FixedWeapons::Balance(int slot) {
+    return {GameManager::Instance()->GetWorldIndex(), slot};
+}
+
+bool FixedWeapons::IsLevelMax(const WeaponData& weapon) {
+    return weapon.GetLevel() >= RemoteClasses::WeaponBalancing::GetConfig().stepCount - 1;
+}
+
+int FixedWeapons::UpgradePrice(const WeaponData& weapon, int slot) {
+    return IsLevelMax(weapon) ? 0 : Balance(slot).UpgradePrice(weapon.GetLevel());
+}
+
+void FixedWeapons::Unlock(int slot) {
+    const WeaponData& weapon = InSlot(slot);
+    if (!PayForUpgrade(Balance(slot).UnlockPrice(), TrackingCurrencyPlacement::Weapon_Unlock, weapon.m_Key)) return;
+    weapon.Unlock();
+    UpgradeManager::Instance()->onWeaponUnlock.Raise(weapon.m_Key);
+    UpgradeManager::Instance()->RefreshUIUpgrades();
+}
+
+void FixedWeapons::Upgrade(int slot) {
+    const WeaponData& weapon = InSlot(slot);
+    if (!PayForUpgrade(UpgradePrice(weapon, slot), TrackingCurrencyPlacement::Weapon_Upgrade, weapon.m_Key)) return;
+    const int level = weapon.GetLevel() + 1;
+    weapon.SetLevel(level);
+    UpgradeManager::Instance()->onWeaponUpgrade.Raise(weapon.m_Key, level);
+    UpgradeManager::Instance()->RefreshUIUpgrades();
+}
+
+void FixedWeapons::Init() {
+    SubPanel().ClearWeapons();
+    for (const WeaponData* weapon : Weapons()) SubPanel().RegisterWeapon(*weapon);
+}
+
+void FixedWeapons::Refresh() {
+    SubPanel().SetLife(LifeUpgrade::FormatedLife());
+    SubPanel().RefreshLifeButton(LifeUpgrade::Offer());
+    for (int slot = 0; slot < Count(Weapons()); ++slot) RefreshEntry(SubPanel().GetWeaponUI(slot), slot);
+}
+
+void FixedWeapons::RefreshEntry(WeaponUI& entry, int slot) {
+    const WeaponData& weapon = InSlot(slot);
+    const WeaponSlotBalance balance = Balance(slot);
+    const int level = weapon.GetLevel();
+    entry.EnableContent(weapon.IsUnlocked());
+    entry.SetLocked(!weapon.IsUnlocked());
+    entry.EnableUpgradeButton(true);
+
+    if (!weapon.IsUnlocked()) {
+        entry.RefreshUpgradeButton(PricedOffer("l_unlock", balance.UnlockPrice()));
+    } else if (IsLevelMax(weapon)) {
+        entry.SetDamage(FormatDamage(balance.Damage(level)));
+        entry.SetFrequency(FormatCooldown(balance.Cooldown(level)));
+        entry.RefreshUpgradeButton(MaxedOffer());
+    } else {
+        entry.SetDamage(FormatDamage(balance.Damage(level), balance.Damage(level + 1)));
+        entry.SetFrequency(FormatCooldown(balance.Cooldown(level), balance.Cooldown(level + 1)));
+        entry.RefreshUpgradeButton(PricedOffer("l_upgrade", UpgradePrice(weapon, slot)));
+    }
+}
+
+}  // namespace brindlemar

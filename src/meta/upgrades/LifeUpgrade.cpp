@@ -1,0 +1,58 @@
+#include "meta/upgrades/LifeUpgrade.h"
+
+#include "foundation/data/worlds/WorldData.h"
+#include "foundation/remote/BalancingRecords.h"
+#include "foundation/stats/StatTexts.h"
+#include "foundation/utility/Arithmetic.h"
+#include "foundation/wallet/CurrencyStr.h"
+#include "meta/upgrades/UpgradeManager.h"
+#include "meta/upgrades/UpgradePurchase.h"
+#include "run/GameManager.h"
+#include "ui/upgrades/UpgradeButton.h"
+
+namespace brindlemar::LifeUpgrade {
+
+using RemoteClasses::LifeBalancing;
+
+int Level() {
+    return GameManager::Instance()->GetWorld().GetLifeLevel();
+}
+
+bool IsLevelMax() {
+    return Level() >= LifeBalancing::GetConfig().stepCount - 1;
+}
+
+float Life(int level) {
+    const auto& balancing = LifeBalancing::GetConfig();
+    const float base = balancing.valueBase[GameManager::Instance()->GetWorldIndex()];
+    const float life = Arithmetic::Compound(base, balancing.valueMultiplier, std::max(level, 0));
+    return balancing.lifeRoundValue * static_cast<float>(FloorToInt(life / balancing.lifeRoundValue));
+}
+
+int Price() {
+    const auto& balancing = LifeBalancing::GetConfig();
+    const float base = balancing.priceBase[GameManager::Instance()->GetWorldIndex()];
+    const float price = Arithmetic::Compound(base, balancing.priceMultiplier, std::max(Level(), 0));
+    return Arithmetic::FloorPrice(price, balancing.priceRoundValue);
+}
+
+std::string FormatedLife() {
+    const float life = Life(Level());
+    const std::string text = CurrencyStr::Format(RoundToInt(life));
+    if (IsLevelMax()) return text;
+    return WithUpgradePreview(text, "+" + CurrencyStr::Format(RoundToInt(Life(Level() + 1) - life)));
+}
+
+UpgradeOffer Offer() {
+    return IsLevelMax() ? MaxedOffer() : PricedOffer("l_upgrade", Price());
+}
+
+void Buy() {
+    if (!PayForUpgrade(Price(), TrackingCurrencyPlacement::Life_Upgrade)) return;
+    const int level = Level() + 1;
+    GameManager::Instance()->GetWorld().SetLifeLevel(level);
+    UpgradeManager::Instance()->onCharacterUpgrade.Raise(CharacterStatType::LIFE, level);
+    UpgradeManager::Instance()->RefreshUIUpgrades();
+}
+
+}  // namespace brindlemar::LifeUpgrade

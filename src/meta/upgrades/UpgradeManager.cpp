@@ -1,0 +1,122 @@
+#include "meta/upgrades/UpgradeManager.h"
+
+#include "foundation/data/weapons/WeaponData.h"
+#include "foundation/wallet/CurrencyManager.h"
+#include "meta/upgrades/FixedWeapons.h"
+#include "meta/upgrades/LifeUpgrade.h"
+#include "run/GameManager.h"
+#include "ui/menu/PreparationView.h"
+#include "ui/upgrades/PanelUI_Upgrade.h"
+
+namespace brindlemar {
+
+UpgradeManager::UpgradeManager() = default;
+UpgradeManager::~UpgradeManager() = default;
+
+float UpgradeManager::GetWeaponDamage(int level, int slot) const {
+    return FixedWeapons::Balance(slot).Damage(level);
+}
+
+float UpgradeManager::GetWeaponDamage(const WeaponData& weapon, int slot) const {
+    return GetWeaponDamage(weapon.GetLevel(), slot);
+}
+
+float UpgradeManager::GetWeaponCooldown(int level, int slot) const {
+    return FixedWeapons::Balance(slot).Cooldown(level);
+}
+
+float UpgradeManager::GetWeaponCooldown(const WeaponData& weapon, int slot) const {
+    return GetWeaponCooldown(weapon.GetLevel(), slot);
+}
+
+float UpgradeManager::GetWeaponPower(int level, int slot) const {
+    return FixedWeapons::Balance(slot).Power(level);
+}
+
+int UpgradeManager::GetWeaponUnlockPrice(int slot) const {
+    return FixedWeapons::Balance(slot).UnlockPrice();
+}
+
+int UpgradeManager::GetWeaponUpgradePrice(const WeaponData& weapon, int slot) const {
+    return FixedWeapons::UpgradePrice(weapon, slot);
+}
+
+bool UpgradeManager::IsWeaponLevelMax(const WeaponData& weapon) const {
+    return FixedWeapons::IsLevelMax(weapon);
+}
+
+bool UpgradeManager::IsWeaponUnlocked(int slot) const {
+    return FixedWeapons::InSlot(slot).IsUnlocked();
+}
+
+std::string UpgradeManager::GetWeaponName(int slot) const {
+    return FixedWeapons::InSlot(slot).GetLocalizedWeaponName();
+}
+
+void UpgradeManager::OnWeaponUpgradeButton(int slot) {
+    if (IsWeaponUnlocked(slot)) {
+        FixedWeapons::Upgrade(slot);
+    } else {
+        FixedWeapons::Unlock(slot);
+    }
+}
+
+float UpgradeManager::GetLife(int level) const {
+    return LifeUpgrade::Life(level);
+}
+
+float UpgradeManager::GetLife() const {
+    return GetLife(LifeUpgrade::Level());
+}
+
+int UpgradeManager::GetLifePrice() const {
+    return LifeUpgrade::Price();
+}
+
+bool UpgradeManager::IsLifeLevelMax() const {
+    return LifeUpgrade::IsLevelMax();
+}
+
+void UpgradeManager::OnCharacterLifeButton() {
+    LifeUpgrade::Buy();
+}
+
+void UpgradeManager::InitUpgrades() {
+    m_WeaponSystem->Init();
+    RefreshUIUpgrades();
+}
+
+void UpgradeManager::RefreshUIUpgrades() {
+    m_WeaponSystem->Refresh();
+}
+
+PanelUI_Upgrade& UpgradeManager::GetUpgradePanel() const {
+    return *PreparationView::Instance()->m_UpgradePanel;
+}
+
+void UpgradeManager::OnWake() {
+    m_WeaponSystem = std::make_unique<FixedWeapons>();
+
+    const bool isShardable = GetWeaponMode() == WeaponMode::WEAPON_SHARDABLE;
+    PreparationView::Instance()->EnableEvolutionButton(isShardable);
+    GetUpgradePanel().EnableSubPanelContainer(!isShardable);
+    Listen(GameManager::Instance()->onLevelLoaded, this, &UpgradeManager::OnLevelLoaded);
+}
+
+void UpgradeManager::OnLevelLoaded() {
+    if (GetWeaponMode() != WeaponMode::WEAPON_SHARDABLE) GetUpgradePanel().SelectUpgradeSubPanel();
+    InitUpgrades();
+
+    // Not before now: until the world is known there is nothing to refresh.
+    Listen(CurrencyManager::Instance()->onCurrencyChanged, this, &UpgradeManager::OnCurrencyChanged);
+    Listen(PreparationView::Instance()->onPanelChanged, [this](PreparationView::Panel panel) {
+        if (panel == PreparationView::Panel::UPGRADE) m_WeaponSystem->OnTabOpened();
+    });
+}
+
+void UpgradeManager::OnCurrencyChanged(GameCurrencyType type) {
+    if (type == GameCurrencyType::Soft) m_WeaponSystem->OnSoftCurrencyChanged();
+    if (type == GameCurrencyType::Hard) m_WeaponSystem->OnHardCurrencyChanged();
+}
+
+}  // namespace brindlemar

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "ui/menu/PanelUI.h"
+
+namespace brindlemar {
+
+class Image;
+class SubPanelUI_Weapon;
+
+/// The main menu's upgrade tab. A bar of two buttons switches between the weapon upgrades and the evolution.
+class PanelUI_Upgrade : public PanelUI {
+public:
+    void Describe(Fields& fields) override;
+
+    SubPanelUI_Weapon& GetWeaponSubPanel() const { return *m_WeaponSubPanel; }
+
+    void EnableSubPanelContainer(bool enabled);
+    void SelectUpgradeSubPanel() { Select(SubPanel::Upgrade); }
+    void SelectEvolutionSubPanel() { Select(SubPanel::Evolution); }
+    void OnUpgradeSubPanelButton();
+    void OnEvolutionSubPanelButton();
+
+private:
+    enum class SubPanel { Upgrade, Evolution };
+
+    void Select(SubPanel subPanel);
+
+    Handle<SubPanelUI_Weapon> m_WeaponSubPanel;
+    Handle<SceneObject> m_SubPanelContainer;
+    Color m_ActiveButtonColor;
+    Color m_InactiveButtonColor;
+    Handle<Image> m_UpgradeSubPanelButtonImage;
+    Handle<Image> m_EvolutionSubPanelButtonImage;
+    Handle<SceneObject> m_EvolutionSubPanel;
+};
+
+}  // namespace brindlemar
