@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +28,8 @@ public:
     /// Column and row of each block, from the top left.
     const std::vector<Vec2i>& Blocks() const { return m_Blocks; }
     bool Has(Vec2i block) const;
+    bool IsOpenToTheLeft(Vec2i block) const { return !Has(block - Vec2i(1, 0)); }
+    bool IsOpenToTheRight(Vec2i block) const { return !Has(block + Vec2i(1, 0)); }
     /// The largest rectangles that the shape holds, the roomiest first. Together they cover it.
     const std::vector<Slab>& Slabs() const { return m_Slabs; }
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
-
 #include "engine/content/Template.h"
-#include "engine/math/Color.h"
 #include "foundation/SingletonMB.h"
 #include "run/flow/GridObjectNode.h"
 
@@ -38,6 +35,7 @@ public:
 
     GridGPWeaponSlot* GetWeaponSlot(int index) const { return m_WeaponSlots.at(index); }
     std::vector<int> GetUnlockedWeaponSlotIndexes() const;
+    GridGPSlot* GetEntrySlot(int weaponIndex) const;
     /// The pieces connected to that weapon at this moment.
     GridObjectNode GetWeaponNode(int weaponIndex) const;
 

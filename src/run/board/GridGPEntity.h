@@ -21,6 +21,7 @@ public:
     using Ignored = std::initializer_list<const GridGPEntity*>;
 
     static constexpr float kStrongPop = 1.25f;
+    static constexpr float kLightPop = 1.1f;
 
     void Describe(Fields& fields) override;
     void OnWake() override;
@@ -45,14 +46,14 @@ public:
 
     void SetColors(Color active, Color passive);
     /// Shows the active or the passive colour.
-    virtual void SetActive(bool active);
+    void SetActive(bool active);
+    bool IsActive() const { return m_IsActive; }
     void Blink();
     /// Jumps to `factor` times its size and settles back.
     void Scale(float factor);
 
 protected:
     virtual float GetScaleFactor() const { return 1; }
-    Color GetActiveColor() const { return m_ActiveColor; }
 
 private:
     void ShowColor(Color color);

@@ -6,6 +6,7 @@
 
 namespace brindlemar {
 
+class Image;
 class Painted;
 class Sprite;
 class SpriteRenderer;
@@ -35,11 +36,11 @@ private:
     Handle<SceneObject> m_NewGridABContainer;
     Handle<SceneObject> m_Connector;
     Handle<SceneObject> m_FillContainer;
-    Handle<SpriteRenderer> m_FillImage;
+    Handle<Image> m_FillImage;
     Handle<SpriteRenderer> m_IconImage;
     Handle<Painted> m_DarkBack;
     Handle<Painted> m_DarkOutline;
-    Handle<Painted> m_LightBack;
+    Handle<Image> m_LightBack;
     Handle<Painted> m_LightOutline;
     Handle<SceneObject> m_LockedContainer;
     Handle<SceneObject> m_SlowedContainer;

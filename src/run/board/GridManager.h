@@ -1,8 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
+#include <string_view>
 
 #include "engine/content/Template.h"
 #include "foundation/SingletonMB.h"
@@ -40,8 +39,8 @@ public:
 
     /// Whether `dragged` could be merged into `target`, which is on the grid.
     bool IsObjectMergeable(const GridGPObject& dragged, const GridGPObject& target) const;
-    /// The result takes the target's drop slot, or goes on the grid with its main block on `resultCell`.
-    void MergeObjects(GridGPObject& dragged, GridGPObject& target, GridGPSlot* resultCell);
+    /// The two must be mergeable. The result takes the target's place, in a drop slot or on the grid.
+    void MergeObjects(GridGPObject& dragged, GridGPObject& target);
     int GetSellingPrice(const GridGPObject& piece) const;
     void SellObject(GridGPObject& piece);
     void SellAllBlocks();

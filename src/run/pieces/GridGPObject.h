@@ -59,11 +59,11 @@ public:
     void ApplyMalus(int malus);
     void SelfDestroy();
 
-    void SetActive(bool active) override;
     void EnableGlow(bool enable);
     void RefreshConnectors(std::span<const Handle<GridGPSlot>> suggested);
     void PlayDropEffect();
     void PlayMergeEffect();
+    void PlayVanishEffect();
 
 private:
     float GetScaleFactor() const override { return m_ScaleFactor; }

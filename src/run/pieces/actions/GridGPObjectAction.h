@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "foundation/wallet/GameCurrencyType.h"
 
 namespace brindlemar {
 
@@ -20,6 +21,8 @@ public:
 
         /// Raises the count and puts the new bullets on the weapon's conveyor.
         void SendBullets(int count) const;
+        /// The reward flies from the piece to its counter.
+        void Earn(GameCurrencyType type, int amount) const;
     };
 
     /// What the power estimate of a volley is worked out from.

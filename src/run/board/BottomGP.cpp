@@ -1,0 +1,101 @@
+#include "run/board/BottomGP.h"
+
+#include "engine/content/Fields.h"
+#include "engine/math/Numbers.h"
+#include "foundation/data/grid/GridGPObjectData.h"
+#include "run/board/GridGP.h"
+#include "run/board/GridGPDropSlot.h"
+#include "run/board/GridGPSlot.h"
+#include "run/board/GridGPWeaponSlot.h"
+#include "run/board/SellingZone.h"
+#include "run/flow/PathSender.h"
+#include "run/pieces/GridGPObject.h"
+
+namespace brindlemar {
+
+void BottomGP::Describe(Fields& fields) {
+    fields("grid", m_Grid);
+    fields("weaponSlots", m_WeaponSlots);
+    fields("dropSlots", m_DropSlots);
+    fields("treadmillContainer", m_TreadmillContainer);
+    fields("pathSenders", m_PathSenders);
+    fields.Check("pathSenders", m_PathSenders.size() == m_WeaponSlots.size(), "needs one for each weapon slot");
+    fields("sellingZone", m_SellingZone);
+}
+
+void BottomGP::OnWake() {
+    m_TreadmillContainer->SetActive(false);
+    m_SellingZone->Show(false, 0);
+}
+
+void BottomGP::InitGrid() {
+    for (int i = 0; i < Count(m_DropSlots); ++i) m_DropSlots[i]->SetIndex(i);
+    for (GridGPWeaponSlot* slot : m_WeaponSlots) slot->SetEnabled(false);
+    m_TreadmillContainer->SetActive(true);
+    m_Grid->Generate();
+}
+
+GridGP& BottomGP::GetGrid() const {
+    return *m_Grid;
+}
+
+GridGPSlot* BottomGP::GetGridSlot(Vec2i coords) const {
+    return m_Grid->GetSlot(coords);
+}
+
+GridGPSlot* BottomGP::GetRandomFreeSlot() const {
+    return m_Grid->GetRandomFreeSlot();
+}
+
+std::vector<GridGPDropSlot*> BottomGP::GetFreeDropSlots() const {
+    std::vector<GridGPDropSlot*> free;
+    for (GridGPDropSlot* slot : m_DropSlots) {
+        if (!slot->IsBusy()) free.push_back(slot);
+    }
+    return free;
+}
+
+bool BottomGP::CanAddGridObject() const {
+    return !std::ranges::all_of(m_DropSlots, &GridGPDropSlot::IsBusy);
+}
+
+GridGPObject* BottomGP::AddGridObject(const GridGPObjectData& data) {
+    if (!CanAddGridObject()) return nullptr;
+    GridGPObject& piece = GridGPObject::Create(data.m_EntityPrefab, data);
+    piece.Attach(GetFreeDropSlots().front(), nullptr, true);
+    return &piece;
+}
+
+std::vector<int> BottomGP::GetUnlockedWeaponSlotIndexes() const {
+    std::vector<int> indexes;
+    for (int i = 0; i < Count(m_WeaponSlots); ++i) {
+        if (m_WeaponSlots[i]->IsEnabled()) indexes.push_back(i);
+    }
+    return indexes;
+}
+
+GridGPSlot* BottomGP::GetEntrySlot(int weaponIndex) const {
+    return GetGridSlot(GetWeaponSlot(weaponIndex)->GetEntryCoords());
+}
+
+GridObjectNode BottomGP::GetWeaponNode(int weaponIndex) const {
+    return GridObjectNode::From(*GetEntrySlot(weaponIndex));
+}
+
+void BottomGP::InitTreadmillSender(int weaponIndex, Template<PathBullet> bulletPrefab) {
+    m_PathSenders.at(weaponIndex)->Init(weaponIndex, bulletPrefab);
+}
+
+void BottomGP::GenerateTreadmillBullets(int weaponIndex, int count) {
+    m_PathSenders.at(weaponIndex)->SendItems(count);
+}
+
+void BottomGP::ClearTreadmillSenders() {
+    for (PathSender* sender : m_PathSenders) sender->Clear();
+}
+
+SellingZone& BottomGP::GetSellingZone() const {
+    return *m_SellingZone;
+}
+
+}  // namespace brindlemar

@@ -1,0 +1,44 @@
+#include "run/board/GridGP.h"
+
+#include "engine/Random.h"
+#include "engine/content/Fields.h"
+#include "run/board/GridGPSlot.h"
+
+namespace brindlemar {
+
+void GridGP::Describe(Fields& fields) {
+    fields("topLeftCorner", m_TopLeftCorner);
+    fields("size", m_Size);
+    fields("slotPrefab", m_SlotPrefab);
+    fields("slotSize", m_SlotSize);
+    fields("slotContainer", m_SlotContainer);
+}
+
+void GridGP::Generate() {
+    const Vec3 corner = m_TopLeftCorner->Position();
+    for (int x = 0; x < m_Size.x; ++x) {
+        for (int y = 0; y < m_Size.y; ++y) {
+            const Vec3 position{corner.x + m_SlotSize.x * x, corner.y - m_SlotSize.y * y, 0};
+            m_Slots.emplace_back(m_SlotPrefab.SpawnAt(position, m_SlotContainer))->SetCoords(*this, {x, y});
+        }
+    }
+}
+
+GridGPSlot* GridGP::GetSlot(Vec2i coords) const {
+    const int index = coords.x * m_Size.y + coords.y;
+    return coords.y >= 0 && coords.y < m_Size.y && HasIndex(m_Slots, index) ? m_Slots[index].Get() : nullptr;
+}
+
+GridGPSlot* GridGP::GetRandomFreeSlot() const {
+    std::vector<GridGPSlot*> free;
+    for (GridGPSlot* cell : m_Slots) {
+        if (!cell->IsBusy()) free.push_back(cell);
+    }
+    return free.empty() ? nullptr : Random::Pick(free);
+}
+
+void GridGP::ClearSelectors() {
+    for (GridGPSlot* cell : m_Slots) cell->EnableSelector(false);
+}
+
+}  // namespace brindlemar
