@@ -37,15 +37,15 @@ public:
     /// One entry for each weapon slot, null where it is locked or empty.
     const std::vector<Handle<CombatUnit_CharacterWeapon>>& GetWeapons() const { return m_Weapons; }
     const CharacterData* GetData() const { return m_CharacterData; }
-    float GetAttackRange() const;
+    float GetWeaponRange() const;
 
 private:
     void OnMoveEnded(bool reached) override;
+    int GetHomeTeamId() const override { return kHeroTeam; }
     void OnWaveFinished();
     void OnUnitKilled(const CombatUnit& unit);
 
     CombatUnit_AttackCharacterBehaviour& Thrower() const;
-    void WalkToDestination();
     bool BlocksHit();
     void RegenLife(std::string_view fractionStat);
     Routine StayInvulnerable(float duration);

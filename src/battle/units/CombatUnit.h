@@ -59,6 +59,8 @@ public:
     const std::vector<float>* GetFeatureParams(std::string_view key) const;
 
     Vec3 GetCenter() const { return Object().Position() + kUp * (m_Height * 0.5f); }
+    /// Along the lane, which is the only distance that counts in a fight.
+    float DistanceTo(Vec3 point) const { return std::abs(Object().Position().x - point.x); }
     float GetLifePercent() const { return GetStat("Life") / GetStat("TotalLife"); }
     int GetTeamId() const { return m_TeamId; }
     bool IsPlaying() const { return m_IsPlaying; }

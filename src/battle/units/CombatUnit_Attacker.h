@@ -28,10 +28,9 @@ public:
 protected:
     /// Offered the nearest opponent in every frame that the unit spends waiting.
     virtual void Engage(CombatUnit& opponent) = 0;
-    /// Stops whatever the unit is doing.
+    /// Drops whatever the unit is doing; the caller picks the next state.
     virtual void Interrupt();
 
-    State GetState() const { return m_State; }
     void ChangeState(State state);
     /// Takes the model out of its death pose.
     void StandUp();

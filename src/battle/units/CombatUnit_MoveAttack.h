@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "battle/units/CombatUnit_Attacker.h"
+#include "battle/units/MoveTarget.h"
 #include "battle/units/UnitLifeBar.h"
 
 namespace brindlemar {
@@ -26,6 +25,10 @@ protected:
     void Engage(CombatUnit& opponent) override;
     void Interrupt() override;
     virtual void OnMoveEnded(bool reached);
+    /// The side it will fight on, which its life bar must know before `Play` says so.
+    virtual int GetHomeTeamId() const { return kEnemyTeam; }
+
+    void WalkTo(MoveTarget target);
 
     Handle<CombatUnit_MoveBehaviour> m_Move;
     UnitLifeBar m_LifeBar;
