@@ -19,7 +19,7 @@ void CreateFX(Template<FXScript> effect, Vec3 position) {
     if (!effect) return;
     PoolingManager& pools = *PoolingManager::Instance();
     if (pools.HasPool(effect->ID())) {
-        pools.Instantiate<FXScript>(effect->ID(), position, effect->Object().Angle(), nullptr);
+        pools.Instantiate<FXScript>(effect->ID(), position, effect->Object().LocalRotation());
     } else {
         effect.SpawnAt(position);
     }

@@ -90,7 +90,8 @@ Routine CombatDamager_Bullet::PlayAnimPart(const AnimPart* part, Shot shot) {
     const Vec2 heights = part->RollHeights(glm::length(line));
 
     for (float t = 0; t < 1;) {
-        const float along = Lerp(part->m_NormalizedPosRange.x, part->m_NormalizedPosRange.y, part->m_PosCurve.Evaluate01(t));
+        const float along =
+            Lerp(part->m_NormalizedPosRange.x, part->m_NormalizedPosRange.y, part->m_PosCurve.Evaluate01(t));
         t = Advance(t, duration, TimeBase::Game);
         const float height = Lerp(heights.x, heights.y, part->m_HeightCurve.Evaluate01(t));
         const Vec3 position = m_From + LineTo(shot) * along + kUp * height + Lerp(m_LastOffset, offset, Clamp01(t));

@@ -17,9 +17,11 @@
 namespace brindlemar {
 namespace {
 
-constexpr std::string_view kOwnStats[] = {
-    "DamageReduction",        "Armor",           "DamageReflection",        "RegenLifeOnCrit",   "RegenLifeOnKillPercent",
-    "CriticalProbaWaveBonus", "DamageWaveBonus", "FreezeDurationWaveBonus", "RegenLifeWaveBonus"};
+constexpr std::string_view kOwnStats[] = {"DamageReduction",        "Armor",
+                                          "DamageReflection",       "RegenLifeOnCrit",
+                                          "RegenLifeOnKillPercent", "CriticalProbaWaveBonus",
+                                          "DamageWaveBonus",        "FreezeDurationWaveBonus",
+                                          "RegenLifeWaveBonus"};
 
 bool IsLevelWon() {
     return FSMManager::Instance()->CurrentPhase() == GamePhase::SUCCESS;

@@ -66,7 +66,7 @@ void CombatUnit::Slow(float duration, float factor) {
     m_SlowRemTime = m_IsSlow ? std::max(m_SlowRemTime, duration) : duration;
     m_SlowFactor = m_IsSlow ? std::min(m_SlowFactor, factor) : factor;
     m_IsSlow = true;
-    m_StatusVisuals.Show(Status::Slow, Object());
+    m_StatusVisuals.Show(Status::Slow, Object(), m_Height);
 }
 
 void CombatUnit::Unslow() {
@@ -79,7 +79,7 @@ void CombatUnit::Freeze(float duration) {
     if (!m_IsAlive) return;
     m_FreezeRemTime = m_IsFrozen ? std::max(m_FreezeRemTime, duration) : duration;
     m_IsFrozen = true;
-    m_StatusVisuals.Show(Status::Freeze, Object());
+    m_StatusVisuals.Show(Status::Freeze, Object(), m_Height);
 }
 
 void CombatUnit::Unfreeze() {
@@ -94,9 +94,10 @@ void CombatUnit::Poison(float duration, float tickDuration, float tickDamage) {
         tickDuration = std::min(tickDuration, m_Poison.tickDuration);
         tickDamage = std::max(tickDamage, m_Poison.tickDamage);
     }
-    m_Poison = {.remTime = duration, .tickDuration = tickDuration, .tickRemTime = tickDuration, .tickDamage = tickDamage};
+    m_Poison = {
+        .remTime = duration, .tickDuration = tickDuration, .tickRemTime = tickDuration, .tickDamage = tickDamage};
     m_IsPoisoned = true;
-    m_StatusVisuals.Show(Status::Poison, Object());
+    m_StatusVisuals.Show(Status::Poison, Object(), m_Height);
 }
 
 void CombatUnit::Unpoison() {

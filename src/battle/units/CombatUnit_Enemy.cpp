@@ -5,7 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/math/Numbers.h"
 #include "foundation/data/worlds/EnemyData.h"
-#include "foundation/remote/EnemyBalancing.h"
+#include "foundation/remote/BalancingRecords.h"
 
 namespace brindlemar {
 
@@ -22,7 +22,8 @@ void CombatUnit_Enemy::Init(Template<CharacterModel> model) {
 
 void CombatUnit_Enemy::SetEnemyData(const EnemyData& data) {
     m_EnemyData = &data;
-    SendStatModifier("Speed", ClampedAt(EnemyBalancing::Config().enemySpeeds, data.m_Index), ModifierType::OVERRIDE);
+    SendStatModifier("Speed", ClampedAt(RemoteClasses::EnemyBalancing::GetConfig().enemySpeeds, data.m_Index),
+                     ModifierType::OVERRIDE);
 }
 
 void CombatUnit_Enemy::TakeDamage(CombatUnit* from, float damage) {

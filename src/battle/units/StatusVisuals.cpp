@@ -18,15 +18,16 @@ void StatusVisuals::DescribeTemplates(Fields& fields) {
     fields.Optional("poisonFXPrefab", Of(Status::Poison).prefab);
 }
 
-void StatusVisuals::Show(Status status, SceneObject& unit) {
+void StatusVisuals::Show(Status status, SceneObject& unit, float height) {
     Visual& visual = Of(status);
     if (visual.shown) return;
     if (visual.prefab) {
         visual.shown = visual.prefab.Spawn(&unit);
     } else if (!visual.pool.empty()) {
-        const FXScript* effect = PoolingManager::Instance()->Instantiate<FXScript>(visual.pool, {}, 0, &unit);
+        const FXScript* effect = PoolingManager::Instance()->Instantiate<FXScript>(visual.pool, {}, {}, &unit);
         if (effect) visual.shown = &effect->Object();
     }
+    if (visual.shown) visual.shown->SetLocalScale(visual.shown->LocalScale() * height);
 }
 
 void StatusVisuals::Hide(Status status) {

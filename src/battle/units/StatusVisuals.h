@@ -18,7 +18,8 @@ public:
     /// Reads `slowFXPrefab`, `freezeFXPrefab` and `poisonFXPrefab`.
     void DescribeTemplates(Fields& fields);
 
-    void Show(Status status, SceneObject& unit);
+    /// Effects are authored for a unit of height 1 and scaled to fit. One that already shows is left alone.
+    void Show(Status status, SceneObject& unit, float height);
     void Hide(Status status);
     void HideAll();
 

@@ -9,7 +9,7 @@
 namespace brindlemar {
 
 void UnitLifeBar::Attach(const CombatUnit& unit, const CharacterModel& model, int teamId) {
-    m_Bar = PoolingManager::Instance()->Instantiate<LifeBar>(model.m_LifeBarLocalPos, 0, &unit.Object());
+    m_Bar = PoolingManager::Instance()->Instantiate<LifeBar>(model.m_LifeBarLocalPos, {}, &unit.Object());
     m_HideWhenFull = model.m_HideLifeBarWhenFull;
     if (!m_Bar) return;
     m_Bar->Reset(teamId);

@@ -47,7 +47,7 @@ void CombatUnit_AttackCharacterBehaviour::TriggerAttackAnim() {
 
 Routine CombatUnit_AttackCharacterBehaviour::PlayAttackAnim() {
     m_IsPlayingAnim = true;
-    SoundManager::Instance()->PlaySFX(Random::Pick(kThrowSounds), 1);
+    PlaySFX(Random::Pick(kThrowSounds));
     ShowState(m_AttackAnimations.front().m_StateName, 0);
     co_await GameSeconds(m_AttackAnimations.front().m_Duration);
     VibrationManager::Instance()->PlayLightHaptic();

@@ -11,6 +11,7 @@ namespace brindlemar {
 
 class CombatUnit;
 class CombatUnit_Character;
+class GridGPWeaponSlot;
 struct WeaponSetup;
 
 /// One of the hero's weapons. It fills its cooldown, sends volleys through the board, and turns the bullets that come
@@ -50,10 +51,10 @@ public:
     float GetRange() const;
 
 private:
-    bool IsShutDown();
-    float CooldownFactor();
+    GridGPWeaponSlot& Slot() const;
     void SetFill(float fill);
-    bool ShowHindrance(std::string_view feature, bool shown) const;
+    void ShowHindrance(std::string_view feature, bool shown) const;
+    int BaseBulletCount() const;
     bool Roll(std::string_view probabilityStat) const;
     float DamageAgainst(const CombatUnit& target) const;
     Routine Fire();
