@@ -13,7 +13,7 @@ class MainCamera : public SingletonMB<MainCamera> {
 public:
     void Describe(Fields& fields) override;
     void OnWake() override;
-    void OnFrame() override;
+    void OnLateFrame() override;
 
     Camera& GetCamera() const { return *m_Camera; }
     /// Replaces a shake in progress.
