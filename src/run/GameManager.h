@@ -10,10 +10,22 @@
 
 namespace brindlemar {
 
+class Campaign;
+class ChestStop;
 class CombatUnit;
 class CombatUnit_Character;
-class EnemyData;
+class EnemySpawner;
+class GamePause;
+class GameStats;
 class LevelData;
+class LevelDisplay;
+class LevelEnding;
+class PieceShop;
+class ResumeRecord;
+class ReviveOffer;
+class RunHero;
+class RunAnalytics;
+class WaveDirector;
 class WorldData;
 struct LaneSpawn;
 enum class ModifierType;
@@ -35,6 +47,8 @@ public:
     Event<int> onWaveFinished;
     /// The level's index and whether it was won.
     Event<int, bool> onLevelFinished;
+
+    void Describe(Fields& fields) override;
 
     /// Ignores every name that is not one of the game-level stats.
     void SendStatModifier(std::string_view stat, float value, ModifierType type);
@@ -107,6 +121,25 @@ public:
     Color GetPassiveColor() const { return m_PassiveColor; }
 
 private:
+    void OnWake() override;
+    void OnStart() override;
+    void EnterFirstPhase();
+    void OnGamePhaseChanged(GamePhase previous, GamePhase phase);
+    void LaunchRun();
+
+    Handle<Campaign> m_Campaign;
+    Handle<GameStats> m_Stats;
+    Handle<LevelDisplay> m_Display;
+    Handle<RunHero> m_Hero;
+    Handle<WaveDirector> m_Waves;
+    Handle<EnemySpawner> m_Spawner;
+    Handle<ChestStop> m_ChestStop;
+    Handle<PieceShop> m_Shop;
+    Handle<GamePause> m_Pause;
+    Handle<ReviveOffer> m_Revive;
+    Handle<LevelEnding> m_Ending;
+    Handle<ResumeRecord> m_Resume;
+    Handle<RunAnalytics> m_Analytics;
     Color m_BonusColor;
     Color m_PassiveColor;
     Color m_DeniedColor;

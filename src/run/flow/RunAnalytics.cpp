@@ -30,6 +30,13 @@ std::string CardJson(const TrackedCard& card) {
                        card.tankiness);
 }
 
+void AppendCards(EventProperties& properties, const std::vector<TrackedCard>& cards) {
+    for (int pick = 0; pick < Count(cards); ++pick) {
+        properties.emplace_back(fmt::format("card_{}", pick + 1), CardJson(cards[pick]));
+        Log::Info("*** Card Power {} / {} ***", pick, properties.back().second);
+    }
+}
+
 ProgressionStatus StatusOf(TrackingGameEndReason reason) {
     if (reason == TrackingGameEndReason::LOSE) return ProgressionStatus::Fail;
     return reason == TrackingGameEndReason::CANCEL ? ProgressionStatus::Undefined : ProgressionStatus::Complete;
@@ -71,10 +78,10 @@ void RunAnalytics::StartWave(int waveIndex, int waveCount) const {
     SendWaveEvent(ProgressionStatus::Start, waveIndex);
 }
 
-void RunAnalytics::FinishWave(int waveIndex, TrackingGameEndReason reason) const {
+void RunAnalytics::FinishWave(int waveIndex, TrackingGameEndReason reason, const std::vector<TrackedCard>& cards) const {
     const ProgressionStatus status = StatusOf(reason);
     EventProperties properties{{"hero_used", HeroJson(m_Hero)}, {"mode", Mode()}};
-    if (reason != TrackingGameEndReason::END_WAVE) AppendCards(properties);
+    AppendCards(properties, cards);
     ZephraTavik::OnGameFinished({LevelNumber(), status == ProgressionStatus::Complete, reason, std::move(properties)});
     SendWaveEvent(status, waveIndex);
 }
@@ -86,13 +93,6 @@ void RunAnalytics::FinishLevel(bool isWon) const {
 std::string RunAnalytics::PositionText() const {
     return fmt::format("{}-{}-{}{}", m_Position.timeline + 1, m_Position.world + 1, LevelNumber(),
                        IsReplay() ? "_Replay" : "");
-}
-
-void RunAnalytics::AppendCards(EventProperties& properties) const {
-    for (int pick = 0; pick < Count(m_Cards); ++pick) {
-        properties.emplace_back(fmt::format("card_{}", pick + 1), CardJson(m_Cards[pick]));
-        Log::Info("*** Card Power {} / {} ***", pick, properties.back().second);
-    }
 }
 
 void RunAnalytics::SendLevelEvent(ProgressionStatus status) const {

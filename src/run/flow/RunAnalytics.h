@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "services/analytics/AnalyticsClient.h"
 #include "services/analytics/AnalyticsParameters.h"
 
@@ -31,7 +32,7 @@ struct TrackedCard {
 };
 
 /// Reports one run: the level to the analytics client, and each wave as a "game" to the game services.
-class RunAnalytics {
+class RunAnalytics : public Component {
 public:
     /// What goes with the events sent from the main menu.
     static void SetMenuContext(const TrackedPosition& position, int attemptCount);
@@ -39,10 +40,10 @@ public:
     void StartLevel(const TrackedPosition& position, std::string profileName);
     void SetHero(TrackedHero hero) { m_Hero = std::move(hero); }
     void SetRunContext(int attemptCount) const;
-    void AddCard(TrackedCard card) { m_Cards.push_back(std::move(card)); }
 
     void StartWave(int waveIndex, int waveCount) const;
-    void FinishWave(int waveIndex, TrackingGameEndReason reason) const;
+    /// The picked cards go with the wave that ends the run.
+    void FinishWave(int waveIndex, TrackingGameEndReason reason, const std::vector<TrackedCard>& cards = {}) const;
     void FinishLevel(bool isWon) const;
 
 private:
@@ -50,14 +51,12 @@ private:
     std::string LevelNumber() const { return std::to_string(m_Position.level + 1); }
     std::string PositionText() const;
     std::string Mode() const { return IsReplay() ? "main_gameplay_replay" : "main_gameplay"; }
-    void AppendCards(EventProperties& properties) const;
     void SendLevelEvent(ProgressionStatus status) const;
     void SendWaveEvent(ProgressionStatus status, int waveIndex) const;
 
     TrackedPosition m_Position;
     std::string m_ProfileName;
     TrackedHero m_Hero;
-    std::vector<TrackedCard> m_Cards;
 };
 
 }  // namespace brindlemar

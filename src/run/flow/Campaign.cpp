@@ -1,0 +1,70 @@
+#include "run/flow/Campaign.h"
+
+#include "engine/content/Fields.h"
+#include "engine/math/Numbers.h"
+#include "foundation/remote/BalancingRecords.h"
+#include "foundation/save/SaveManager.h"
+#include "platform/Log.h"
+
+namespace brindlemar {
+namespace {
+
+/// Stores the mended index, since other features read the position from the save store.
+int IntoRange(std::string_view name, int saved, int count, void (SaveManager::*store)(int)) {
+    const int index = std::clamp(saved, 0, count - 1);
+    if (index != saved) {
+        Log::Error("The saved {} {} does not exist; using {}", name, saved, index);
+        std::invoke(store, *SaveManager::Instance(), index);
+    }
+    return index;
+}
+
+}  // namespace
+
+void Campaign::Describe(Fields& fields) {
+    fields("earlyWaveCounts", m_EarlyWaveCounts);
+}
+
+void Campaign::OnWake() {
+    m_Worlds = Content::Current().LoadFolder<WorldData>("Worlds");
+    std::ranges::sort(m_Worlds, {}, &WorldData::m_Order);
+}
+
+void Campaign::LoadSavedPosition() {
+    const SaveManager& save = *SaveManager::Instance();
+    m_TimelineIndex = IntoRange("timeline", save.GetTimeline(), kIntMax, &SaveManager::SetTimeline);
+    m_WorldIndex = IntoRange("world", save.GetWorld(), Count(m_Worlds), &SaveManager::SetWorld);
+    m_World = m_Worlds[m_WorldIndex]->GetBalancedWorld(m_WorldIndex);
+    m_LastLevelIndex = IntoRange("level", save.GetLevel(), Count(m_World.m_Levels), &SaveManager::SetLevel);
+    m_LevelIndex = m_LastLevelIndex;
+}
+
+void Campaign::SaveWin() const {
+    if (m_LevelIndex != m_LastLevelIndex) return;
+    if (HasIndex(m_World.m_Levels, m_LevelIndex + 1)) {
+        SaveManager::Instance()->SetLevel(m_LevelIndex + 1);
+    } else {
+        SaveManager::Instance()->SetLastLevelWon(true);
+    }
+}
+
+int Campaign::WorldCountOf(int timeline) const {
+    return std::max(ClampedAt(TimelineBalancing::GetConfig().worldCounts, timeline), m_WorldIndex + 1);
+}
+
+int Campaign::MaxWorldCount() const {
+    int most = m_WorldIndex + 1;
+    for (const int count : TimelineBalancing::GetConfig().worldCounts) most = std::max(most, count);
+    return most;
+}
+
+int Campaign::ComputeWaveCount(int timeline, int world, int levelIndex, const LevelData& level) const {
+    const bool isEarly = timeline == 0 && world == 0 && HasIndex(m_EarlyWaveCounts, levelIndex);
+    return isEarly ? std::min(m_EarlyWaveCounts[levelIndex], Count(level.m_Waves)) : Count(level.m_Waves);
+}
+
+int Campaign::WaveCountOf(int levelIndex) const {
+    return ComputeWaveCount(m_TimelineIndex, m_WorldIndex, levelIndex, m_World.m_Levels.at(levelIndex));
+}
+
+}  // namespace brindlemar

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/content/Template.h"
+
+namespace brindlemar {
+
+class Chest;
+
+/// The break after a chest wave: the hero walks up to a chest, and the run waits for the player to open it.
+class ChestStop : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Begin(std::function<void()> onOver);
+    void OpenChest();
+
+private:
+    void OnHeroArrived();
+    void OnChestOpened();
+
+    Template<Chest> m_ChestPrefab;
+    float m_ChestSpawnDistance = 0;
+
+    Handle<Chest> m_Chest;
+    std::function<void()> m_OnOver;
+};
+
+}  // namespace brindlemar
