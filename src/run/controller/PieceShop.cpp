@@ -1,4 +1,4 @@
-#include "run/flow/PieceShop.h"
+#include "run/controller/PieceShop.h"
 
 #include "engine/content/Fields.h"
 #include "engine/math/Numbers.h"

@@ -1,4 +1,4 @@
-#include "run/flow/GamePause.h"
+#include "run/controller/GamePause.h"
 
 #include "engine/Time.h"
 #include "run/board/GridManager.h"

@@ -1,4 +1,4 @@
-#include "run/flow/Spells.h"
+#include "run/controller/Spells.h"
 
 #include "battle/hero/CombatUnit_Character.h"
 #include "engine/math/Numbers.h"

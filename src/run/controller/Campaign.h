@@ -4,7 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/data/worlds/WorldData.h"
-#include "run/flow/RunAnalytics.h"
+#include "run/controller/RunAnalytics.h"
 
 namespace brindlemar {
 

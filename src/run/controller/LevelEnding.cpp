@@ -1,4 +1,4 @@
-#include "run/flow/LevelEnding.h"
+#include "run/controller/LevelEnding.h"
 
 #include "engine/content/Fields.h"
 #include "engine/scene/Scene.h"
@@ -12,9 +12,9 @@
 #include "meta/upgrades/UpgradeManager.h"
 #include "run/GameManager.h"
 #include "run/board/GridManager.h"
-#include "run/flow/Campaign.h"
-#include "run/flow/ResumeRecord.h"
-#include "run/flow/RunAnalytics.h"
+#include "run/controller/Campaign.h"
+#include "run/controller/ResumeRecord.h"
+#include "run/controller/RunAnalytics.h"
 #include "services/ZephraTavik.h"
 #include "ui/run/EndLevelView.h"
 #include "ui/run/EndRewardView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "run/flow/LevelRewards.h"
+#include "run/controller/LevelRewards.h"
 #include "services/analytics/AnalyticsParameters.h"
 
 namespace brindlemar {

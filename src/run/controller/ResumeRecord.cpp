@@ -1,4 +1,4 @@
-#include "run/flow/ResumeRecord.h"
+#include "run/controller/ResumeRecord.h"
 
 #include "battle/hero/CombatUnit_Character.h"
 #include "engine/content/Fields.h"
@@ -11,8 +11,8 @@
 #include "platform/Log.h"
 #include "run/FSMManager.h"
 #include "run/GameManager.h"
-#include "run/flow/Campaign.h"
-#include "run/flow/PieceShop.h"
+#include "run/controller/Campaign.h"
+#include "run/controller/PieceShop.h"
 #include "run/waves/WaveDirector.h"
 #include "ui/run/ResumePopup.h"
 

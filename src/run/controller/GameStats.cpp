@@ -1,4 +1,4 @@
-#include "run/flow/GameStats.h"
+#include "run/controller/GameStats.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "run/flow/LevelRewards.h"
+#include "run/controller/LevelRewards.h"
 
 #include "engine/math/Numbers.h"
 

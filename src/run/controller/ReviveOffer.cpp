@@ -1,4 +1,4 @@
-#include "run/flow/ReviveOffer.h"
+#include "run/controller/ReviveOffer.h"
 
 #include "battle/hero/CombatUnit_Character.h"
 #include "engine/content/Fields.h"

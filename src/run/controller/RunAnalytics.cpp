@@ -1,4 +1,4 @@
-#include "run/flow/RunAnalytics.h"
+#include "run/controller/RunAnalytics.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
-#include "run/flow/LevelDisplay.h"
+#include "run/controller/LevelDisplay.h"
 
 #include "engine/content/Fields.h"
 #include "foundation/data/worlds/EnviroData.h"
-#include "run/flow/Campaign.h"
+#include "run/controller/Campaign.h"
 #include "run/level/Enviro.h"
 
 namespace brindlemar {

@@ -1,4 +1,4 @@
-#include "run/flow/Campaign.h"
+#include "run/controller/Campaign.h"
 
 #include "engine/content/Fields.h"
 #include "engine/math/Numbers.h"

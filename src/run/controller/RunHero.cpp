@@ -1,4 +1,4 @@
-#include "run/flow/RunHero.h"
+#include "run/controller/RunHero.h"
 
 #include "battle/hero/CombatUnit_Character.h"
 #include "battle/units/Teams.h"
@@ -6,8 +6,8 @@
 #include "engine/math/Numbers.h"
 #include "foundation/data/heroes/CharacterData.h"
 #include "foundation/stats/CharacterModifier.h"
-#include "run/flow/Campaign.h"
-#include "run/flow/RunAnalytics.h"
+#include "run/controller/Campaign.h"
+#include "run/controller/RunAnalytics.h"
 
 namespace brindlemar {
 
