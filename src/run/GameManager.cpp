@@ -53,7 +53,7 @@ void GameManager::OnWake() {
 }
 
 void GameManager::OnStart() {
-    Log::Info("*** Pick profile {} ***", GeneralBalancing::GetConfig().profileName);
+    Log::Info("*** Pick profile {} ***", RemoteClasses::GeneralBalancing::GetConfig().profileName);
     m_Campaign->LoadSavedPosition();
     RunAnalytics::SetMenuContext(m_Campaign->Position(), SaveManager::Instance()->GetAttemptCount());
     onLevelLoaded.Raise();
@@ -91,7 +91,7 @@ void GameManager::OnGamePhaseChanged(GamePhase previous, GamePhase phase) {
 
 void GameManager::LaunchRun() {
     BottomGP::Instance()->InitGrid();
-    m_Analytics->StartLevel(m_Campaign->Position(), GeneralBalancing::GetConfig().profileName);
+    m_Analytics->StartLevel(m_Campaign->Position(), RemoteClasses::GeneralBalancing::GetConfig().profileName);
     SoundManager::Instance()->PlayMusicLoop("InGameMusic");
     PoolingManager::Instance()->CreateFXPools();
     PoolingManager::Instance()->CreateLifeBarPool();

@@ -49,12 +49,12 @@ void Campaign::SaveWin() const {
 }
 
 int Campaign::WorldCountOf(int timeline) const {
-    return std::max(ClampedAt(TimelineBalancing::GetConfig().worldCounts, timeline), m_WorldIndex + 1);
+    return std::max(ClampedAt(RemoteClasses::TimelineBalancing::GetConfig().worldCounts, timeline), m_WorldIndex + 1);
 }
 
 int Campaign::MaxWorldCount() const {
     int most = m_WorldIndex + 1;
-    for (const int count : TimelineBalancing::GetConfig().worldCounts) most = std::max(most, count);
+    for (const int count : RemoteClasses::TimelineBalancing::GetConfig().worldCounts) most = std::max(most, count);
     return most;
 }
 

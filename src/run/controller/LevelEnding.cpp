@@ -1,6 +1,7 @@
 #include "run/controller/LevelEnding.h"
 
 #include "engine/content/Fields.h"
+#include "engine/math/Numbers.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/NumberText.h"
 #include "foundation/remote/FeatureRecords.h"
@@ -79,7 +80,7 @@ void LevelEnding::Quit() {
     Report(TrackingGameEndReason::CANCEL);
     CurrencyManager& wallet = *CurrencyManager::Instance();
     wallet.EarnCurrency(GameCurrencyType::Soft, SoftRewardFor(false), Placement::Level_Interrupted_Reward);
-    if (EvolveCurrency::GetConfig().enableSystem) {
+    if (RemoteClasses::EvolveCurrency::GetConfig().enableSystem) {
         wallet.EarnCurrency(GameCurrencyType::EvolveToken, EvolveTokensFor(false), Placement::Level_Interrupted_Reward);
     }
     ResumeRecord::Discard();
@@ -92,7 +93,7 @@ int LevelEnding::SoftRewardFor(bool success) const {
 }
 
 int LevelEnding::EvolveTokensFor(bool success) const {
-    const EvolveCurrency& config = EvolveCurrency::GetConfig();
+    const RemoteClasses::EvolveCurrency& config = RemoteClasses::EvolveCurrency::GetConfig();
     return EvolveTokenReward(Outcome(success), UpgradeManager::Instance()->GetEvolvePrice(),
                              ClampedAt(config.ageFactors, m_Campaign->WorldIndex()),
                              ClampedAt(config.rewardFactors, m_Campaign->LevelIndex()));
@@ -117,7 +118,7 @@ void LevelEnding::AskForRating() const {
 void LevelEnding::PayRewards(bool success) {
     m_SCReward = SoftRewardFor(success);
     if (m_SCReward > 0) EarnWithFlight(GameCurrencyType::Soft, m_SCReward, Placement::Level_Ended_Reward);
-    const int tokens = EvolveCurrency::GetConfig().enableSystem ? EvolveTokensFor(success) : 0;
+    const int tokens = RemoteClasses::EvolveCurrency::GetConfig().enableSystem ? EvolveTokensFor(success) : 0;
     if (tokens > 0) EarnWithFlight(GameCurrencyType::EvolveToken, tokens, Placement::Level_Ended_Reward);
 }
 
@@ -133,7 +134,7 @@ Routine LevelEnding::OfferMultiplier() {
     GridManager::Instance()->SetInputLockRestriction(true);
 
     const Handle<EndRewardView> view = EndRewardView::Instance();
-    view->SetRewardMultiplier("x" + TrimmedText(EndRewardConditions::GetConfig().endRewardMultiplier, 1));
+    view->SetRewardMultiplier("x" + TrimmedText(RemoteClasses::EndRewardConditions::GetConfig().endRewardMultiplier, 1));
     view->SetSCReward(CurrencyStr::Format(m_SCReward));
     view->EnableRVButton(true);
     view->EnableContinueButton(false);
@@ -149,7 +150,7 @@ void LevelEnding::OnEndRewardGranted() {
     view.EnableRVButton(false);
     view.EnableSkipButton(false);
     view.EnableContinueButton(true);
-    const int total = RoundToInt(EndRewardConditions::GetConfig().endRewardMultiplier * m_SCReward);
+    const int total = RoundToInt(RemoteClasses::EndRewardConditions::GetConfig().endRewardMultiplier * m_SCReward);
     EarnWithFlight(GameCurrencyType::Soft, SaturatingSubtract(total, m_SCReward), Placement::Level_Ended_RV_Reward);
     view.SetSCReward(CurrencyStr::Format(total));
 }

@@ -26,7 +26,7 @@ void ReviveOffer::OnWake() {
 
 void ReviveOffer::OnHeroDied() {
     if (m_IsWithdrawn) return;
-    if (m_ReviveCount < ReviveConditions::GetConfig().maxReviveCountByRun) {
+    if (m_ReviveCount < RemoteClasses::ReviveConditions::GetConfig().maxReviveCountByRun) {
         Run(CountDown());
     } else {
         FSMManager::Instance()->ChangePhase(GamePhase::FAILURE);

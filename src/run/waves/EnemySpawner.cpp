@@ -5,25 +5,13 @@
 #include "battle/units/Teams.h"
 #include "engine/Random.h"
 #include "engine/content/Fields.h"
-#include "engine/math/Curve.h"
 #include "foundation/data/worlds/EnemyData.h"
 #include "foundation/data/worlds/WorldData.h"
 #include "foundation/remote/BalancingRecords.h"
+#include "foundation/remote/RemoteCurve.h"
 #include "run/GameManager.h"
 
 namespace brindlemar {
-namespace {
-
-Curve SpreadCurve(const EnemyBalancing& balancing) {
-    std::vector<Curve::Key> keys;
-    for (int i = 0; i < Count(balancing.enemyGenCurveTimes); ++i) {
-        keys.push_back({balancing.enemyGenCurveTimes[i], ClampedAt(balancing.enemyGenCurveValues, i),
-                        ClampedAt(balancing.enemyGenCurveInTangents, i), ClampedAt(balancing.enemyGenCurveOutTangents, i)});
-    }
-    return Curve(std::move(keys));
-}
-
-}  // namespace
 
 void EnemySpawner::Describe(Fields& fields) {
     fields("enemySpawnDistance", m_EnemySpawnDistance);
@@ -33,8 +21,8 @@ void EnemySpawner::Describe(Fields& fields) {
 }
 
 void EnemySpawner::GenerateWave(const std::vector<PlannedEnemy>& enemies, float distance, const OnDie& onDie) const {
-    const EnemyBalancing& balancing = EnemyBalancing::GetConfig();
-    const Curve spread = SpreadCurve(balancing);
+    const RemoteClasses::EnemyBalancing& balancing = RemoteClasses::EnemyBalancing::GetConfig();
+    const Curve spread = CurveFromTables(balancing.enemyGenCurveTimes, balancing.enemyGenCurveValues, balancing.enemyGenCurveInTangents, balancing.enemyGenCurveOutTangents);
     const WorldData& world = GameManager::Instance()->GetWorld();
     for (int i = 0; i < Count(enemies); ++i) {
         const float t = i == 0 ? 0 : static_cast<float>(i) / (Count(enemies) - 1);

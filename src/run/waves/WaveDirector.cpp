@@ -35,13 +35,13 @@ void WaveDirector::Describe(Fields& fields) {
 }
 
 bool WaveDirector::IsBossWave() const {
-    return BossFights::GetConfig().enableSystem && !m_Campaign->IsVeryFirstLevel() && m_WaveIndex + 1 == m_WaveCount &&
+    return RemoteClasses::BossFights::GetConfig().enableSystem && !m_Campaign->IsVeryFirstLevel() && m_WaveIndex + 1 == m_WaveCount &&
            m_Campaign->Level().m_BossData;
 }
 
 float WaveDirector::RegenLifeOffset() const {
     if (!IsBossWave()) return HeaviestKindDamage(Plan());
-    return GameSystem::GetWaveDuration(0) * Wave().m_Power * BossFights::GetConfig().regenLifeFactor;
+    return GameSystem::GetWaveDuration(0) * Wave().m_Power * RemoteClasses::BossFights::GetConfig().regenLifeFactor;
 }
 
 void WaveDirector::AddEnemy(CombatUnit& enemy) {
@@ -59,7 +59,7 @@ const WaveData& WaveDirector::Wave() const {
 }
 
 std::vector<PlannedEnemy> WaveDirector::Plan() const {
-    return PlanWave(Wave(), GameSystem::GetWaveDuration(Wave().m_Distance), EnemyBalancing::GetConfig());
+    return PlanWave(Wave(), GameSystem::GetWaveDuration(Wave().m_Distance), RemoteClasses::EnemyBalancing::GetConfig());
 }
 
 Routine WaveDirector::WaveRoutine() {

@@ -4,7 +4,9 @@
 
 namespace brindlemar {
 
+namespace RemoteClasses {
 struct EnemyBalancing;
+}
 struct WaveData;
 
 /// One enemy of a wave, before it is on the lane.
@@ -17,7 +19,7 @@ struct PlannedEnemy {
 
 /// The enemies of a wave in the order they come. They share its tankiness and power, over the `duration` that the wave
 /// is meant to last, by the weights of their kinds.
-std::vector<PlannedEnemy> PlanWave(const WaveData& wave, float duration, const EnemyBalancing& balancing);
+std::vector<PlannedEnemy> PlanWave(const WaveData& wave, float duration, const RemoteClasses::EnemyBalancing& balancing);
 
 /// The damage of one enemy of the wave's highest kind.
 float HeaviestKindDamage(const std::vector<PlannedEnemy>& enemies);
