@@ -108,71 +108,133 @@ void GameManager::LaunchRun() {
     m_Waves->PlayWave();
 }
 
-void GameManager::SendStatModifier(std::string_view stat, float value, ModifierType type) { m_Stats->Modify(stat, value, type); }
+void GameManager::SendStatModifier(std::string_view stat, float value, ModifierType type) {
+    m_Stats->Modify(stat, value, type);
+}
 
-float GameManager::GetStat(std::string_view stat) const { return m_Stats->Get(stat); }
+float GameManager::GetStat(std::string_view stat) const {
+    return m_Stats->Get(stat);
+}
 
-bool GameManager::HasStat(std::string_view stat) const { return m_Stats->Has(stat); }
+bool GameManager::HasStat(std::string_view stat) const {
+    return m_Stats->Has(stat);
+}
 
-int GameManager::GetTimelineIndex() const { return m_Campaign->TimelineIndex(); }
+int GameManager::GetTimelineIndex() const {
+    return m_Campaign->TimelineIndex();
+}
 
-int GameManager::GetWorldIndex() const { return m_Campaign->WorldIndex(); }
+int GameManager::GetWorldIndex() const {
+    return m_Campaign->WorldIndex();
+}
 
-const WorldData& GameManager::GetWorld() const { return m_Campaign->World(); }
+const WorldData& GameManager::GetWorld() const {
+    return m_Campaign->World();
+}
 
-const WorldData& GameManager::GetWorld(int index) const { return *ClampedAt(GetWorlds(), index); }
+const WorldData& GameManager::GetWorld(int index) const {
+    return *ClampedAt(GetWorlds(), index);
+}
 
-const std::vector<const WorldData*>& GameManager::GetWorlds() const { return m_Campaign->Worlds(); }
+const std::vector<const WorldData*>& GameManager::GetWorlds() const {
+    return m_Campaign->Worlds();
+}
 
-int GameManager::GetLevelIndex() const { return m_Campaign->LevelIndex(); }
+int GameManager::GetLevelIndex() const {
+    return m_Campaign->LevelIndex();
+}
 
-const LevelData& GameManager::GetLevel() const { return m_Campaign->Level(); }
+const LevelData& GameManager::GetLevel() const {
+    return m_Campaign->Level();
+}
 
-int GameManager::GetLastLevelIndex() const { return m_Campaign->LastLevelIndex(); }
+int GameManager::GetLastLevelIndex() const {
+    return m_Campaign->LastLevelIndex();
+}
 
-int GameManager::GetTimelineMaxWorldCount(int timeline) const { return m_Campaign->WorldCountOf(timeline); }
+int GameManager::GetTimelineMaxWorldCount(int timeline) const {
+    return m_Campaign->WorldCountOf(timeline);
+}
 
-int GameManager::GetTimelineMaxWorldCount() const { return GetTimelineMaxWorldCount(GetTimelineIndex()); }
+int GameManager::GetTimelineMaxWorldCount() const {
+    return GetTimelineMaxWorldCount(GetTimelineIndex());
+}
 
-int GameManager::GetMaxWorldCount() const { return m_Campaign->MaxWorldCount(); }
+int GameManager::GetMaxWorldCount() const {
+    return m_Campaign->MaxWorldCount();
+}
 
 int GameManager::ComputeWaveCount(int timeline, int world, int levelIndex, const LevelData& level) const {
     return m_Campaign->ComputeWaveCount(timeline, world, levelIndex, level);
 }
 
-void GameManager::OnPrevLevelButton() { m_Display->StepLevel(-1); }
+void GameManager::OnPrevLevelButton() {
+    m_Display->StepLevel(-1);
+}
 
-void GameManager::OnNextLevelButton() { m_Display->StepLevel(1); }
+void GameManager::OnNextLevelButton() {
+    m_Display->StepLevel(1);
+}
 
-void GameManager::RefreshUILevel() { m_Display->RefreshMenu(); }
+void GameManager::RefreshUILevel() {
+    m_Display->RefreshMenu();
+}
 
-void GameManager::LoadEnviro() { m_Display->LoadEnviro(); }
+void GameManager::LoadEnviro() {
+    m_Display->LoadEnviro();
+}
 
-CombatUnit_Character* GameManager::GetCharacter() const { return m_Hero->Character(); }
+CombatUnit_Character* GameManager::GetCharacter() const {
+    return m_Hero->Character();
+}
 
-float GameManager::GetCharacterXPos() { return m_Hero->XPosition(); }
+float GameManager::GetCharacterXPos() {
+    return m_Hero->XPosition();
+}
 
-int GameManager::GetWaveIndex() const { return m_Waves->WaveIndex(); }
+int GameManager::GetWaveIndex() const {
+    return m_Waves->WaveIndex();
+}
 
-int GameManager::GetWaveCount() const { return m_Waves->WaveCount(); }
+int GameManager::GetWaveCount() const {
+    return m_Waves->WaveCount();
+}
 
-bool GameManager::IsBossWave() const { return m_Waves->IsBossWave(); }
+bool GameManager::IsBossWave() const {
+    return m_Waves->IsBossWave();
+}
 
-void GameManager::AddEnemyToWave(CombatUnit& enemy) { m_Waves->AddEnemy(enemy); }
+void GameManager::AddEnemyToWave(CombatUnit& enemy) {
+    m_Waves->AddEnemy(enemy);
+}
 
-const LaneSpawn& GameManager::GetEnemyLaneSpawn() const { return m_Spawner->Lanes(); }
+const LaneSpawn& GameManager::GetEnemyLaneSpawn() const {
+    return m_Spawner->Lanes();
+}
 
-float GameManager::GetRegenLifeOffset() const { return m_Waves->RegenLifeOffset(); }
+float GameManager::GetRegenLifeOffset() const {
+    return m_Waves->RegenLifeOffset();
+}
 
-void GameManager::OnChestButton() { m_ChestStop->OpenChest(); }
+void GameManager::OnChestButton() {
+    m_ChestStop->OpenChest();
+}
 
-int GameManager::GetBaseILCPrice() const { return m_Shop->BasePrice(); }
+int GameManager::GetBaseILCPrice() const {
+    return m_Shop->BasePrice();
+}
 
-int GameManager::GetILCPrice() const { return m_Shop->Price(); }
+int GameManager::GetILCPrice() const {
+    return m_Shop->Price();
+}
 
-void GameManager::OnBuyButton() { m_Shop->Buy(); }
+void GameManager::OnBuyButton() {
+    m_Shop->Buy();
+}
 
-void GameManager::RefreshProgressionButtons() { m_Shop->RefreshButtons(); }
+void GameManager::RefreshProgressionButtons() {
+    m_Shop->RefreshButtons();
+}
 
 float GameManager::GetExternalSpellParameter(std::string_view spellKey, std::string_view, float value) const {
     return ScaleSpellParameter(*this, spellKey, value);
@@ -182,32 +244,60 @@ void GameManager::PlaySpell(std::string_view spellKey, const std::vector<float>&
     if (!parameters.empty()) CastSpell(*this, spellKey, parameters.front());
 }
 
-void GameManager::PauseGame(PauseReason reason) { m_Pause->Add(reason); }
+void GameManager::PauseGame(PauseReason reason) {
+    m_Pause->Add(reason);
+}
 
-void GameManager::ResumeGame(PauseReason reason) { m_Pause->Remove(reason); }
+void GameManager::ResumeGame(PauseReason reason) {
+    m_Pause->Remove(reason);
+}
 
-void GameManager::SetGameSpeed(float speed) { m_Pause->SetGameSpeed(speed); }
+void GameManager::SetGameSpeed(float speed) {
+    m_Pause->SetGameSpeed(speed);
+}
 
-void GameManager::OnPauseButton() { m_Pause->OpenScreen(); }
+void GameManager::OnPauseButton() {
+    m_Pause->OpenScreen();
+}
 
-void GameManager::OnResumeButton() { m_Pause->CloseScreen(); }
+void GameManager::OnResumeButton() {
+    m_Pause->CloseScreen();
+}
 
-void GameManager::OnReturnYesButton() { m_Ending->Quit(); }
+void GameManager::OnReturnYesButton() {
+    m_Ending->Quit();
+}
 
-float GameManager::GetReviveInvulDuration() const { return m_Revive->InvulDuration(); }
+float GameManager::GetReviveInvulDuration() const {
+    return m_Revive->InvulDuration();
+}
 
-void GameManager::OnReviveNoThanksButton() { m_Revive->Decline(); }
+void GameManager::OnReviveNoThanksButton() {
+    m_Revive->Decline();
+}
 
-int GameManager::GetSCReward(bool success) const { return m_Ending->SoftRewardFor(success); }
+int GameManager::GetSCReward(bool success) const {
+    return m_Ending->SoftRewardFor(success);
+}
 
-int GameManager::GetEvolveTokenReward(bool success) const { return m_Ending->EvolveTokensFor(success); }
+int GameManager::GetEvolveTokenReward(bool success) const {
+    return m_Ending->EvolveTokensFor(success);
+}
 
-void GameManager::OnEndLevelContinueButton() { m_Ending->Continue(); }
+void GameManager::OnEndLevelContinueButton() {
+    m_Ending->Continue();
+}
 
-void GameManager::OnEndContinueButton() { m_Ending->Leave(); }
+void GameManager::OnEndContinueButton() {
+    m_Ending->Leave();
+}
 
-void GameManager::ResumeGame() { m_Resume->Accept(); }
+void GameManager::ResumeGame() {
+    m_Resume->Accept();
+}
 
-void GameManager::CancelResumeGame() { ResumeRecord::Discard(); }
+void GameManager::CancelResumeGame() {
+    ResumeRecord::Discard();
+}
 
 }  // namespace brindlemar

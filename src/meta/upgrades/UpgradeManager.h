@@ -45,6 +45,9 @@ public:
     bool IsLifeLevelMax() const;
     void OnCharacterLifeButton();
 
+    /// What it costs to leave the current age.
+    int GetEvolvePrice() const;
+
     /// Builds the upgrade tab for the current world.
     void InitUpgrades();
     void RefreshUIUpgrades();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector.h"
-#include "engine/scene/Component.h"
+#include "ui/menu/PreparationView.h"
 
 namespace brindlemar {
 
@@ -13,6 +13,7 @@ class EnviroData;
 class LevelDisplay : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnWake() override;
 
     /// The menu offers a step only when there is a level to step to.
     void StepLevel(int step);
@@ -21,6 +22,8 @@ public:
     void LoadEnviro();
 
 private:
+    void OnPanelChanged(PreparationView::Panel panel);
+
     Handle<Campaign> m_Campaign;
     Vec3 m_EnviroSpawnPos;
 

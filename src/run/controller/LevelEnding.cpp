@@ -89,7 +89,8 @@ void LevelEnding::Quit() {
 
 int LevelEnding::SoftRewardFor(bool success) const {
     const GameManager& game = *GameManager::Instance();
-    return SoftReward(Outcome(success), m_Campaign->Level().m_SCReward, game.GetStat("SCPrepaMult"), game.GetStat("SCInGameMult"));
+    return SoftReward(Outcome(success), m_Campaign->Level().m_SCReward, game.GetStat("SCPrepaMult"),
+                      game.GetStat("SCInGameMult"));
 }
 
 int LevelEnding::EvolveTokensFor(bool success) const {
@@ -134,7 +135,8 @@ Routine LevelEnding::OfferMultiplier() {
     GridManager::Instance()->SetInputLockRestriction(true);
 
     const Handle<EndRewardView> view = EndRewardView::Instance();
-    view->SetRewardMultiplier("x" + TrimmedText(RemoteClasses::EndRewardConditions::GetConfig().endRewardMultiplier, 1));
+    view->SetRewardMultiplier("x" +
+                              TrimmedText(RemoteClasses::EndRewardConditions::GetConfig().endRewardMultiplier, 1));
     view->SetSCReward(CurrencyStr::Format(m_SCReward));
     view->EnableRVButton(true);
     view->EnableContinueButton(false);

@@ -5,8 +5,9 @@
 namespace brindlemar {
 
 int SoftReward(const LevelOutcome& outcome, int levelReward, float menuMultiplier, float runMultiplier) {
-    const int base = outcome.isWon ? levelReward
-                                   : FloorToInt(static_cast<float>(outcome.wavesCleared) / outcome.waveCount * levelReward);
+    const int base = outcome.isWon
+                         ? levelReward
+                         : FloorToInt(static_cast<float>(outcome.wavesCleared) / outcome.waveCount * levelReward);
     return RoundToInt(menuMultiplier * base * runMultiplier);
 }
 

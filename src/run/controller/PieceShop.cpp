@@ -37,7 +37,8 @@ void PieceShop::Buy() {
     const int price = Price();
     m_ILCPriceIndex = SaturatingAdd(m_ILCPriceIndex, 1);
     PlaySFX("BuyBlock");
-    CurrencyManager::Instance()->SpendCurrency(GameCurrencyType::InLevel, price, TrackingCurrencyPlacement::Block_Unlock);
+    CurrencyManager::Instance()->SpendCurrency(GameCurrencyType::InLevel, price,
+                                               TrackingCurrencyPlacement::Block_Unlock);
     GridManager::Instance()->AddBuyableObject();
     RefreshButtons();
 }

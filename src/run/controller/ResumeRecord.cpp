@@ -88,7 +88,8 @@ Routine ResumeRecord::Restore() {
     // Whatever else reacts to the launch may heal or pay; the record has the last word.
     co_await NextFrame();
     const SaveManager& save = *SaveManager::Instance();
-    GameManager::Instance()->GetCharacter()->SendStatModifier("Life", save.GetResumeCharacterLife(), ModifierType::OVERRIDE);
+    GameManager::Instance()->GetCharacter()->SendStatModifier("Life", save.GetResumeCharacterLife(),
+                                                              ModifierType::OVERRIDE);
     RestoreCurrency(GameCurrencyType::InLevel, save.GetResumeILCAmount());
     RestoreCurrency(GameCurrencyType::CardChoiceToken, save.GetResumeCardChoiceTokenAmount());
 }

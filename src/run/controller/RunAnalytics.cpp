@@ -21,8 +21,9 @@ std::string Quoted(const std::string& text) {
 }
 
 std::string HeroJson(const TrackedHero& hero) {
-    return fmt::format(R"({{"nb_heroes_unlocked":"{}","key_a":{{"key":"hero","dim":{},"metric":"{}","rarity":"NULL"}}}})",
-                       hero.unlockedCount, Quoted(hero.key), hero.level);
+    return fmt::format(
+        R"({{"nb_heroes_unlocked":"{}","key_a":{{"key":"hero","dim":{},"metric":"{}","rarity":"NULL"}}}})",
+        hero.unlockedCount, Quoted(hero.key), hero.level);
 }
 
 std::string CardJson(const TrackedCard& card) {
@@ -78,7 +79,8 @@ void RunAnalytics::StartWave(int waveIndex, int waveCount) const {
     SendWaveEvent(ProgressionStatus::Start, waveIndex);
 }
 
-void RunAnalytics::FinishWave(int waveIndex, TrackingGameEndReason reason, const std::vector<TrackedCard>& cards) const {
+void RunAnalytics::FinishWave(int waveIndex, TrackingGameEndReason reason,
+                              const std::vector<TrackedCard>& cards) const {
     const ProgressionStatus status = StatusOf(reason);
     EventProperties properties{{"hero_used", HeroJson(m_Hero)}, {"mode", Mode()}};
     AppendCards(properties, cards);
@@ -102,7 +104,8 @@ void RunAnalytics::SendLevelEvent(ProgressionStatus status) const {
 void RunAnalytics::SendWaveEvent(ProgressionStatus status, int waveIndex) const {
     const bool isFirstAge = m_Position.timeline == 0 && m_Position.world == 0;
     if (!isFirstAge || m_Position.level > kLastLevelTrackedByWave || IsReplay()) return;
-    AnalyticsClient::SendProgressionEvent(status, VersionText(), "Waves_" + LevelNumber(), std::to_string(waveIndex + 1));
+    AnalyticsClient::SendProgressionEvent(status, VersionText(), "Waves_" + LevelNumber(),
+                                          std::to_string(waveIndex + 1));
 }
 
 }  // namespace brindlemar

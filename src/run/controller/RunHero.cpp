@@ -10,6 +10,17 @@
 #include "run/controller/RunAnalytics.h"
 
 namespace brindlemar {
+namespace {
+
+std::vector<const CharacterData*> AllHeroes() {
+    return Content::Current().LoadFolder<CharacterData>("Characters");
+}
+
+}  // namespace
+
+const CharacterData& RunHero::Selected() {
+    return *std::ranges::min(AllHeroes(), {}, &CharacterData::m_Order);
+}
 
 void RunHero::Describe(Fields& fields) {
     fields("campaign", m_Campaign);
@@ -18,9 +29,8 @@ void RunHero::Describe(Fields& fields) {
 }
 
 void RunHero::Spawn(std::function<void(CombatUnit&)> onDie) {
-    const auto heroes = Content::Current().LoadFolder<CharacterData>("Characters");
-    const CharacterData& data = *std::ranges::min(heroes, {}, &CharacterData::m_Order);
-    const int unlockedCount = static_cast<int>(std::ranges::count_if(heroes, &CharacterData::IsUnlocked));
+    const CharacterData& data = Selected();
+    const int unlockedCount = static_cast<int>(std::ranges::count_if(AllHeroes(), &CharacterData::IsUnlocked));
     m_Analytics->SetHero({unlockedCount, data.m_Key, data.GetLevel() + 1});
 
     const int worldIndex = m_Campaign->WorldIndex();

@@ -17,6 +17,8 @@ class RunAnalytics;
 /// Puts the selected hero on the lane, equipped for the run, and keeps track of where it is.
 class RunHero : public Component {
 public:
+    static const CharacterData& Selected();
+
     void Describe(Fields& fields) override;
 
     void Spawn(std::function<void(CombatUnit&)> onDie);

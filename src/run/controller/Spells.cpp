@@ -15,7 +15,8 @@ constexpr std::string_view kPayLevelReward = "GivesCurrentLevelSC";
 
 void Pay(GameCurrencyType type, int amount) {
     if (amount < 1) return;
-    CurrencyManager::Instance()->EarnCurrency(type, amount, RewardFlight::FromCenter(), TrackingCurrencyPlacement::Card_Choice);
+    CurrencyManager::Instance()->EarnCurrency(type, amount, RewardFlight::FromCenter(),
+                                              TrackingCurrencyPlacement::Card_Choice);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ void EnemySpawner::Describe(Fields& fields) {
 
 void EnemySpawner::GenerateWave(const std::vector<PlannedEnemy>& enemies, float distance, const OnDie& onDie) const {
     const RemoteClasses::EnemyBalancing& balancing = RemoteClasses::EnemyBalancing::GetConfig();
-    const Curve spread = CurveFromTables(balancing.enemyGenCurveTimes, balancing.enemyGenCurveValues, balancing.enemyGenCurveInTangents, balancing.enemyGenCurveOutTangents);
+    const Curve spread = CurveFromTables(balancing.enemyGenCurveTimes, balancing.enemyGenCurveValues,
+                                         balancing.enemyGenCurveInTangents, balancing.enemyGenCurveOutTangents);
     const WorldData& world = GameManager::Instance()->GetWorld();
     for (int i = 0; i < Count(enemies); ++i) {
         const float t = i == 0 ? 0 : static_cast<float>(i) / (Count(enemies) - 1);
@@ -32,7 +33,8 @@ void EnemySpawner::GenerateWave(const std::vector<PlannedEnemy>& enemies, float 
     }
 }
 
-void EnemySpawner::GenerateEnemy(const EnemyData& data, float life, float damage, float xOffset, const OnDie& onDie) const {
+void EnemySpawner::GenerateEnemy(const EnemyData& data, float life, float damage, float xOffset,
+                                 const OnDie& onDie) const {
     CombatUnit& unit = *data.m_EnemyPrefab.SpawnAt(PlaceFor(data, xOffset));
     unit.Init(data.m_ModelPrefabs[GameManager::Instance()->GetLevelIndex() % Count(data.m_ModelPrefabs)]);
     if (auto* enemy = dynamic_cast<IEnemy*>(&unit)) {

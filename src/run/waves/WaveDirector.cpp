@@ -35,8 +35,8 @@ void WaveDirector::Describe(Fields& fields) {
 }
 
 bool WaveDirector::IsBossWave() const {
-    return RemoteClasses::BossFights::GetConfig().enableSystem && !m_Campaign->IsVeryFirstLevel() && m_WaveIndex + 1 == m_WaveCount &&
-           m_Campaign->Level().m_BossData;
+    return RemoteClasses::BossFights::GetConfig().enableSystem && !m_Campaign->IsVeryFirstLevel() &&
+           m_WaveIndex + 1 == m_WaveCount && m_Campaign->Level().m_BossData;
 }
 
 float WaveDirector::RegenLifeOffset() const {
@@ -78,7 +78,8 @@ Routine WaveDirector::WaveRoutine() {
 
 void WaveDirector::ShowWave() const {
     ProgressionView& view = *ProgressionView::Instance();
-    view.SetWaveText(IsBossWave() ? GetTranslation("l_boss") : Labelled("l_wave", fmt::format("{}/{}", m_WaveIndex + 1, m_WaveCount)));
+    view.SetWaveText(IsBossWave() ? GetTranslation("l_boss")
+                                  : Labelled("l_wave", fmt::format("{}/{}", m_WaveIndex + 1, m_WaveCount)));
     view.EnableRewardIcon(IsLastWave() || IsChestWave(m_WaveIndex, m_ChestWaveFrequency));
     view.SetRewardIcon(IsLastWave() ? m_WinIcon : m_TripleChoiceIcon);
     view.SetProgressFill(0);
@@ -89,7 +90,8 @@ void WaveDirector::SpawnWave() {
     if (IsBossWave()) {
         const float duration = GameSystem::GetWaveDuration(0);
         ExpectKills(1);
-        m_Spawner->GenerateEnemy(*m_Campaign->Level().m_BossData, duration * Wave().m_Tankiness, duration * Wave().m_Power, 0, onDie);
+        m_Spawner->GenerateEnemy(*m_Campaign->Level().m_BossData, duration * Wave().m_Tankiness,
+                                 duration * Wave().m_Power, 0, onDie);
     } else {
         const std::vector<PlannedEnemy> enemies = Plan();
         ExpectKills(Count(enemies));
@@ -122,7 +124,8 @@ void WaveDirector::PayKill(Vec3 position) const {
         if (m_DoubleRewardOnKillFX) m_DoubleRewardOnKillFX.SpawnAt(position);
     }
     if (reward <= 0) return;
-    CurrencyManager::Instance()->EarnCurrency(GameCurrencyType::InLevel, reward, RewardFlight::FromWorld(position), TrackingCurrencyPlacement::Enemy_Killed);
+    CurrencyManager::Instance()->EarnCurrency(GameCurrencyType::InLevel, reward, RewardFlight::FromWorld(position),
+                                              TrackingCurrencyPlacement::Enemy_Killed);
 }
 
 void WaveDirector::FinishWave() {

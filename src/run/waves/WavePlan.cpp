@@ -24,7 +24,8 @@ float ShareOfOne(float total, int kind, const CountByKind& counts, const std::ve
 
 }  // namespace
 
-std::vector<PlannedEnemy> PlanWave(const WaveData& wave, float duration, const RemoteClasses::EnemyBalancing& balancing) {
+std::vector<PlannedEnemy> PlanWave(const WaveData& wave, float duration,
+                                   const RemoteClasses::EnemyBalancing& balancing) {
     std::vector<PlannedEnemy> enemies;
     CountByKind counts;
     for (const WaveData::WavePart& part : wave.m_Parts) {

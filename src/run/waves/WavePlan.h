@@ -19,7 +19,8 @@ struct PlannedEnemy {
 
 /// The enemies of a wave in the order they come. They share its tankiness and power, over the `duration` that the wave
 /// is meant to last, by the weights of their kinds.
-std::vector<PlannedEnemy> PlanWave(const WaveData& wave, float duration, const RemoteClasses::EnemyBalancing& balancing);
+std::vector<PlannedEnemy> PlanWave(const WaveData& wave, float duration,
+                                   const RemoteClasses::EnemyBalancing& balancing);
 
 /// The damage of one enemy of the wave's highest kind.
 float HeaviestKindDamage(const std::vector<PlannedEnemy>& enemies);

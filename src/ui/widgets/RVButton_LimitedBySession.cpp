@@ -20,7 +20,8 @@ void RVButton_LimitedBySession::Init() {
 
 void RVButton_LimitedBySession::RefreshState() {
     RVButton::RefreshState();
-    if (m_UsageCountText) m_UsageCountText->SetText(fmt::format("{}/{}", m_MaxUsageCount - m_UsageCount, m_MaxUsageCount));
+    if (m_UsageCountText)
+        m_UsageCountText->SetText(fmt::format("{}/{}", m_MaxUsageCount - m_UsageCount, m_MaxUsageCount));
 }
 
 void RVButton_LimitedBySession::OnRVSuccess() {
