@@ -4,6 +4,7 @@
 #include "engine/math/Numbers.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/NumberText.h"
+#include "foundation/remote/BalancingRecords.h"
 #include "foundation/remote/FeatureRecords.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/sound/SoundManager.h"

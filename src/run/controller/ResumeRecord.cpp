@@ -2,6 +2,7 @@
 
 #include "battle/hero/CombatUnit_Character.h"
 #include "engine/content/Fields.h"
+#include "engine/math/Numbers.h"
 #include "engine/text/Strings.h"
 #include "foundation/data/worlds/EnviroData.h"
 #include "foundation/localization/Localization.h"
