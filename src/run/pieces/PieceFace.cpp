@@ -4,6 +4,7 @@
 #include "engine/animation/ParticleEmitter.h"
 #include "engine/content/Fields.h"
 #include "engine/render/Painter.h"
+#include "engine/widgets/Box.h"
 #include "engine/widgets/Label.h"
 #include "run/board/GridGPBlock.h"
 #include "run/pieces/GridGPObject.h"
@@ -19,6 +20,7 @@ Bounds AtOwnSize(const Sprite& sprite, Vec2 center) {
 
 void PieceFace::Describe(Fields& fields) {
     fields("piece", m_Piece);
+    fields("room", m_Room);
     fields("counterText", m_CounterText);
     fields("glowContainer", m_GlowContainer);
     fields("hitSparks", m_HitSparks);
@@ -32,6 +34,10 @@ void PieceFace::Describe(Fields& fields) {
     fields("dotsPerBlock", m_DotsPerBlock);
     fields("dotSpeed", m_DotSpeed);
     fields("dotMargin", m_DotMargin);
+}
+
+void PieceFace::OnWake() {
+    m_Room->SetSize(Vec2(m_Piece->GetShape().Slabs().front().Size()) * kPixelsPerUnit);
 }
 
 void PieceFace::Wrap(Painter& painter) {

@@ -7,6 +7,7 @@
 
 namespace brindlemar {
 
+class Box;
 class GridGPObject;
 class Label;
 class ParticleEmitter;
@@ -16,6 +17,7 @@ class ParticleEmitter;
 class PieceFace : public Drawable {
 public:
     void Describe(Fields& fields) override;
+    void OnWake() override;
     void Wrap(Painter& painter) override;
     void Draw(Painter& painter) override;
 
@@ -33,6 +35,8 @@ private:
     void Play(const Template<SceneObject>& effect, const SceneObject& spot) const;
 
     Handle<GridGPObject> m_Piece;
+    /// Is given the size of the shape's roomiest slab.
+    Handle<Box> m_Room;
     Handle<Label> m_CounterText;
     Handle<SceneObject> m_GlowContainer;
     Handle<ParticleEmitter> m_HitSparks;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+namespace brindlemar {
+
+class Component;
+class GridGPObject;
+
+namespace Sight {
+
+/// Where a piece, a slot or the selling zone is on screen: the point to grab it by, or to drop something on it.
+Vec2 PointOf(const Component& thing);
+/// Where to let go of `piece` so that its main block lands on that cell.
+Vec2 DropPoint(const GridGPObject& piece, Vec2i cell);
+
+}  // namespace Sight
+
+}  // namespace brindlemar
