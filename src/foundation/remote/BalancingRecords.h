@@ -31,7 +31,7 @@ struct GeneralBalancing : RemoteRecord<GeneralBalancing> {
 
 /// How enemies move, share out the strength of a wave and spread along the lane.
 struct EnemyBalancing : RemoteRecord<EnemyBalancing> {
-    std::vector<float> enemySpeeds = Divisors<float>("enemySpeeds", {0.8f, 0.8f, 1, 0.8f});
+    std::vector<float> enemySpeeds = Table<float>("enemySpeeds", {0.8f, 0.8f, 1, 0.8f}, kDivisor);
     std::vector<float> enemyLifeWeights = Table<float>("enemyLifeWeights", {3, 6, 12});
     std::vector<float> enemyDamageWeights = Table<float>("enemyDamageWeights", {3, 6, 12});
 
@@ -63,10 +63,10 @@ struct LifeBalancing : RemoteRecord<LifeBalancing> {
     int stepCount = Value("stepCount", 20);
     float priceMultiplier = Value("priceMultiplier", 1.21f);
     std::vector<int> priceBase = Table<int>("priceBase", {80, 120, 180, 270, 405, 610});
-    float priceRoundValue = Divisor("priceRoundValue", 10.f);
+    float priceRoundValue = Value("priceRoundValue", 10.f, kDivisor);
     float valueMultiplier = Value("valueMultiplier", 1.613f);
     std::vector<float> valueBase = Table<float>("valueBase", {20, 30, 45, 68, 100, 150});
-    float lifeRoundValue = Divisor("lifeRoundValue", 10.f);
+    float lifeRoundValue = Value("lifeRoundValue", 10.f, kDivisor);
 };
 
 /// The tokens that cards are bought with during a run, and the prices of cards.

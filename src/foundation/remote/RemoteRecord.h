@@ -1,27 +1,45 @@
 #pragma once
 
-#include "engine/Engine.h"
-#include "engine/content/Names.h"
-#include "foundation/remote/RemoteReader.h"
+#include "services/ZephraTavik.h"
 
 namespace brindlemar::RemoteClasses {
 
-/// Base of the records that the remote configuration can change, each under its class name. A record is just its
-/// fields, each initialised by a `RemoteReader` call; one made with `{}` holds the defaults.
+/// Base of the records that the remote configuration can change, each under its class name. A record is nothing but
+/// its fields, each initialised with `Value` or `Table`; one made with `{}` holds the defaults.
 template <class Record>
-class RemoteRecord : public RemoteReader {
+class RemoteRecord {
 public:
     RemoteRecord() = default;
 
     /// The values in force, read on first use and kept until the game shuts down.
-    static const Record& GetConfig() { return Engine::Current().Shared<InForce>().record; }
+    static const Record& GetConfig() { return ZephraTavik::GetItemOrDefault<Record>(); }
+
+    /// Builds the record again, this time with its initialisers reading from `fields`.
+    void Describe(RemoteFields& fields) {
+        static_cast<Record&>(*this) = Record{RemoteRecord(fields)};
+        m_Source = nullptr;
+    }
+
+protected:
+    static constexpr RemoteLimits kDivisor{.above = 0};
+
+    template <class T>
+    T Value(std::string_view name, T value, const RemoteLimits& limits = {}) const {
+        if (m_Source) (*m_Source)(name, value, limits);
+        return value;
+    }
+
+    /// Unless its limits say otherwise, a table is indexed as far as its default goes and may not be shorter.
+    template <class T>
+    std::vector<T> Table(std::string_view name, std::vector<T> values, RemoteLimits limits = {}) const {
+        if (limits.entries == 0) limits.entries = values.size();
+        return Value(name, std::move(values), limits);
+    }
 
 private:
-    struct InForce {
-        Record record{RemoteRecord(kTypeName<Record>)};
-    };
+    explicit RemoteRecord(RemoteFields& source) : m_Source(&source) {}
 
-    explicit RemoteRecord(std::string_view name) : RemoteReader(name) {}
+    RemoteFields* m_Source = nullptr;
 };
 
 }  // namespace brindlemar::RemoteClasses

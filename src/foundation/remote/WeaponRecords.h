@@ -12,15 +12,15 @@ struct WeaponBalancing : RemoteRecord<WeaponBalancing> {
     float priceMultiplier = Value("priceMultiplier", 100.f);
 
     std::vector<float> damageBase = Table<float>("damageBase", {1, 1.5f, 2.3f, 3.4f, 5.1f, 7.6f});
-    std::vector<float> cooldowns = Divisors<float>("cooldowns", {1, 1.1f, 1.2f});
+    std::vector<float> cooldowns = Table<float>("cooldowns", {1, 1.1f, 1.2f}, kDivisor);
     std::vector<float> damageMetaFactor = Table<float>("damageMetaFactor", {3, 5});
     float damageIntraFactor = Value("damageIntraFactor", 1.1218f);
-    float cooldownIntraFactor = Divisor("cooldownIntraFactor", 0.975f);
+    float cooldownIntraFactor = Value("cooldownIntraFactor", 0.975f, kDivisor);
 
     std::vector<float> unlockPriceDiscounts = Table<float>("unlockPriceDiscounts", {0.5f, 0.5f});
-    float unlockPriceRoundValue = Divisor("unlockPriceRoundValue", 10.f);
+    float unlockPriceRoundValue = Value("unlockPriceRoundValue", 10.f, kDivisor);
     std::vector<float> upgradePriceDiscounts = Table<float>("upgradePriceDiscounts", {1, 1, 1});
-    float upgradePriceRoundValue = Divisor("upgradePriceRoundValue", 5.f);
+    float upgradePriceRoundValue = Value("upgradePriceRoundValue", 5.f, kDivisor);
 };
 
 /// The weapon mode in which weapons are summoned and levelled with shards.
@@ -28,14 +28,14 @@ struct WeaponShardable : RemoteRecord<WeaponShardable> {
     bool enableSystem = Value("enableSystem", false);
 
     std::vector<float> damageBase = Table<float>("damageBase", {1, 1.5f, 2.3f, 3.4f, 5.1f, 7.6f});
-    std::vector<float> cooldownBase = Divisors<float>("cooldownBase", {1, 1, 1, 1, 1, 1});
+    std::vector<float> cooldownBase = Table<float>("cooldownBase", {1, 1, 1, 1, 1, 1}, kDivisor);
     float damageFactorTierOne = Value("damageFactorTierOne", 1.f);
     float damageFactorTierTwo = Value("damageFactorTierTwo", 3.5f);
     float damageFactorTierThree = Value("damageFactorTierThree", 7.f);
     float damageUpgradeFactorTierOne = Value("damageUpgradeFactorTierOne", 1.13f);
     float damageUpgradeFactorTierTwo = Value("damageUpgradeFactorTierTwo", 1.13f);
     float damageUpgradeFactorTierThree = Value("damageUpgradeFactorTierThree", 1.19f);
-    float cooldownUpgradeFactor = Divisor("cooldownUpgradeFactor", 0.975f);
+    float cooldownUpgradeFactor = Value("cooldownUpgradeFactor", 0.975f, kDivisor);
     float enemyPowerFactor = Value("enemyPowerFactor", 1.8f);
 
     int maxLevelTierOne = Value("maxLevelTierOne", 10);

@@ -1,10 +1,9 @@
 #include "foundation/save/SaveManager.h"
 
-#include "engine/Engine.h"
+#include "engine/Device.h"
 #include "engine/math/Numbers.h"
 #include "engine/text/Strings.h"
 #include "platform/LocalTime.h"
-#include "platform/Platform.h"
 #include "platform/Preferences.h"
 
 namespace brindlemar {
@@ -14,14 +13,10 @@ constexpr int kDropSlotCount = 3;
 constexpr std::string_view kWheelDateKey = "WheelOfFortune_Date";
 constexpr std::string_view kWheelPrizePoolKey = "WheelOfFortune_PrizePool";
 
-Preferences& Store() {
-    return Engine::Current().GetPlatform().GetPreferences();
-}
-
 }  // namespace
 
 void SaveManager::ForceSave() {
-    Store().Flush();
+    Device::Prefs().Flush();
 }
 
 void SaveManager::ClearResume() {
@@ -87,35 +82,35 @@ std::optional<std::vector<int>> SaveManager::GetWheelOfFortunePrizePool() const 
 }
 
 bool SaveManager::Has(const SaveKey& key) {
-    return Store().Has(key.Text());
+    return Device::Prefs().Has(key.Text());
 }
 
 void SaveManager::Delete(const SaveKey& key) {
-    Store().Delete(key.Text());
+    Device::Prefs().Delete(key.Text());
 }
 
 int SaveManager::ReadInt(const SaveKey& key, int missing) {
-    return Store().GetInt(key.Text(), missing);
+    return Device::Prefs().GetInt(key.Text(), missing);
 }
 
 void SaveManager::WriteInt(const SaveKey& key, int value) {
-    Store().SetInt(key.Text(), value);
+    Device::Prefs().SetInt(key.Text(), value);
 }
 
 float SaveManager::ReadFloat(const SaveKey& key) {
-    return Store().GetFloat(key.Text());
+    return Device::Prefs().GetFloat(key.Text());
 }
 
 void SaveManager::WriteFloat(const SaveKey& key, float value) {
-    Store().SetFloat(key.Text(), value);
+    Device::Prefs().SetFloat(key.Text(), value);
 }
 
 SaveManager::SavedText SaveManager::ReadText(const SaveKey& key) {
-    return Has(key) ? SavedText(Store().GetString(key.Text())) : std::nullopt;
+    return Has(key) ? SavedText(Device::Prefs().GetString(key.Text())) : std::nullopt;
 }
 
 void SaveManager::WriteText(const SaveKey& key, Text text) {
-    Store().SetString(key.Text(), text);
+    Device::Prefs().SetString(key.Text(), text);
 }
 
 }  // namespace brindlemar

@@ -1,11 +1,14 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "foundation/SingletonMB.h"
 
 namespace brindlemar {
+
+class AudioChannel;
 
 /// Plays sounds by key, on one looping music channel and one channel of overlapping effects, and keeps the player's
 /// switch for each. An unknown key plays nothing.
@@ -21,6 +24,24 @@ public:
     void EnableSoundSFX(bool enabled);
     /// Takes the output back after a reward request: the music starts over and both channels have their own volume.
     void ResetConfiguration();
+
+private:
+    struct Sound {
+        std::string m_SoundKey;
+        float m_Volume = 1;
+        AudioClip m_SoundSource;
+
+        void Describe(Fields& fields);
+    };
+
+    void OnWake() override;
+    const Sound* Find(std::string_view key) const;
+
+    std::vector<Sound> m_Sounds;
+    Handle<AudioChannel> m_MusicSource;
+    Handle<AudioChannel> m_SFXSource;
+    /// None while no music plays.
+    const Sound* m_Music = nullptr;
 };
 
 /// Short for the scene's sound manager playing that effect; silent in a scene without one.
