@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Theme.h"
 #include "foundation/localization/FormattedTranslator.h"
 #include "foundation/localization/LocalizationData.h"
 #include "foundation/localization/LocalizationDebugger.h"
@@ -89,11 +90,13 @@ std::vector<std::string> TranslationKeys() {
 
 void SetLanguage(std::string code) {
     Loaded().languageCode = std::move(code);
+    Skin::Current().fonts.SetLanguage(LanguageCode());
     TranslateAll();
 }
 
 void ForceLanguage(std::string code) {
     Loaded().forcedLanguage = std::move(code);
+    Skin::Current().fonts.SetLanguage(LanguageCode());
 }
 
 void EnableLongestTexts(bool enabled) {

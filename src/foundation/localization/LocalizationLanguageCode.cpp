@@ -28,7 +28,7 @@ std::string SystemLanguageToLanguageCode(const SystemLocale& locale) {
 }
 
 std::string GetLanguageCode(const std::vector<std::string>& available) {
-    const std::string stored = Device::Prefs().GetString(Localization::kLanguageKey);
+    const std::string stored = Device::Store().GetString(Localization::kLanguageKey);
     const std::string device = SystemLanguageToLanguageCode(Device::Locale());
     for (const std::string& code : {stored, device}) {
         if (std::ranges::find(available, code) != available.end()) return code;

@@ -9,8 +9,7 @@
 
 namespace brindlemar {
 
-/// Puts the values in the places of "{0}", "{1}" and so on. A placeholder without a value is reported and left as it
-/// is.
+/// Puts the values in the places of "{0}", "{1}" and so on. One without a value is reported and ends the filling.
 std::string FillPlaceholders(std::string_view format, std::span<const std::string> values);
 
 /// The translation with its placeholders filled: `Translated("killEnemies", 20)` gives "Defeat 20 enemies".

@@ -7,7 +7,7 @@
 
 namespace brindlemar {
 
-class ParticleEffect;
+class ParticleEmitter;
 
 /// A particle effect that lives in a pool.
 class FXScript : public Component {
@@ -22,7 +22,7 @@ public:
     void ResetSize();
 
 private:
-    Handle<ParticleEffect> m_ParticleSystem;
+    Handle<ParticleEmitter> m_ParticleSystem;
     std::string m_ID;
     Vec3 m_InitialScale{1};
 };

@@ -10,6 +10,7 @@
 namespace brindlemar {
 
 class FXScript;
+class LifeBar;
 
 /// Keeps the scene's pools, by component type and by name, and holds their idle objects under one parent.
 class PoolingManager : public SingletonMB<PoolingManager> {
@@ -90,7 +91,7 @@ private:
     static void Place(SceneObject& object, Vec3 position, Vec3 rotation, SceneObject* parent);
 
     Handle<SceneObject> m_PoolParent;
-    Template<SceneObject> m_LifeBarPrefab;
+    Template<LifeBar> m_LifeBarPrefab;
     Template<FXScript> m_SlowEffectPrefab;
     Template<FXScript> m_FreezeEffectPrefab;
     Template<FXScript> m_PoisonEffectPrefab;

@@ -19,10 +19,10 @@ struct GeneralBalancing : RemoteRecord<GeneralBalancing> {
     std::vector<float> requiredPowerIncs = Table<float>("requiredPowerIncs", {1.35f, 1.36f, 1.37f, 1.38f, 1.39f, 1.4f});
     std::vector<float> mainFactors = Table<float>(
         "mainFactors", {1, 1.5f, 1.5f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.2f, 1.2f, 1.2f, 1.1f, 1.1f});
-    std::vector<float> counterFactors = Table<float>("counterFactors", {0.6f, 0.8f});
+    std::vector<float> counterFactors = Value("counterFactors", std::vector{0.6f, 0.8f});
 
     std::vector<int> scEvolvePrices = Table<int>("scEvolvePrices", {2000, 3200, 7000, 16000, 37000, 85000});
-    int evolvePriceRefLevel = Value("evolvePriceRefLevel", 12);
+    int evolvePriceRefLevel = Value("evolvePriceRefLevel", 12, {.min = 0, .max = 14});
     float evolvePriceFactor = Value("evolvePriceFactor", 2.f);
     float evolvePriceAgeInc = Value("evolvePriceAgeInc", 0.02f);
     float evolvePriceTimelineInc = Value("evolvePriceTimelineInc", 0.05f);
@@ -35,27 +35,29 @@ struct EnemyBalancing : RemoteRecord<EnemyBalancing> {
     std::vector<float> enemyLifeWeights = Table<float>("enemyLifeWeights", {3, 6, 12});
     std::vector<float> enemyDamageWeights = Table<float>("enemyDamageWeights", {3, 6, 12});
 
-    std::vector<float> enemyGenCurveTimes = Table<float>("enemyGenCurveTimes", {0, 1});
-    std::vector<float> enemyGenCurveValues = Table<float>("enemyGenCurveValues", {0, 1});
-    std::vector<float> enemyGenCurveInTangents = Table<float>("enemyGenCurveInTangents", {2, 0});
-    std::vector<float> enemyGenCurveOutTangents = Table<float>("enemyGenCurveOutTangents", {2, 0});
-    std::vector<float> enemyGenCurveInWeights = Table<float>("enemyGenCurveInWeights", {0, 0});
-    std::vector<float> enemyGenCurveOutWeights = Table<float>("enemyGenCurveOutWeights", {0, 0});
+    std::vector<float> enemyGenCurveTimes = Table<float>("enemyGenCurveTimes", {0, 1}, kAnyLength);
+    std::vector<float> enemyGenCurveValues = Table<float>("enemyGenCurveValues", {0, 1}, kAnyLength);
+    std::vector<float> enemyGenCurveInTangents = Table<float>("enemyGenCurveInTangents", {2, 0}, kAnyLength);
+    std::vector<float> enemyGenCurveOutTangents = Table<float>("enemyGenCurveOutTangents", {2, 0}, kAnyLength);
+    std::vector<float> enemyGenCurveInWeights = Table<float>("enemyGenCurveInWeights", {0, 0}, kAnyLength);
+    std::vector<float> enemyGenCurveOutWeights = Table<float>("enemyGenCurveOutWeights", {0, 0}, kAnyLength);
     float enemyGenMinXNoise = Value("enemyGenMinXNoise", 0.f);
     float enemyGenMaxXNoise = Value("enemyGenMaxXNoise", 1.f);
 
     bool enableIntraLevelCurve = Value("enableIntraLevelCurve", true);
-    std::vector<float> intraLevelCurveTimes = Table<float>("intraLevelCurveTimes", {0, 1});
-    std::vector<float> intraLevelCurveValues = Table<float>("intraLevelCurveValues", {0, 1});
-    std::vector<float> intraLevelCurveInTangents = Table<float>("intraLevelCurveInTangents", {0.75f, 1.25f});
-    std::vector<float> intraLevelCurveOutTangents = Table<float>("intraLevelCurveOutTangents", {0.75f, 1.25f});
-    std::vector<float> intraLevelCurveInWeights = Table<float>("intraLevelCurveInWeights", {0, 0});
-    std::vector<float> intraLevelCurveOutWeights = Table<float>("intraLevelCurveOutWeights", {0, 0});
+    std::vector<float> intraLevelCurveTimes = Table<float>("intraLevelCurveTimes", {0, 1}, kAnyLength);
+    std::vector<float> intraLevelCurveValues = Table<float>("intraLevelCurveValues", {0, 1}, kAnyLength);
+    std::vector<float> intraLevelCurveInTangents =
+        Table<float>("intraLevelCurveInTangents", {0.75f, 1.25f}, kAnyLength);
+    std::vector<float> intraLevelCurveOutTangents =
+        Table<float>("intraLevelCurveOutTangents", {0.75f, 1.25f}, kAnyLength);
+    std::vector<float> intraLevelCurveInWeights = Table<float>("intraLevelCurveInWeights", {0, 0}, kAnyLength);
+    std::vector<float> intraLevelCurveOutWeights = Table<float>("intraLevelCurveOutWeights", {0, 0}, kAnyLength);
 };
 
 /// How many worlds each timeline has.
 struct TimelineBalancing : RemoteRecord<TimelineBalancing> {
-    std::vector<int> worldCounts = Table<int>("worldCounts", {3, 4, 5, 6});
+    std::vector<int> worldCounts = Table<int>("worldCounts", {3, 4, 5, 6}, {.min = 1, .entries = 1});
 };
 
 /// The hero's life upgrades and their prices.
@@ -88,10 +90,11 @@ struct CardCurrency : RemoteRecord<CardCurrency> {
 /// Tokens, earned by level, that pay for evolving in place of soft currency.
 struct EvolveCurrency : RemoteRecord<EvolveCurrency> {
     bool enableSystem = Value("enableSystem", false);
-    std::vector<float> rewardFactors =
-        Table<float>("rewardFactors", {0.0085f, 0.0165f, 0.025f, 0.0335f, 0.0415f, 0.05f, 0.0585f, 0.07f, 0.075f,
-                                       0.0835f, 0.0915f, 0.1f, 0.1085f, 0.1185f, 0.125f});
-    std::vector<float> ageFactors = Table<float>("ageFactors", {1, 0.96f, 0.92f, 0.88f, 0.84f, 0.8f});
+    std::vector<float> rewardFactors = Table<float>("rewardFactors",
+                                                    {0.0085f, 0.0165f, 0.025f, 0.0335f, 0.0415f, 0.05f, 0.0585f, 0.07f,
+                                                     0.075f, 0.0835f, 0.0915f, 0.1f, 0.1085f, 0.1185f, 0.125f},
+                                                    kAnyLength);
+    std::vector<float> ageFactors = Table<float>("ageFactors", {1, 0.96f, 0.92f, 0.88f, 0.84f, 0.8f}, kAnyLength);
 };
 
 }  // namespace brindlemar::RemoteClasses

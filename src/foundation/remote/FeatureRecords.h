@@ -65,7 +65,7 @@ struct NewGridSystem : RemoteRecord<NewGridSystem> {
     bool enableSystem = Value("enableSystem", false);
     bool useSlotSetup = Value("useSlotSetup", false);
     bool useBlockerSetup = Value("useBlockerSetup", false);
-    int shapeSetIndex = Value("shapeSetIndex", 0);
+    int shapeSetIndex = Value("shapeSetIndex", 0, {.min = 0});
 };
 
 /// Turning pieces in the drop slots.

@@ -22,6 +22,8 @@ public:
 
 protected:
     static constexpr RemoteLimits kDivisor{.above = 0};
+    /// For a table whose last entry serves for every index beyond it, or whose entries are the keys of a curve.
+    static constexpr RemoteLimits kAnyLength{.entries = 1};
 
     template <class T>
     T Value(std::string_view name, T value, const RemoteLimits& limits = {}) const {
@@ -29,7 +31,7 @@ protected:
         return value;
     }
 
-    /// Unless its limits say otherwise, a table is indexed as far as its default goes and may not be shorter.
+    /// Unless its limits say otherwise, the content indexes a table as far as its default goes.
     template <class T>
     std::vector<T> Table(std::string_view name, std::vector<T> values, RemoteLimits limits = {}) const {
         if (limits.entries == 0) limits.entries = values.size();

@@ -8,7 +8,7 @@ namespace brindlemar::RemoteClasses {
 struct WeaponBalancing : RemoteRecord<WeaponBalancing> {
     int stepCount = Value("stepCount", 15);
     float scByPowerUnit = Value("scByPowerUnit", 7.f);
-    std::vector<float> scByPowerUnits = Table<float>("scByPowerUnits", {7, 7, 7, 7, 7, 7});
+    std::vector<float> scByPowerUnits = Table<float>("scByPowerUnits", {7, 7, 7, 7, 7, 7}, kAnyLength);
     float priceMultiplier = Value("priceMultiplier", 100.f);
 
     std::vector<float> damageBase = Table<float>("damageBase", {1, 1.5f, 2.3f, 3.4f, 5.1f, 7.6f});

@@ -16,7 +16,7 @@ constexpr std::string_view kWheelPrizePoolKey = "WheelOfFortune_PrizePool";
 }  // namespace
 
 void SaveManager::ForceSave() {
-    Device::Prefs().Flush();
+    Device::Store().Flush();
 }
 
 void SaveManager::ClearResume() {
@@ -82,35 +82,35 @@ std::optional<std::vector<int>> SaveManager::GetWheelOfFortunePrizePool() const 
 }
 
 bool SaveManager::Has(const SaveKey& key) {
-    return Device::Prefs().Has(key.Text());
+    return Device::Store().Has(key.Text());
 }
 
 void SaveManager::Delete(const SaveKey& key) {
-    Device::Prefs().Delete(key.Text());
+    Device::Store().Delete(key.Text());
 }
 
 int SaveManager::ReadInt(const SaveKey& key, int missing) {
-    return Device::Prefs().GetInt(key.Text(), missing);
+    return Device::Store().GetInt(key.Text(), missing);
 }
 
 void SaveManager::WriteInt(const SaveKey& key, int value) {
-    Device::Prefs().SetInt(key.Text(), value);
+    Device::Store().SetInt(key.Text(), value);
 }
 
 float SaveManager::ReadFloat(const SaveKey& key) {
-    return Device::Prefs().GetFloat(key.Text());
+    return Device::Store().GetFloat(key.Text());
 }
 
 void SaveManager::WriteFloat(const SaveKey& key, float value) {
-    Device::Prefs().SetFloat(key.Text(), value);
+    Device::Store().SetFloat(key.Text(), value);
 }
 
 SaveManager::SavedText SaveManager::ReadText(const SaveKey& key) {
-    return Has(key) ? SavedText(Device::Prefs().GetString(key.Text())) : std::nullopt;
+    return Has(key) ? SavedText(Device::Store().GetString(key.Text())) : std::nullopt;
 }
 
 void SaveManager::WriteText(const SaveKey& key, Text text) {
-    Device::Prefs().SetString(key.Text(), text);
+    Device::Store().SetString(key.Text(), text);
 }
 
 }  // namespace brindlemar

@@ -1,6 +1,7 @@
 #include "foundation/sound/VibrationManager.h"
 
-#include "engine/Engine.h"
+#include "engine/Device.h"
+#include "engine/Time.h"
 #include "engine/content/Fields.h"
 #include "foundation/save/SaveManager.h"
 
@@ -21,7 +22,7 @@ void VibrationManager::OnLateFrame() {
         if (!strength->isRequested || Time::Now() - strength->lastTime <= strength->minInterval) continue;
         strength->isRequested = false;
         strength->lastTime = Time::Now();
-        Engine::Current().GetPlatform().PlayHaptic(strength->preset);
+        Device::PlayHaptic(strength->preset);
         return;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/content/Template.h"
 #include "engine/render/Sprite.h"
@@ -12,6 +13,7 @@
 namespace brindlemar {
 
 class CurrencyLine;
+enum class TransactionType;
 
 /// The wallet. It pays and charges every currency, reports the stored ones to analytics and keeps the currency bar
 /// up to date. A sub-placement is free text that goes with the report, such as the key of what was bought.
@@ -28,7 +30,7 @@ public:
     Sprite GetCurrencyIcon(GameCurrencyType type) const;
 
     void EarnCurrency(GameCurrencyType type, int amount, Placement placement, std::string_view subPlacement = {});
-    void EarnCurrency(GameCurrencyType type, int amount, const RewardFlight& flight, Placement placement,
+    void EarnCurrency(GameCurrencyType type, int amount, const std::optional<RewardFlight>& flight, Placement placement,
                       std::string_view subPlacement = {});
     /// The balance may go below zero: ask `HasCurrency` first.
     void SpendCurrency(GameCurrencyType type, int amount, Placement placement, std::string_view subPlacement = {});
@@ -40,7 +42,8 @@ public:
 private:
     void OnWake() override;
     void SetCurrency(GameCurrencyType type, int balance);
-    void Credit(GameCurrencyType type, int amount, Placement placement, std::string_view subPlacement);
+    void Report(GameCurrencyType type, TransactionType direction, int amount, Placement placement,
+                std::string_view subPlacement) const;
     void PlayEarnAnim(GameCurrencyType type, int amount, const RewardFlight& flight) const;
     void RefreshCounter(GameCurrencyType type) const;
     void PayStartBonus();

@@ -1,0 +1,63 @@
+#include "foundation/popups/PopupManager.h"
+
+#include "engine/content/Fields.h"
+#include "ui/popups/CurrencyEarnUI.h"
+#include "ui/popups/FeatureUnlockUI.h"
+#include "ui/popups/InfoPopup.h"
+
+namespace brindlemar {
+namespace {
+
+void ShowInfo(std::optional<std::string_view> header, std::string_view description) {
+    InfoPopup& popup = *InfoPopup::Instance();
+    popup.EnableHeader(header.has_value());
+    if (header) popup.SetHeaderText(*header);
+    popup.SetDescText(description);
+    popup.Show();
+}
+
+}  // namespace
+
+void PopupManager::Describe(Fields& fields) {
+    fields("featureUnlockUIPrefab", m_FeatureUnlockUIPrefab);
+    fields("currencyEarnUIPrefab", m_CurrencyEarnUIPrefab);
+}
+
+void PopupManager::RegisterFeatureUnlockPopup(std::string header, std::string description, Sprite icon) {
+    RegisterPopup<InfoPopup>(PopupType::FEATURE_UNLOCK, PopupWait::ForClose, [=, this] {
+        InfoPopup::Instance()->SetContent(m_FeatureUnlockUIPrefab)->Init(icon);
+        ShowInfo(header, description);
+    });
+}
+
+void PopupManager::RegisterCurrencyEarnPopup(std::string description, Sprite currencyIcon, int amount, Sprite subIcon) {
+    RegisterPopup<InfoPopup>(PopupType::CURRENCY_EARN, PopupWait::ForClose, [=, this] {
+        InfoPopup::Instance()->SetContent(m_CurrencyEarnUIPrefab)->Init(currencyIcon, amount, subIcon);
+        ShowInfo(std::nullopt, description);
+    });
+}
+
+void PopupManager::Enqueue(PendingPopup popup) {
+    const bool wasIdle = !IsDisplayingPopup();
+    m_PendingPopups.push_back(std::move(popup));
+    if (wasIdle) ShowNextPopup();
+}
+
+void PopupManager::ShowNextPopup() {
+    const PendingPopup popup = m_PendingPopups.front();  // a copy, since a listener may move the queue on
+    m_LastShown = popup.type;
+    popup.show();
+    if (popup.onClosed) m_CloseSubscription = popup.onClosed->Subscribe(this, &PopupManager::MoveToNextPopup);
+    onPopupDisplay.Raise(popup.type, true, false);
+    if (!popup.onClosed) MoveToNextPopup();
+}
+
+void PopupManager::MoveToNextPopup() {
+    m_CloseSubscription.Cancel();
+    m_PendingPopups.pop_front();
+    const bool isQueueEmpty = m_PendingPopups.empty();
+    if (!isQueueEmpty) ShowNextPopup();
+    onPopupDisplay.Raise(m_LastShown, false, isQueueEmpty);
+}
+
+}  // namespace brindlemar

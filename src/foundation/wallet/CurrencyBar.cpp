@@ -1,0 +1,59 @@
+#include "foundation/wallet/CurrencyBar.h"
+
+#include <algorithm>
+
+#include "foundation/remote/BalancingRecords.h"
+#include "foundation/wallet/CurrencyStr.h"
+#include "ui/currency/CurrencyView.h"
+
+namespace brindlemar::CurrencyBar {
+namespace {
+
+struct Counter {
+    GameCurrencyType type;
+    void (CurrencyView::*set)(std::string_view);
+    Vec2 (CurrencyView::*position)() const;
+};
+
+constexpr Counter kCounters[] = {
+    {GameCurrencyType::Hard, &CurrencyView::SetHC, &CurrencyView::GetHCScreenPos},
+    {GameCurrencyType::Soft, &CurrencyView::SetSC, &CurrencyView::GetSCScreenPos},
+    {GameCurrencyType::HeroToken, &CurrencyView::SetHeroToken, &CurrencyView::GetHeroTokenScreenPos},
+    {GameCurrencyType::InLevel, &CurrencyView::SetILC, &CurrencyView::GetILCScreenPos},
+    {GameCurrencyType::CardChoiceToken, &CurrencyView::SetCardChoiceToken, &CurrencyView::GetCardChoiceTokenScreenPos},
+};
+
+const Counter* Find(GameCurrencyType type) {
+    const Counter* counter = std::ranges::find(kCounters, type, &Counter::type);
+    return counter != std::end(kCounters) && CurrencyView::Instance() ? counter : nullptr;
+}
+
+bool AreCardTokensKept() {
+    const auto& tokens = RemoteClasses::CardCurrency::GetConfig();
+    return tokens.enableSystem && tokens.isMetaCurrency;
+}
+
+}  // namespace
+
+void ShowBalance(GameCurrencyType type, int balance) {
+    if (const Counter* counter = Find(type))
+        std::invoke(counter->set, CurrencyView::Instance(), CurrencyStr::Format(balance));
+}
+
+std::optional<Vec2> CounterPosition(GameCurrencyType type) {
+    if (const Counter* counter = Find(type)) return std::invoke(counter->position, CurrencyView::Instance());
+    return std::nullopt;
+}
+
+void ShowCountersFor(GamePhase phase) {
+    CurrencyView* bar = CurrencyView::Instance();
+    const bool isRun = phase == GamePhase::GAME;
+    if (!bar || (!isRun && phase != GamePhase::PREPARATION)) return;
+
+    bar->EnableILC(isRun);
+    bar->EnableCardChoiceToken(isRun ? RemoteClasses::CardCurrency::GetConfig().enableSystem : AreCardTokensKept());
+    bar->EnableSC(true);
+    bar->EnableHC(!isRun);
+}
+
+}  // namespace brindlemar::CurrencyBar

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/Vector.h"
+#include "foundation/wallet/GameCurrencyType.h"
+#include "run/GamePhase.h"
+
+namespace brindlemar {
+
+/// The wallet's side of the currency bar: which counter belongs to which currency, and which are seen when.
+/// All of it does nothing in a scene without a bar.
+namespace CurrencyBar {
+
+void ShowBalance(GameCurrencyType type, int balance);
+/// In fractions of the screen; none for a currency without a counter.
+std::optional<Vec2> CounterPosition(GameCurrencyType type);
+
+void ShowCountersFor(GamePhase phase);
+
+}  // namespace CurrencyBar
+
+}  // namespace brindlemar

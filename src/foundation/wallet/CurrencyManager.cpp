@@ -1,0 +1,144 @@
+#include "foundation/wallet/CurrencyManager.h"
+
+#include <fmt/core.h>
+
+#include "engine/content/Fields.h"
+#include "engine/math/Numbers.h"
+#include "foundation/save/SaveManager.h"
+#include "foundation/wallet/CurrencyBar.h"
+#include "run/FSMManager.h"
+#include "services/ZephraTavik.h"
+#include "ui/currency/BonusFeedbacksView.h"
+#include "ui/currency/CurrencyLine.h"
+
+namespace brindlemar {
+namespace {
+
+using enum GameCurrencyType;
+
+/// In the order of the currencies.
+constexpr std::string_view kIconFields[] = {"ilcRewardIcon",   "scRewardIcon",       "hcRewardIcon",
+                                            "heroTokenIcon",   "heroUnlockCardIcon", "cardChoiceTokenIcon",
+                                            "evolveTokenIcon", "heroCardIcon"};
+
+ItemType ItemTypeOf(GameCurrencyType type) {
+    if (type == Soft) return ItemType::soft_currency;
+    return type == Hard ? ItemType::hard_currency : ItemType::other;
+}
+
+std::string GetLevelStr() {
+    const SaveManager& save = *SaveManager::Instance();
+    return fmt::format("{}-{}-{}", save.GetTimeline() + 1, save.GetWorld() + 1, save.GetLevel() + 1);
+}
+
+}  // namespace
+
+std::string_view CurrencyManager::GetSaveKey(GameCurrencyType type) {
+    switch (type) {
+        case Soft: return "SoftCurrency";
+        case Hard: return "HardCurrency";
+        case HeroToken: return "HeroToken";
+        case HeroUnlockCard: return "HeroUnlockCard";
+        case CardChoiceToken: return "CardChoiceToken";
+        default: return "";  // players' saves have their evolve tokens under the empty key
+    }
+}
+
+void CurrencyManager::Describe(Fields& fields) {
+    fields("currencyLinePrefab", m_CurrencyLinePrefab);
+    fields("rewardUITarget", m_RewardUITarget);
+    for (int type = 0; type < Count(m_Icons); ++type) fields.Required(kIconFields[type], m_Icons[type]);
+}
+
+void CurrencyManager::OnWake() {
+    for (const GameCurrencyType type : {Hard, Soft, HeroToken, CardChoiceToken, InLevel}) RefreshCounter(type);
+    Listen(FSMManager::onGamePhaseChanged, [this](GamePhase, GamePhase phase) {
+        if (phase == GamePhase::GAME) PayStartBonus();
+        CurrencyBar::ShowCountersFor(phase);
+    });
+}
+
+int CurrencyManager::GetCurrency(GameCurrencyType type) const {
+    return type == InLevel ? m_ILCAmount : SaveManager::Instance()->GetCurrency(GetSaveKey(type));
+}
+
+Sprite CurrencyManager::GetCurrencyIcon(GameCurrencyType type) const {
+    const int index = static_cast<int>(type);
+    return HasIndex(m_Icons, index) ? m_Icons[index] : Sprite();
+}
+
+void CurrencyManager::EarnCurrency(GameCurrencyType type, int amount, Placement placement,
+                                   std::string_view subPlacement) {
+    EarnCurrency(type, amount, std::nullopt, placement, subPlacement);
+}
+
+void CurrencyManager::EarnCurrency(GameCurrencyType type, int amount, const std::optional<RewardFlight>& flight,
+                                   Placement placement, std::string_view subPlacement) {
+    SetCurrency(type, SaturatingAdd(GetCurrency(type), amount));
+    Report(type, TransactionType::In, amount, placement, subPlacement);
+    if (flight) PlayEarnAnim(type, amount, *flight);
+    RefreshCounter(type);
+    onCurrencyChanged.Raise(type);
+}
+
+void CurrencyManager::SpendCurrency(GameCurrencyType type, int amount, Placement placement,
+                                    std::string_view subPlacement) {
+    SetCurrency(type, SaturatingSubtract(GetCurrency(type), amount));
+    Report(type, TransactionType::Out, amount, placement, subPlacement);
+    onCurrencyChanged.Raise(type);
+    RefreshCounter(type);
+}
+
+void CurrencyManager::ResetCurrency(GameCurrencyType type) {
+    const bool isSpent = type == Soft || type == CardChoiceToken || type == EvolveToken;
+    if (isSpent && GetCurrency(type) > 0) SpendCurrency(type, GetCurrency(type), Placement::Reset);
+    if (type == InLevel) m_ILCAmount = 0;
+    onCurrencyChanged.Raise(type);
+    if (isSpent || type == InLevel) RefreshCounter(type);
+}
+
+void CurrencyManager::SetCurrency(GameCurrencyType type, int balance) {
+    if (type == InLevel) {
+        m_ILCAmount = balance;
+    } else {
+        SaveManager::Instance()->SetCurrency(GetSaveKey(type), balance);
+    }
+}
+
+void CurrencyManager::Report(GameCurrencyType type, TransactionType direction, int amount, Placement placement,
+                             std::string_view subPlacement) const {
+    if (type == InLevel) return;
+    ZephraTavik::OnItemTransaction({
+        .item = {std::string(EnumName(type)), ItemTypeOf(type)},
+        .nbUnits = amount,
+        .transactionType = direction,
+        .level = GetLevelStr(),
+        .balance = static_cast<double>(GetCurrency(type)),
+        .placement = static_cast<int>(placement),
+        .placementId = std::string(EnumName(placement)),
+        .subPlacement = std::string(subPlacement),
+    });
+}
+
+void CurrencyManager::PlayEarnAnim(GameCurrencyType type, int amount, const RewardFlight& flight) const {
+    BonusFeedbacksView* layer = BonusFeedbacksView::Instance();
+    if (!layer || !layer->IsVisible()) return;
+
+    CurrencyLine* badge = m_CurrencyLinePrefab.Spawn();
+    badge->SetIcon(GetCurrencyIcon(type));
+    badge->EnableCount(flight.showsCount);
+    badge->SetCount(amount);
+    layer->PlayBonusAnim(badge->Object(), flight, CurrencyBar::CounterPosition(type).value_or(m_RewardUITarget));
+}
+
+void CurrencyManager::RefreshCounter(GameCurrencyType type) const {
+    CurrencyBar::ShowBalance(type, GetCurrency(type));
+}
+
+void CurrencyManager::PayStartBonus() {
+    SaveManager& save = *SaveManager::Instance();
+    if (const int bonus = save.GetStartILC(); bonus > 0) EarnCurrency(InLevel, bonus, Placement::Level_Start);
+    save.SetStartILC(0);
+}
+
+}  // namespace brindlemar

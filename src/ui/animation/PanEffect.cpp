@@ -1,0 +1,20 @@
+#include "ui/animation/PanEffect.h"
+
+#include "engine/Time.h"
+#include "engine/content/Fields.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace brindlemar {
+
+void PanEffect::Describe(Fields& fields) {
+    fields("renderer", m_Renderer);
+    fields("panSpeed", m_PanSpeed);
+    fields("panOffset", m_PanOffset);
+}
+
+void PanEffect::OnFrame() {
+    m_PanOffset += m_PanSpeed * Time::Delta();
+    m_Renderer->SetTextureOffset(m_PanOffset);
+}
+
+}  // namespace brindlemar
