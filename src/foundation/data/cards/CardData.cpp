@@ -6,6 +6,7 @@
 #include "foundation/remote/FeatureRecords.h"
 #include "foundation/save/SaveManager.h"
 #include "run/GameManager.h"
+#include "run/cards/CardManager.h"
 
 namespace brindlemar {
 
@@ -30,7 +31,12 @@ int CardData::GetMaxPickCount() const {
 }
 
 bool CardData::IsElligible() const {
+    const CardManager& cards = *CardManager::Instance();
+    if (m_NeedUnlock && !cards.IsCardUnlocked(m_Key)) return false;
+    if (GetMaxPickCount() != kUnlimitedPicks && cards.GetPickCount(m_Key) >= GetMaxPickCount()) return false;
     if (m_BannedDuringTuto && !SaveManager::Instance()->IsTutoDone()) return false;
+    const auto isPicked = [&cards](const std::string& key) { return cards.IsCardPicked(key); };
+    if (!std::ranges::all_of(m_CardDependencies, isPicked)) return false;
     if (!m_LifeThreshold) return true;
     const float life = Hero().GetLifePercent();
     return m_LifeThresholdUpper ? life >= *m_LifeThreshold : life <= *m_LifeThreshold;

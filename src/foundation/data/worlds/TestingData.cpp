@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "foundation/data/cards/CardData.h"
 #include "run/board/GridManager.h"
+#include "run/cards/CardManager.h"
 
 namespace brindlemar {
 
@@ -12,6 +13,7 @@ void TestingData::Describe(Fields& fields) {
 }
 
 void TestingData::Load() const {
+    for (const CardData* card : m_StartChoices) CardManager::Instance()->SelectCard(*card, false);
     for (const std::string& key : m_StartBlocks) GridManager::Instance()->AddGridObject(key);
 }
 
