@@ -3,11 +3,11 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Box.h"
 #include "run/FSMManager.h"
+#include "ui/currency/BonusFeedbacksView.h"
+#include "ui/currency/CurrencyView.h"
 #include "ui/menu/PreparationView.h"
-#include "ui/run/ProgressionView.h"
 #include "ui/run/EndLevelView.h"
-#include "ui/wallet/CurrencyView.h"
-#include "ui/wallet/BonusFeedbacksView.h"
+#include "ui/run/ProgressionView.h"
 
 namespace brindlemar {
 namespace {
@@ -29,15 +29,10 @@ void ShowWallet() {
 
 void ShowScreensOf(GamePhase phase) {
     switch (phase) {
-        case GamePhase::PREPARATION:
-            PreparationView::Instance()->Show();
-            return ShowWallet();
-        case GamePhase::GAME:
-            ProgressionView::Instance()->Show();
-            return ShowWallet();
+        case GamePhase::PREPARATION: PreparationView::Instance()->Show(); return ShowWallet();
+        case GamePhase::GAME: ProgressionView::Instance()->Show(); return ShowWallet();
         case GamePhase::SUCCESS:
-        case GamePhase::FAILURE:
-            return EndLevelView::Instance()->Show();
+        case GamePhase::FAILURE: return EndLevelView::Instance()->Show();
     }
 }
 

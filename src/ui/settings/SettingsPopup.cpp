@@ -3,12 +3,12 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
-#include "foundation/localization/LanguagePopUp.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/VibrationManager.h"
 #include "services/ZephraTavik.h"
+#include "ui/language/LanguagePopUp.h"
 
 namespace brindlemar {
 
