@@ -8,6 +8,7 @@ TypeRegistry AllTypes() {
     AddDrawingTypes(types);
     AddServiceTypes(types);
     AddFoundationTypes(types);
+    AddDataTypes(types);
     AddBattleTypes(types);
     AddRunTypes(types);
     AddMetaTypes(types);

@@ -11,6 +11,7 @@ void AddEngineTypes(TypeRegistry& types);
 void AddDrawingTypes(TypeRegistry& types);
 void AddServiceTypes(TypeRegistry& types);
 void AddFoundationTypes(TypeRegistry& types);
+void AddDataTypes(TypeRegistry& types);
 void AddBattleTypes(TypeRegistry& types);
 void AddRunTypes(TypeRegistry& types);
 void AddMetaTypes(TypeRegistry& types);

@@ -1,9 +1,10 @@
 #include "app/Types.h"
+#include "meta/upgrades/UpgradeManager.h"
 
 namespace brindlemar {
 
 void AddMetaTypes(TypeRegistry& types) {
-    types.Add<>();
+    types.Add<UpgradeManager>();
 }
 
 }  // namespace brindlemar

@@ -14,6 +14,10 @@
 #include "ui/popups/CurrencyEarnUI.h"
 #include "ui/popups/FeatureUnlockUI.h"
 #include "ui/popups/InfoPopup.h"
+#include "ui/upgrades/PanelUI_Upgrade.h"
+#include "ui/upgrades/SubPanelUI_Weapon.h"
+#include "ui/upgrades/UpgradeButton.h"
+#include "ui/upgrades/WeaponUI.h"
 
 namespace brindlemar {
 
@@ -33,6 +37,10 @@ void AddUiTypes(TypeRegistry& types) {
     types.Add<CurrencyEarnUI>();
     types.Add<LanguagePopUp>();
     types.Add<LanguageSelectionButton>();
+    types.Add<PanelUI_Upgrade>();
+    types.Add<SubPanelUI_Weapon>();
+    types.Add<WeaponUI>();
+    types.Add<UpgradeButton>();
 }
 
 }  // namespace brindlemar

@@ -1,0 +1,51 @@
+#include "app/Types.h"
+#include "foundation/data/cards/CardData_AddGridObject.h"
+#include "foundation/data/cards/CardData_ModifyStats.h"
+#include "foundation/data/cards/CardData_PlaySpell.h"
+#include "foundation/data/grid/GridGPBlockerData.h"
+#include "foundation/data/grid/GridGPBombData.h"
+#include "foundation/data/grid/GridGPObjectData.h"
+#include "foundation/data/grid/GridGPSetData.h"
+#include "foundation/data/grid/GridSlotSetupData.h"
+#include "foundation/data/heroes/CharacterData.h"
+#include "foundation/data/heroes/CharacterSkillData.h"
+#include "foundation/data/weapons/WeaponData.h"
+#include "foundation/data/weapons/WeaponShardableData.h"
+#include "foundation/data/worlds/EnemyData.h"
+#include "foundation/data/worlds/EnviroData.h"
+#include "foundation/data/worlds/LevelData.h"
+#include "foundation/data/worlds/TestingData.h"
+#include "foundation/data/worlds/WaveData.h"
+#include "foundation/data/worlds/WorldBalancingData.h"
+#include "foundation/data/worlds/WorldData.h"
+#include "foundation/stats/CharacterModifier_ModifyStats.h"
+
+namespace brindlemar {
+
+void AddDataTypes(TypeRegistry& types) {
+    types.Add<CardData_AddGridObject>();
+    types.Add<CardData_ModifyStats>();
+    types.Add<CardData_PlaySpell>();
+    types.Add<CharacterData>();
+    types.Add<CharacterModifier_ModifyStats>();
+    types.Add<CharacterTalentData>();
+    types.Add<CharacterUpgradeAllData>();
+    types.Add<CharacterStartingCardData>();
+    types.Add<CharacterUltimateCardData>();
+    types.Add<WorldData>();
+    types.Add<LevelData>();
+    types.Add<WaveListData>();
+    types.Add<EnemyData>();
+    types.Add<EnviroData>();
+    types.Add<WorldBalancingData>();
+    types.Add<TestingData>();
+    types.Add<WeaponData>();
+    types.Add<WeaponShardableData>();
+    types.Add<GridGPObjectData>();
+    types.Add<GridGPBlockerData>();
+    types.Add<GridGPBombData>();
+    types.Add<GridGPSetData>();
+    types.Add<GridSlotSetupData>();
+}
+
+}  // namespace brindlemar
