@@ -10,6 +10,7 @@ TypeRegistry AllTypes() {
     AddFoundationTypes(types);
     AddDataTypes(types);
     AddBattleTypes(types);
+    AddBoardTypes(types);
     AddRunTypes(types);
     AddMetaTypes(types);
     AddUiTypes(types);

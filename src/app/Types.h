@@ -13,6 +13,7 @@ void AddServiceTypes(TypeRegistry& types);
 void AddFoundationTypes(TypeRegistry& types);
 void AddDataTypes(TypeRegistry& types);
 void AddBattleTypes(TypeRegistry& types);
+void AddBoardTypes(TypeRegistry& types);
 void AddRunTypes(TypeRegistry& types);
 void AddMetaTypes(TypeRegistry& types);
 void AddUiTypes(TypeRegistry& types);
