@@ -1,9 +1,46 @@
 #include "app/Types.h"
+#include "run/FSMManager.h"
+#include "run/GameManager.h"
+#include "run/controller/Campaign.h"
+#include "run/controller/GamePause.h"
+#include "run/controller/GameStats.h"
+#include "run/controller/LevelDisplay.h"
+#include "run/controller/LevelEnding.h"
+#include "run/controller/PieceShop.h"
+#include "run/controller/ResumeRecord.h"
+#include "run/controller/ReviveOffer.h"
+#include "run/controller/RunAnalytics.h"
+#include "run/controller/RunHero.h"
+#include "run/level/Chest.h"
+#include "run/level/Enviro.h"
+#include "run/level/MainCamera.h"
+#include "run/level/ParallaxEffect.h"
+#include "run/waves/ChestStop.h"
+#include "run/waves/EnemySpawner.h"
+#include "run/waves/WaveDirector.h"
 
 namespace brindlemar {
 
 void AddRunTypes(TypeRegistry& types) {
-    types.Add<>();
+    types.Add<FSMManager>();
+    types.Add<GameManager>();
+    types.Add<Campaign>();
+    types.Add<GameStats>();
+    types.Add<LevelDisplay>();
+    types.Add<RunHero>();
+    types.Add<WaveDirector>();
+    types.Add<EnemySpawner>();
+    types.Add<ChestStop>();
+    types.Add<PieceShop>();
+    types.Add<GamePause>();
+    types.Add<ReviveOffer>();
+    types.Add<LevelEnding>();
+    types.Add<ResumeRecord>();
+    types.Add<RunAnalytics>();
+    types.Add<MainCamera>();
+    types.Add<Enviro>();
+    types.Add<ParallaxEffect>();
+    types.Add<Chest>();
 }
 
 }  // namespace brindlemar

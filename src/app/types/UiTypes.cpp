@@ -1,4 +1,19 @@
 #include "app/Types.h"
+#include "ui/settings/SettingsPopup.h"
+#include "ui/menu/PanelUI_Combat.h"
+#include "ui/menu/PanelButtonUI_Selection.h"
+#include "ui/menu/PanelButtonUI.h"
+#include "ui/menu/MenuBackdrop.h"
+#include "ui/menu/PreparationView.h"
+#include "ui/UIBinding.h"
+#include "ui/run/EndRewardView.h"
+#include "ui/run/EndLevelView.h"
+#include "ui/run/ResumePopup.h"
+#include "ui/run/ReviveView.h"
+#include "ui/run/PauseView.h"
+#include "ui/run/ProgressionView.h"
+#include "ui/widgets/RVButton_LimitedBySession.h"
+#include "ui/widgets/RVButton.h"
 #include "ui/animation/AnimatorRandomize.h"
 #include "ui/animation/PanEffect.h"
 #include "ui/animation/PulseAnimUI.h"
@@ -41,6 +56,21 @@ void AddUiTypes(TypeRegistry& types) {
     types.Add<SubPanelUI_Weapon>();
     types.Add<WeaponUI>();
     types.Add<UpgradeButton>();
+    types.Add<RVButton>();
+    types.Add<RVButton_LimitedBySession>();
+    types.Add<ProgressionView>();
+    types.Add<PauseView>();
+    types.Add<ReviveView>();
+    types.Add<ResumePopup>();
+    types.Add<EndLevelView>();
+    types.Add<EndRewardView>();
+    types.Add<UIBinding>();
+    types.Add<PreparationView>();
+    types.Add<MenuBackdrop>();
+    types.Add<PanelButtonUI>();
+    types.Add<PanelButtonUI_Selection>();
+    types.Add<PanelUI_Combat>();
+    types.Add<SettingsPopup>();
 }
 
 }  // namespace brindlemar

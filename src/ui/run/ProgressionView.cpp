@@ -67,7 +67,6 @@ void ProgressionView::SetRVButtonLocked(bool isLocked) {
 
 void ProgressionView::EnableChestButton(bool isShown) {
     m_ChestButton->SetActive(isShown);
-    m_BuyButton->Object().SetActive(!isShown);
 }
 
 void ProgressionView::OnBuyButton() {

@@ -26,7 +26,6 @@ public:
     void RefreshBuyButton(const std::string& price, bool isInteractable);
     void EnableRVButton(bool isShown);
     void SetRVButtonLocked(bool isLocked);
-    /// It takes the place of the buy button.
     void EnableChestButton(bool isShown);
 
     Button& GetBuyButton() const { return *m_BuyButton; }
