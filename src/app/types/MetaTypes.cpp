@@ -1,6 +1,6 @@
 #include "app/Types.h"
-#include "meta/preview/PreviewSetup.h"
 #include "meta/preview/PreviewCamera.h"
+#include "meta/preview/PreviewSetup.h"
 #include "meta/rewards/AdManager.h"
 #include "meta/upgrades/UpgradeManager.h"
 
