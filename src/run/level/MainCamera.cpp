@@ -28,7 +28,8 @@ void MainCamera::OnWake() {
 
 // Late, because a camera that moved before the hero did would make the hero tremble on screen.
 void MainCamera::OnLateFrame() {
-    const Vec3 position = Vec3(GameManager::Instance()->GetCharacterXPos() + m_TopXOffset, 0, 0) + m_ShakeOffset;
+    const float x = GameManager::Instance()->GetCharacterXPos() + m_TopXOffset;
+    const Vec3 position = Vec3(x, 0, Object().Position().z) + m_ShakeOffset;
     if (position != Object().Position()) Object().SetPosition(position);
 }
 
