@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "foundation/remote/BalancingRecords.h"
+#include "foundation/remote/FeatureRecords.h"
 #include "foundation/wallet/CurrencyStr.h"
 #include "ui/currency/CurrencyView.h"
+#include "ui/menu/PreparationView.h"
 
 namespace brindlemar::CurrencyBar {
 namespace {
@@ -33,6 +35,14 @@ bool AreCardTokensKept() {
     return tokens.enableSystem && tokens.isMetaCurrency;
 }
 
+void ShowCountersForPanel(PreparationView::Panel panel) {
+    using enum PreparationView::Panel;
+    CurrencyView& bar = *CurrencyView::Instance();
+    if (RemoteClasses::CharacterSkills::GetConfig().enableSystem) bar.EnableHeroToken(panel == CHARACTER);
+    bar.EnableSC(panel != CHARACTER);
+    bar.EnableCardChoiceToken((panel == COMBAT || panel == PERMA_CARD || panel == EVOLUTION) && AreCardTokensKept());
+}
+
 }  // namespace
 
 void ShowBalance(GameCurrencyType type, int balance) {
@@ -54,6 +64,11 @@ void ShowCountersFor(GamePhase phase) {
     bar->EnableCardChoiceToken(isRun ? RemoteClasses::CardCurrency::GetConfig().enableSystem : AreCardTokensKept());
     bar->EnableSC(true);
     bar->EnableHC(!isRun);
+}
+
+Subscription FollowMenuPanels() {
+    PreparationView* menu = PreparationView::Instance();
+    return menu && CurrencyView::Instance() ? menu->onPanelChanged.Subscribe(ShowCountersForPanel) : Subscription();
 }
 
 }  // namespace brindlemar::CurrencyBar

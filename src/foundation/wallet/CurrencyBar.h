@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/math/Vector.h"
+#include "engine/routine/Event.h"
 #include "foundation/wallet/GameCurrencyType.h"
 #include "run/GamePhase.h"
 
@@ -17,6 +18,8 @@ void ShowBalance(GameCurrencyType type, int balance);
 std::optional<Vec2> CounterPosition(GameCurrencyType type);
 
 void ShowCountersFor(GamePhase phase);
+/// Keeps the counters to those of the main menu's open tab.
+Subscription FollowMenuPanels();
 
 }  // namespace CurrencyBar
 

@@ -52,6 +52,7 @@ void CurrencyManager::Describe(Fields& fields) {
 
 void CurrencyManager::OnWake() {
     for (const GameCurrencyType type : {Hard, Soft, HeroToken, CardChoiceToken, InLevel}) RefreshCounter(type);
+    Keep(CurrencyBar::FollowMenuPanels());
     Listen(FSMManager::onGamePhaseChanged, [this](GamePhase, GamePhase phase) {
         if (phase == GamePhase::GAME) PayStartBonus();
         CurrencyBar::ShowCountersFor(phase);

@@ -1,0 +1,124 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Numbers.h"
+#include "engine/widgets/Label.h"
+#include "foundation/save/SaveManager.h"
+#include "foundation/wallet/CurrencyManager.h"
+#include "foundation/wallet/CurrencyStr.h"
+#include "run/FSMManager.h"
+#include "services/ZephraTavik.h"
+#include "support/FoundationTest.h"
+#include "ui/currency/BonusFeedbacksView.h"
+#include "ui/currency/CurrencyLine.h"
+#include "ui/currency/CurrencyView.h"
+
+namespace brindlemar {
+namespace {
+
+using enum GameCurrencyType;
+using Placement = TrackingCurrencyPlacement;
+using testing::ElementsAre;
+
+class CurrencyManagerTest : public FoundationTest {
+protected:
+    CurrencyManagerTest() {
+        ZephraTavik::Initialize({.analyticsFile = m_Folder.Path() / "events", .remoteConfigFile = {}});
+        Load({"screens/currency", "screens/bonus-feedbacks", "managers/save", "managers/currency"});
+        m_Wallet = CurrencyManager::Instance();
+        CurrencyView::Instance()->Show();
+    }
+
+    static std::string Counter(std::string_view name) {
+        return Scenes::Root().Find(name)->Find("Amount")->Get<Label>()->Text();
+    }
+
+    static std::vector<std::string> ShownCounters() {
+        std::vector<std::string> names;
+        for (const CurrencyCounter* counter : Scenes::Root().GetAllBelow<CurrencyCounter>()) {
+            if (counter->IsLive()) names.push_back(counter->Object().Name());
+        }
+        return names;
+    }
+
+    TemporaryFolder m_Folder;
+    CurrencyManager* m_Wallet;
+};
+
+TEST(CurrencyStrTest, ShortensWithoutRoundingUp) {
+    const std::pair<int, const char*> cases[] = {{-5000, "-5000"}, {999, "999"},          {1000, "1K"},
+                                                 {1050, "1K"},     {1500, "1.5K"},        {999999, "999.9K"},
+                                                 {1000000, "1M"},  {kIntMax - 1, "2.1B"}, {kIntMax, "Max"}};
+    for (const auto& [amount, text] : cases) EXPECT_EQ(CurrencyStr::Format(amount), text);
+}
+
+TEST_F(CurrencyManagerTest, BalancesKeepTheirKeysAndHoldTheTrueSumWithinTheIntegerRange) {
+    const std::pair<GameCurrencyType, const char*> keys[] = {{Soft, "SoftCurrency"},
+                                                             {Hard, "HardCurrency"},
+                                                             {HeroToken, "HeroToken"},
+                                                             {HeroUnlockCard, "HeroUnlockCard"},
+                                                             {CardChoiceToken, "CardChoiceToken"},
+                                                             {EvolveToken, ""}};
+    for (const auto& [type, key] : keys) {
+        m_Wallet->EarnCurrency(type, -5, Placement::Cheat);
+        EXPECT_EQ(m_Platform.GetPreferences().GetInt(key), -5) << key;
+    }
+    for (const GameCurrencyType type : {Soft, InLevel}) {
+        m_Wallet->EarnCurrency(type, kIntMax - 2, Placement::Cheat);
+        m_Wallet->EarnCurrency(type, 10, Placement::Cheat);
+        EXPECT_EQ(Counter(EnumName(type)), "Max");
+    }
+}
+
+TEST_F(CurrencyManagerTest, ListenersHearOfAGainAfterTheCounterAndOfALossBeforeIt) {
+    std::vector<std::string> seen;
+    const Subscription watch = m_Wallet->onCurrencyChanged.Subscribe([&](auto) { seen.push_back(Counter("Soft")); });
+    m_Wallet->EarnCurrency(Soft, 80, Placement::Cheat);
+    m_Wallet->SpendCurrency(Soft, 30, Placement::Cheat);
+    m_Wallet->ResetCurrency(Soft);
+    m_Wallet->ResetCurrency(Soft);
+    EXPECT_THAT(seen, ElementsAre("80", "80", "50", "0", "0"));
+}
+
+TEST_F(CurrencyManagerTest, OnlyStoredCurrenciesAreReported) {
+    SaveManager::Instance()->SetWorld(1);
+    SaveManager::Instance()->SetLevel(4);
+    SaveManager::Instance()->SetCurrency("SoftCurrency", 50);
+    m_Wallet->EarnCurrency(InLevel, 9, Placement::Enemy_Killed);
+    m_Wallet->ResetCurrency(Soft);
+    m_Engine.reset();
+
+    const auto event = nlohmann::json::parse(m_Folder.Read("events"));
+    const auto expected = R"({"item": {"name": "Soft", "type": "soft_currency"}, "nbUnits": 50, "level": "1-2-5",
+        "transactionType": "Out", "balance": 0, "placement": 28, "placementId": "Reset"})"_json;
+    for (const auto& [key, value] : expected.items()) EXPECT_EQ(event.at(key), value);
+}
+
+TEST_F(CurrencyManagerTest, ARunPaysTheStartBonusOnceAndSwapsTheCounters) {
+    SaveManager::Instance()->SetStartILC(40);
+    FSMManager::onGamePhaseChanged.Raise(GamePhase::PREPARATION, GamePhase::PREPARATION);
+    EXPECT_THAT(ShownCounters(), ElementsAre("Soft", "Hard", "CardChoiceToken"));
+    FSMManager::onGamePhaseChanged.Raise(GamePhase::PREPARATION, GamePhase::GAME);
+    FSMManager::onGamePhaseChanged.Raise(GamePhase::GAME, GamePhase::SUCCESS);
+    EXPECT_THAT(ShownCounters(), ElementsAre("InLevel", "Soft", "CardChoiceToken"));
+    EXPECT_EQ(m_Wallet->GetCurrency(InLevel), 40);
+    EXPECT_EQ(SaveManager::Instance()->GetStartILC(), 0);
+}
+
+TEST_F(CurrencyManagerTest, ARewardFliesToItsCounterEvenWhilePausedButOnlyOnAVisibleLayer) {
+    m_Wallet->EarnCurrency(Hard, 5, RewardFlight::FromCenter(), Placement::Cheat);
+    EXPECT_THAT(Scenes::Root().GetAllBelow<CurrencyLine>(), ElementsAre());
+
+    BonusFeedbacksView::Instance()->Show();
+    Time::SetScale(0);
+    m_Wallet->EarnCurrency(Hard, 5, RewardFlight::FromCenter(), Placement::Cheat);
+    const Handle<SceneObject> badge = &Scenes::Root().GetAllBelow<CurrencyLine>().at(0)->Object();
+    Vec2 lastSeen = badge->Position();
+    EXPECT_LT(glm::distance(lastSeen, Vec2(540, 960)), 5);
+    for (int frame = 0; badge && frame < 120; ++frame, Frames(1)) lastSeen = badge->Position();
+    EXPECT_FALSE(badge);
+    EXPECT_LT(glm::distance(lastSeen, CurrencyView::Instance()->GetHCScreenPos() * Viewport::Size()), 1);
+    EXPECT_GT(lastSeen.y, 1800);
+}
+
+}  // namespace
+}  // namespace brindlemar
