@@ -31,7 +31,8 @@ TEST_F(PoolTest, ReusesTheLastReleasedThenGrowsUpToItsCapacity) {
 
 TEST_F(PoolTest, AnEffectGoesBackToItsPoolOrIsDestroyedWithoutOne) {
     Write("templates/puff.yaml",
-          "{ParticleEmitter: {sprite: fx/star, burst: 1}, FXScript: {id: Puff}, SelfReleaseFX: {toRelease: .}}");
+          "{ParticleEmitter: {sprite: fx/star, burst: 1}, FXScript: {id: Puff, particleSystem: .}, SelfReleaseFX: "
+          "{toRelease: .}}");
     const auto puff = Content::Current().LoadTemplate<FXScript>("puff");
     Load({"managers/pools"});
     PoolingManager& pools = *PoolingManager::Instance();
