@@ -9,7 +9,7 @@ struct CharacterSkills : RemoteRecord<CharacterSkills> {
     bool enableSystem = Value("enableSystem", true);
 };
 
-/// Variant 1 opens the first board's second blocker from the start.
+/// Variant 1 opens one blocker of the first board from the start.
 struct Onboarding : RemoteRecord<Onboarding> {
     int variantIndex = Value("variantIndex", 0);
 };
