@@ -1,6 +1,7 @@
 #include "tools/incrementals/IncrementalButton.h"
 
 #include <fmt/core.h>
+
 #include "engine/content/Fields.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"

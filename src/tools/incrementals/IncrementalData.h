@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/content/DataAsset.h"
 #include "engine/render/Sprite.h"
 

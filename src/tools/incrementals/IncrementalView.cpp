@@ -23,7 +23,8 @@ void IncrementalView::RegisterIncremental(const IncrementalData& data) {
 void IncrementalView::RefreshButtons() const {
     for (const auto& [button, data] : m_Entries) {
         const int step = data->GetStep();
-        button->Refresh(step, data->GetPrice(step), data->GetFormatedValue(step), data->IsBuyable(step), data->IsMax(step));
+        button->Refresh(step, data->GetPrice(step), data->GetFormatedValue(step), data->IsBuyable(step),
+                        data->IsMax(step));
     }
 }
 

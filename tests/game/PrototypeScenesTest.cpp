@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/Content.h"
+#include "engine/scene/Scene.h"
+#include "playtest/Playtest.h"
+#include "playtest/Sight.h"
+#include "tools/incrementals/IncrementalData.h"
+#include "tools/incrementals/IncrementalManager.h"
+
+namespace brindlemar {
+namespace {
+
+using testing::Contains;
+using testing::Field;
+
+class PrototypeScenesTest : public testing::Test {
+protected:
+    ~PrototypeScenesTest() override { EXPECT_THAT(m_Game->TakeErrors(), testing::IsEmpty()); }
+
+    Playtest& Open(std::string scene) {
+        Playtest::Settings settings;
+        settings.options.scene = std::move(scene);
+        m_Game.emplace(std::move(settings)).Wait(0.5f);
+        return *m_Game;
+    }
+
+    static Vec2 PlaceOf(std::string_view object) { return Scenes::Root().Find(object)->Position(); }
+
+private:
+    std::optional<Playtest> m_Game;
+};
+
+TEST_F(PrototypeScenesTest, EachControllerMovesItsPlayerUnlessThePressIsOnAWidget) {
+    Playtest& game = Open("Controllers");
+    const Vec2 swiperAtRest = PlaceOf("Swiper");
+    game.Drag({540, 200}, {900, 1200});
+    EXPECT_EQ(PlaceOf("Swiper"), swiperAtRest);
+
+    game.Drag({540 - 128, 960}, {540 + 52, 960 + 256});
+    EXPECT_LT(glm::distance(PlaceOf("Tapper"), {-1, 0}), 0.001f);
+    EXPECT_LT(glm::distance(PlaceOf("Follower"), {52.f / 128, -2}), 0.001f);
+    EXPECT_LT(glm::distance(PlaceOf("Swiper"), swiperAtRest + Vec2{1, 0}), 0.001f);
+}
+
+TEST_F(PrototypeScenesTest, OnlyAFreeIncrementalBelowItsMaximumCanBeBought) {
+    Playtest& game = Open("Incrementals");
+    std::string bought;
+    const Subscription watch = IncrementalManager::Instance()->onRefreshIncremental.Subscribe(
+        [&bought](const std::string& key, int, bool isPurchase) { bought += isPurchase ? key : ""; });
+    for (int button = 0; button < 4; ++button) std::ignore = game.Tap("IncrementalButton.OnButtonTap", button);
+    EXPECT_EQ(bought, "Power");
+    for (const char* text : {"LVL 1", "MAX", "+5 damage"}) {
+        EXPECT_THAT(Sight::Texts(), Contains(Field(&Sight::SeenText::text, text)));
+    }
+
+    const auto& health = Content::Current().Load<IncrementalData>("Incrementals/health");
+    EXPECT_EQ(health.GetPrice(2), 23);
+    EXPECT_EQ(health.GetFormatedValue(3), "175 life");
+}
+
+}  // namespace
+}  // namespace brindlemar
