@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include "battle/hero/CombatUnit_Character.h"
+#include "battle/units/Teams.h"
+#include "engine/scene/Scene.h"
+#include "foundation/data/worlds/WorldData.h"
+#include "foundation/save/SaveManager.h"
+#include "foundation/wallet/CurrencyManager.h"
+#include "playtest/Playtest.h"
+#include "playtest/Sight.h"
+#include "run/FSMManager.h"
+#include "run/GameManager.h"
+#include "support/AnalyticsEvents.h"
+
+namespace brindlemar {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::Not;
+
+using Save = std::vector<std::pair<std::string, int>>;
+
+/// Plays runs of the first level, past the tutorial.
+class RunTest : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_THAT(m_Game->TakeErrors(), IsEmpty()); }
+
+    void Boot(const Save& save = {}) {
+        m_Game.emplace(Playtest::Settings{.prepare = [save](Preferences& preferences) {
+            preferences.SetInt("TutoTrigger", 1);
+            preferences.SetInt("TutoDone", 1);
+            for (const auto& [key, value] : save) preferences.SetInt(key, value);
+        }});
+        m_Game->Wait(0.5f);
+    }
+
+    void StartRun() {
+        Boot();
+        Tap("PanelUI_Combat.OnPlayButton");
+    }
+
+    void Tap(std::string_view handler) {
+        EXPECT_TRUE(m_Game->Tap(handler)) << handler;
+        m_Game->Wait(0.4f);
+    }
+
+    static GameManager& Game() { return *GameManager::Instance(); }
+    static CombatUnit& Hero() { return *Game().GetCharacter(); }
+    static GamePhase Phase() { return FSMManager::Instance()->CurrentPhase(); }
+    static int Balance(GameCurrencyType type) { return CurrencyManager::Instance()->GetCurrency(type); }
+    static bool Shows(const std::string& view) { return std::ranges::count(Sight::Views(), view) > 0; }
+
+    static bool Offers(const std::string& handler) {
+        return std::ranges::count(Sight::Buttons(), handler, &Sight::SeenButton::handler) > 0;
+    }
+
+    static void KillEnemies() {
+        for (CombatUnit* unit : Scenes::Root().GetAllBelow<CombatUnit>()) {
+            if (unit->IsAlive() && unit->GetTeamId() == kEnemyTeam) unit->Die();
+        }
+    }
+
+    /// Lets the battle go on, opening the chests on the way; `eachStep` may lend the hero a hand.
+    void PlayUntil(
+        const std::function<bool()>& isDone, void (*eachStep)() = [] {}) {
+        for (int step = 0; step < 1000 && !isDone(); ++step) {
+            m_Game->Wait(0.25f);
+            if (Offers("ProgressionView.OnChestButton") && !isDone()) Tap("ProgressionView.OnChestButton");
+            eachStep();
+        }
+        ASSERT_TRUE(isDone());
+    }
+
+    void SkipToWave(int index) {
+        PlayUntil([index] { return Game().GetWaveIndex() == index; }, KillEnemies);
+    }
+
+    std::vector<std::string> EndReasons() const {
+        std::vector<std::string> reasons;
+        for (const auto& event : AnalyticsEvents(m_Game->DataFolder() / "analytics.jsonl", "gameFinished")) {
+            reasons.push_back(event["gameEndReason"]);
+        }
+        return reasons;
+    }
+
+    std::optional<Playtest> m_Game;
+};
+
+TEST_F(RunTest, APlayerWhoBuysNothingIsRevivedOnceThenLosesAndMultipliesTheReward) {
+    StartRun();
+    PlayUntil([] { return Shows("ReviveView"); });
+    m_Game->Wait(1);
+    Tap("RVButton.OnRVButton");
+    EXPECT_TRUE(Hero().IsAlive());
+    EXPECT_EQ(Hero().GetLifePercent(), 1);
+
+    PlayUntil([] { return Phase() == GamePhase::FAILURE || Shows("ReviveView"); });
+    ASSERT_EQ(Phase(), GamePhase::FAILURE);
+    const int reward = Game().GetLevel().m_SCReward * Game().GetWaveIndex() / Game().GetWaveCount();
+    ASSERT_GT(reward, 0);
+    EXPECT_EQ(Balance(GameCurrencyType::Soft), reward);
+    EXPECT_FALSE(SaveManager::Instance()->HasResume());
+
+    m_Game->Wait(0.4f);
+    Tap("RVButton.OnRVButton");
+    Tap("EndRewardView.OnContinueButton");
+    EXPECT_EQ(Phase(), GamePhase::PREPARATION);
+    EXPECT_EQ(Balance(GameCurrencyType::Soft), RoundToInt(1.5f * reward));
+    EXPECT_EQ(Game().GetLastLevelIndex(), 0);
+}
+
+TEST_F(RunTest, AnUnansweredReviveRunsOutAndLateKillsChangeNothing) {
+    StartRun();
+    m_Game->Wait(3);
+    Hero().Die();
+    EXPECT_THAT(Sight::Texts(), Contains(Field(&Sight::SeenText::text, "5")));
+    m_Game->Wait(4.8f);
+    EXPECT_EQ(Phase(), GamePhase::GAME);
+    m_Game->Wait(0.8f);
+    EXPECT_EQ(Phase(), GamePhase::FAILURE);
+
+    KillEnemies();
+    EXPECT_THAT(EndReasons(), ElementsAre("LOSE"));
+    EXPECT_FALSE(Shows("EndRewardView"));
+    Tap("EndLevelView.OnContinueButton");
+    EXPECT_EQ(Phase(), GamePhase::PREPARATION);
+}
+
+TEST_F(RunTest, QuittingNeedsAConfirmationAndPaysForTheWavesCleared) {
+    StartRun();
+    SkipToWave(2);
+    const int reward = Game().GetLevel().m_SCReward * 2 / 5;
+    Tap("ProgressionView.OnPauseButton");
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("PauseView.OnQuitButton");
+    Tap("PauseView.OnReturnNoButton");
+    EXPECT_FALSE(Offers("PauseView.OnReturnYesButton"));
+    Tap("PauseView.OnQuitButton");
+    Tap("PauseView.OnReturnYesButton");
+
+    EXPECT_EQ(Phase(), GamePhase::PREPARATION);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Balance(GameCurrencyType::Soft), reward);
+    EXPECT_FALSE(Shows("ResumePopup"));
+    EXPECT_THAT(EndReasons(), ElementsAre("END_WAVE", "END_WAVE", "CANCEL"));
+}
+
+TEST_F(RunTest, AWinOpensTheNextLevelOnceEvenIfTheHeroFellWithTheLastEnemy) {
+    StartRun();
+    SkipToWave(4);
+    m_Game->Wait(3);
+    Hero().Die();
+    KillEnemies();
+    m_Game->Wait(6);
+
+    EXPECT_EQ(Phase(), GamePhase::SUCCESS);
+    EXPECT_FALSE(Shows("ReviveView"));
+    EXPECT_THAT(EndReasons(), ElementsAre("END_WAVE", "END_WAVE", "END_WAVE", "END_WAVE", "WIN"));
+    EXPECT_EQ(Balance(GameCurrencyType::Soft), Game().GetLevel().m_SCReward);
+    Tap("EndRewardView.OnContinueButton");
+    EXPECT_EQ(Game().GetLevelIndex(), 1);
+    EXPECT_EQ(SaveManager::Instance()->GetAttemptCount(), 0);
+}
+
+TEST_F(RunTest, BuyingStopsAtFullDropSlotsAndSpendsNothingMore) {
+    StartRun();
+    CurrencyManager::Instance()->EarnCurrency(GameCurrencyType::InLevel, 500, TrackingCurrencyPlacement::Tuto);
+    int spent = 0;
+    for (int slot = 0; slot < 3; ++slot) {
+        spent += Game().GetILCPrice();
+        Tap("ProgressionView.OnBuyButton");
+    }
+    const int price = Game().GetILCPrice();
+    Game().OnBuyButton();
+    EXPECT_EQ(Balance(GameCurrencyType::InLevel), 500 - spent);
+    EXPECT_EQ(Game().GetILCPrice(), price);
+}
+
+TEST_F(RunTest, AnInterruptedRunComesBackAsItsWaveBegan) {
+    StartRun();
+    SkipToWave(2);
+    Tap("ProgressionView.OnBuyButton");
+    Hero().SendStatModifier("Life", 7, ModifierType::OVERRIDE);
+    SkipToWave(3);
+    const int coins = Balance(GameCurrencyType::InLevel);
+    const int price = Game().GetILCPrice();
+    Tap("ProgressionView.OnBuyButton");
+
+    for (int launch = 0; launch < 2; ++launch) {
+        m_Game->Restart();
+        m_Game->Wait(0.5f);
+        EXPECT_THAT(Sight::Texts(), Contains(Field(&Sight::SeenText::text, "Level 1 - Wave 4/5")));
+        Tap("ResumePopup.OnContinueButton");
+        EXPECT_EQ(Game().GetWaveIndex(), 3);
+        EXPECT_EQ(Hero().GetStat("Life"), 7);
+        EXPECT_EQ(Balance(GameCurrencyType::InLevel), coins);
+        EXPECT_EQ(Game().GetILCPrice(), price);
+    }
+}
+
+TEST_F(RunTest, ADamagedSaveIsBroughtIntoRangeAndItsRunIsDropped) {
+    Boot({{"Timeline", -2}, {"World", -1}, {"Level", 99}, {"Resume", 1}, {"Resume_Level", 0}, {"Resume_Wave", 5}});
+
+    EXPECT_EQ(m_Game->TakeErrors().size(), 3u);
+    EXPECT_EQ(Game().GetTimelineIndex(), 0);
+    EXPECT_EQ(Game().GetLevelIndex(), Count(Game().GetWorld().m_Levels) - 1);
+    EXPECT_THAT(Sight::Views(), Not(Contains("ResumePopup")));
+    EXPECT_FALSE(SaveManager::Instance()->HasResume());
+}
+
+}  // namespace
+}  // namespace brindlemar
