@@ -109,11 +109,9 @@ void WaveDirector::ExpectKills(int count) {
 
 void WaveDirector::OnEnemyDied(CombatUnit& enemy) {
     PayKill(enemy.Object().Position());
-    if (++m_EnemyWaveKillCount < m_EnemyWaveCount) {
-        ProgressionView::Instance()->SetProgressFill(static_cast<float>(m_EnemyWaveKillCount) / m_EnemyWaveCount);
-    } else if (!m_IsStopped) {
-        FinishWave();
-    }
+    ++m_EnemyWaveKillCount;
+    ProgressionView::Instance()->SetProgressFill(static_cast<float>(m_EnemyWaveKillCount) / m_EnemyWaveCount);
+    if (m_EnemyWaveKillCount == m_EnemyWaveCount && !m_IsStopped) FinishWave();
 }
 
 void WaveDirector::PayKill(Vec3 position) const {
