@@ -3,6 +3,7 @@
 #include "battle/hero/CombatUnit_Character.h"
 #include "battle/units/Teams.h"
 #include "engine/math/Numbers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "foundation/data/worlds/WorldData.h"
 #include "foundation/save/SaveManager.h"
@@ -11,6 +12,8 @@
 #include "playtest/Sight.h"
 #include "run/FSMManager.h"
 #include "run/GameManager.h"
+#include "run/level/MainCamera.h"
+#include "run/level/ParallaxEffect.h"
 #include "support/AnalyticsEvents.h"
 
 namespace brindlemar {
@@ -200,6 +203,22 @@ TEST_F(RunTest, AnInterruptedRunComesBackAsItsWaveBegan) {
         EXPECT_EQ(Balance(GameCurrencyType::InLevel), coins);
         EXPECT_EQ(Game().GetILCPrice(), price);
     }
+}
+
+TEST_F(RunTest, EveryLayerOfTheSceneryCoversTheScreenHoweverFarTheHeroGoes) {
+    StartRun();
+    const std::vector<ParallaxEffect*> layers = Scenes::Root().GetAllBelow<ParallaxEffect>();
+    ASSERT_THAT(layers, Not(IsEmpty()));
+    const float screenWidth = Viewport::Size().x / kPixelsPerUnit;
+    for (int stride = 0; stride < 200; ++stride) {
+        Hero().Object().SetPosition(Hero().Object().Position() + kRight * 2.f);
+        m_Game->Step();
+        for (const ParallaxEffect* layer : layers) {
+            const float offCenter = layer->Object().Position().x - MainCamera::Instance()->Object().Position().x;
+            ASSERT_LE(std::abs(offCenter), (layer->Object().Get<SpriteRenderer>()->Width() - screenWidth) / 2);
+        }
+    }
+    EXPECT_GT(MainCamera::Instance()->Object().Position().x, 390);
 }
 
 TEST_F(RunTest, ADamagedSaveIsBroughtIntoRangeAndItsRunIsDropped) {

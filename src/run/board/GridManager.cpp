@@ -192,8 +192,8 @@ void GridManager::RefreshButtons() {
     const bool isSelling = m_Drag->CanSell();
     BottomGP::Instance()->GetSellingZone().Show(isSelling, m_Drag->SellingPrice());
     ProgressionView& view = *ProgressionView::Instance();
-    // The selling zone takes the place of the buy button.
-    view.GetBuyButton().Object().SetActive(!isSelling);
+    // The selling zone and the chest button take the place of the buy button.
+    view.GetBuyButton().Object().SetActive(!isSelling && !m_IsWaitingChestButton);
     view.EnableChestButton(!isSelling && m_IsWaitingChestButton);
     view.EnableRVButton(!isSelling && !m_IsWaitingChestButton && m_BonusOffer->IsOpen());
 }
