@@ -2,6 +2,7 @@
 
 #include "battle/hero/CombatUnit_Character.h"
 #include "engine/content/Fields.h"
+#include "foundation/data/worlds/LevelData.h"
 #include "foundation/localization/Texts.h"
 #include "foundation/pools/PoolingManager.h"
 #include "foundation/remote/BalancingRecords.h"
@@ -21,6 +22,7 @@
 #include "run/controller/RunAnalytics.h"
 #include "run/controller/RunHero.h"
 #include "run/controller/Spells.h"
+#include "run/prediction/PredictiveManager.h"
 #include "run/waves/ChestStop.h"
 #include "run/waves/EnemySpawner.h"
 #include "run/waves/WaveDirector.h"
@@ -95,6 +97,7 @@ void GameManager::LaunchRun() {
     SoundManager::Instance()->PlayMusicLoop("InGameMusic");
     PoolingManager::Instance()->CreateFXPools();
     PoolingManager::Instance()->CreateLifeBarPool();
+    PredictiveManager::Instance()->SelectWave(GetLevel().m_Waves.at(GetWaveIndex()));
     ProgressionView::Instance()->SetLevelText(Labelled("l_level", GetLevelIndex() + 1));
 
     m_Hero->Spawn([this](CombatUnit&) { m_Revive->OnHeroDied(); });

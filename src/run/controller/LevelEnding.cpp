@@ -14,6 +14,7 @@
 #include "meta/upgrades/UpgradeManager.h"
 #include "run/GameManager.h"
 #include "run/board/GridManager.h"
+#include "run/cards/CardManager.h"
 #include "run/controller/Campaign.h"
 #include "run/controller/ResumeRecord.h"
 #include "run/controller/RunAnalytics.h"
@@ -106,7 +107,11 @@ LevelOutcome LevelEnding::Outcome(bool success) const {
 }
 
 void LevelEnding::Report(TrackingGameEndReason reason) const {
-    m_Analytics->FinishWave(GameManager::Instance()->GetWaveIndex(), reason);
+    std::vector<TrackedCard> cards;
+    for (const PickedCard& card : CardManager::Instance()->GetPickedCards()) {
+        cards.push_back({card.m_CardKey, card.m_PowerPercent, card.m_TankinessPercent});
+    }
+    m_Analytics->FinishWave(GameManager::Instance()->GetWaveIndex(), reason, cards);
 }
 
 void LevelEnding::AskForRating() const {

@@ -6,6 +6,7 @@
 #include "engine/math/Numbers.h"
 #include "foundation/data/heroes/CharacterData.h"
 #include "foundation/stats/CharacterModifier.h"
+#include "run/cards/CardManager.h"
 #include "run/controller/Campaign.h"
 #include "run/controller/RunAnalytics.h"
 
@@ -42,6 +43,7 @@ void RunHero::Spawn(std::function<void(CombatUnit&)> onDie) {
 
 void RunHero::Equip(const CharacterData& data) {
     for (const auto& modifier : data.m_Modifiers) modifier->Apply(*m_Character, data.GetLevel());
+    CardManager::Instance()->InitCards();
 }
 
 CombatUnit_Character* RunHero::Character() const {

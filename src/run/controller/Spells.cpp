@@ -38,4 +38,8 @@ void CastSpell(const GameManager& game, std::string_view spellKey, float paramet
     }
 }
 
+bool PaysStoredCurrency(std::string_view spellKey) {
+    return spellKey == kPayLevelReward;
+}
+
 }  // namespace brindlemar

@@ -12,4 +12,7 @@ float ScaleSpellParameter(const GameManager& game, std::string_view spellKey, fl
 /// Heals the hero by a share of its life, or pays an amount. An unknown spell does nothing.
 void CastSpell(const GameManager& game, std::string_view spellKey, float parameter);
 
+/// Whether what the spell gives is saved at once, and so outlives the run.
+bool PaysStoredCurrency(std::string_view spellKey);
+
 }  // namespace brindlemar

@@ -5,6 +5,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "run/GameManager.h"
 #include "run/board/GridManager.h"
+#include "run/cards/CardManager.h"
 #include "run/level/Chest.h"
 
 namespace brindlemar {
@@ -35,6 +36,13 @@ void ChestStop::OpenChest() {
 
 void ChestStop::OnChestOpened() {
     m_Chest->Object().Destroy();
+    m_ChoiceHandler = CardManager::Instance()->onChoiceStateChanged.Subscribe(this, &ChestStop::OnChoiceStateChanged);
+    CardManager::Instance()->ShowChoices();
+}
+
+void ChestStop::OnChoiceStateChanged(bool isOpen) {
+    if (isOpen) return;
+    m_ChoiceHandler = {};
     m_OnOver();
 }
 

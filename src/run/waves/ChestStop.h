@@ -8,7 +8,8 @@ namespace brindlemar {
 
 class Chest;
 
-/// The break after a chest wave: the hero walks up to a chest, and the run waits for the player to open it.
+/// The break after a chest wave: the hero walks up to a chest, and the run waits for the player to open it and choose a
+/// card.
 class ChestStop : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -19,12 +20,14 @@ public:
 private:
     void OnHeroArrived();
     void OnChestOpened();
+    void OnChoiceStateChanged(bool isOpen);
 
     Template<Chest> m_ChestPrefab;
     float m_ChestSpawnDistance = 0;
 
     Handle<Chest> m_Chest;
     std::function<void()> m_OnOver;
+    Subscription m_ChoiceHandler;
 };
 
 }  // namespace brindlemar

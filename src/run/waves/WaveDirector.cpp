@@ -14,6 +14,7 @@
 #include "run/controller/Campaign.h"
 #include "run/controller/ResumeRecord.h"
 #include "run/controller/RunAnalytics.h"
+#include "run/prediction/PredictiveManager.h"
 #include "run/waves/ChestStop.h"
 #include "run/waves/EnemySpawner.h"
 #include "run/waves/WaveRewards.h"
@@ -71,6 +72,7 @@ Routine WaveDirector::WaveRoutine() {
     GameManager::Instance()->onWaveStarted.Raise(m_WaveIndex);
     m_Analytics->StartWave(m_WaveIndex, m_WaveCount);
     ShowWave();
+    PredictiveManager::Instance()->SelectWave(Wave());
     m_EnemyWaveKillCount = 0;
     co_await GameSeconds(Wave().m_StartDelay);
     SpawnWave();

@@ -3,6 +3,7 @@
 #include "battle/hero/CombatUnit_Character.h"
 #include "engine/content/Fields.h"
 #include "run/GameManager.h"
+#include "run/controller/Spells.h"
 
 namespace brindlemar {
 
@@ -25,7 +26,8 @@ bool CardData_PlaySpell::IsElligible() const {
     return life >= m_LifePercentRange->x && life <= m_LifePercentRange->y;
 }
 
-void CardData_PlaySpell::Select(bool) const {
+void CardData_PlaySpell::Select(bool isResuming) const {
+    if (isResuming && PaysStoredCurrency(m_SpellKey)) return;
     std::vector<float> values;
     for (const SpellParameter& parameter : m_Parameters) values.push_back(ValueOf(parameter));
     GameManager::Instance()->PlaySpell(m_SpellKey, values);

@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/text/Strings.h"
 #include "foundation/data/cards/CardData.h"
+#include "foundation/data/cards/DeckData.h"
 #include "foundation/data/heroes/CharacterSkillData.h"
 #include "foundation/localization/Texts.h"
 #include "foundation/save/SaveManager.h"
@@ -24,7 +25,9 @@ void CharacterData::Describe(Fields& fields) {
     fields("upgradeIcon", m_UpgradeIcon);
     fields("upgradeStatKeys", m_UpgradeStatKeys);
     fields("upgradeDescLocKey", m_UpgradeDescLocKey);
-    fields("cards", m_Cards);
+    std::vector<const DeckData*> decks;
+    fields("decks", decks);
+    for (const DeckData* deck : decks) m_Cards.insert(m_Cards.end(), deck->m_Cards.begin(), deck->m_Cards.end());
     fields("talents", m_Talents);
     fields("startingCards", m_StartingCards);
     fields("upgradeAlls", m_UpgradeAlls);
