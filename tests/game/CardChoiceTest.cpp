@@ -1,0 +1,244 @@
+#include <fstream>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "battle/hero/CombatUnit_Character.h"
+#include "battle/units/CombatManager.h"
+#include "battle/units/Teams.h"
+#include "battle/weapons/CombatUnit_CharacterWeapon.h"
+#include "engine/content/Content.h"
+#include "foundation/data/cards/CardData_AddGridObject.h"
+#include "foundation/data/cards/DeckData.h"
+#include "foundation/wallet/CurrencyManager.h"
+#include "platform/Preferences.h"
+#include "playtest/Playtest.h"
+#include "playtest/Sight.h"
+#include "run/FSMManager.h"
+#include "run/GameManager.h"
+#include "run/board/GridManager.h"
+#include "run/cards/CardManager.h"
+#include "run/prediction/PredictiveManager.h"
+#include "ui/cards/CardChoiceView.h"
+#include "ui/cards/CardUI.h"
+
+namespace brindlemar {
+namespace {
+
+using Keys = std::vector<std::string>;
+
+CardManager& Cards() {
+    return *CardManager::Instance();
+}
+
+CombatUnit_Character& Hero() {
+    return *GameManager::Instance()->GetCharacter();
+}
+
+const CardData& Card(const std::string& key) {
+    return Content::Current().Load<CardData>("Cards/" + key);
+}
+
+int Held(GameCurrencyType type) {
+    return CurrencyManager::Instance()->GetCurrency(type);
+}
+
+int Tokens() {
+    return Held(GameCurrencyType::CardChoiceToken);
+}
+
+Keys Offered() {
+    Keys keys;
+    for (const CardUI* entry : CardChoiceView::Instance()->GetCardUIs()) keys.push_back(entry->GetCardData()->m_Key);
+    return keys;
+}
+
+Keys Picked() {
+    Keys keys;
+    for (const PickedCard& card : Cards().GetPickedCards()) keys.push_back(card.m_CardKey);
+    return keys;
+}
+
+class CardChoiceTest : public testing::Test {
+protected:
+    void StartRun(std::string remoteConfig = {}) {
+        const auto skipTutorial = [](Preferences& save) {
+            save.SetInt("TutoTrigger", 1);
+            save.SetInt("TutoDone", 1);
+        };
+        game.emplace(Playtest::Settings{.remoteConfig = std::move(remoteConfig), .prepare = skipTutorial});
+        game->Wait(0.5f);
+        FSMManager::Instance()->ChangePhase(GamePhase::GAME);
+        game->Step();
+    }
+
+    /// Wins waves until a chest can be tapped, and opens it.
+    void OpenChest() {
+        const auto fightOrTap = [this] {
+            for (CombatUnit* enemy : CombatManager::Instance()->GetUnits(kEnemyTeam)) enemy->TakeDamage(nullptr, 1e9f);
+            return game->Tap("ProgressionView.OnChestButton");
+        };
+        ASSERT_TRUE(game->WaitUntil(fightOrTap, 30));
+        game->Wait(2.5f);
+    }
+
+    void Tap(std::string_view handler, int index = 0) {
+        ASSERT_TRUE(game->Tap(handler, index)) << handler;
+        game->Wait(1);
+    }
+
+    void TearDown() override { EXPECT_EQ(game->TakeErrors(), Keys{}); }
+
+    std::optional<Playtest> game;
+};
+
+TEST_F(CardChoiceTest, AChestHoldsTheRunUntilOneCardIsBought) {
+    StartRun(R"({"CardCurrency": {"freeCardProba": 0, "minLowCardPriceFactor": 0.3, "maxLowCardPriceFactor": 0.3}})");
+    OpenChest();
+    const Keys offer = Offered();
+    ASSERT_EQ(std::set(offer.begin(), offer.end()).size(), 3u);
+    EXPECT_EQ(GameManager::Instance()->GetWaveIndex(), 1);
+    EXPECT_EQ(Tokens(), 40);
+
+    ASSERT_TRUE(game->Tap("CardUI.OnSelect", 0));
+    std::ignore = game->Tap("CardUI.OnSelect", 1);
+    game->Wait(1);
+    EXPECT_EQ(Picked(), Keys{offer[0]});
+    EXPECT_EQ(Tokens(), 28);
+    EXPECT_FALSE(CardChoiceView::Instance()->IsVisible());
+    EXPECT_EQ(GameManager::Instance()->GetWaveIndex(), 2);
+
+    Tap("ProgressionView.OnPauseButton");
+    Tap("PauseView.OnQuitButton");
+    Tap("PauseView.OnReturnYesButton");
+    std::ifstream file(game->DataFolder() / "analytics.jsonl");
+    const std::string events{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_NE(events.find(R"(\"card\":\")" + offer[0]), std::string::npos);
+}
+
+TEST_F(CardChoiceTest, ACardBeyondTheTokensHeldIsRequestedForNone) {
+    StartRun();
+    OpenChest();
+    Tap("RVButton.OnRVButton");
+    const Keys offer = Offered();
+    ASSERT_EQ(Card(offer.at(2)).m_CardValue, CardValue::HIGH);
+    Tap("CardUI.OnSelect", 2);
+    EXPECT_EQ(Picked(), Keys{offer[2]});
+    EXPECT_EQ(Tokens(), 40);
+}
+
+TEST_F(CardChoiceTest, RerollsGoThroughTheProfilesAndTakeAllPicksInOrder) {
+    StartRun(R"({"CardCurrency": {"enableSystem": false}})");
+    Keys announced;
+    const Subscription listener =
+        Cards().onCardPicked.Subscribe([&](const std::string& key) { announced.push_back(key); });
+    OpenChest();
+    Tap("RVButton.OnRVButton");
+    Tap("RVButton.OnRVButton");
+    const Keys offer = Offered();
+    Tap("RVButton.OnRVButton");
+    EXPECT_EQ(Picked(), offer);
+    EXPECT_EQ(announced, offer);
+    EXPECT_EQ(Tokens(), 0);
+    EXPECT_EQ(GameManager::Instance()->GetWaveIndex(), 2);
+}
+
+TEST_F(CardChoiceTest, AnOfferWithoutACardClosesByItself) {
+    StartRun();
+    const_cast<std::vector<const CardData*>&>(Cards().GetCards()).clear();
+    OpenChest();
+    EXPECT_FALSE(CardChoiceView::Instance()->IsVisible());
+    EXPECT_EQ(GameManager::Instance()->GetWaveIndex(), 2);
+}
+
+TEST_F(CardChoiceTest, UnlocksLimitsDependenciesAndLifeDecideWhatIsOffered) {
+    StartRun();
+    for (const char* key : {"meteor", "crit-damage", "heal", "heal-full"}) EXPECT_FALSE(Card(key).IsElligible()) << key;
+    Cards().UnlockCard("meteor");
+    Cards().SelectCard(Card("crit-chance"), false);
+    Hero().SendStatModifier("Life", 0.3f, ModifierType::MULTIPLIER);
+    for (const char* key : {"meteor", "crit-damage", "heal", "heal-full"}) EXPECT_TRUE(Card(key).IsElligible()) << key;
+    Cards().SelectCard(Card("meteor"), false);
+    EXPECT_FALSE(Card("meteor").IsElligible());
+}
+
+TEST_F(CardChoiceTest, APickRecordsItsGainsInPercent) {
+    StartRun();
+    Hero().SendStatModifier("CriticalProba", 0, ModifierType::OVERRIDE);
+    const CombatUnit_CharacterWeapon& weapon = *Hero().GetWeapons().front();
+    EXPECT_FLOAT_EQ(PredictiveManager::Instance()->GetCharacterPower(),
+                    weapon.GetStat("Damage") / weapon.GetStat("AttackFrequency"));
+
+    const auto gainsOf = [](const std::string& key) {
+        Cards().SelectCard(Card(key), false);
+        return std::pair(Cards().GetPickedCards().back().m_PowerPercent,
+                         Cards().GetPickedCards().back().m_TankinessPercent);
+    };
+    EXPECT_EQ(gainsOf("damage"), std::pair(20, 0));
+    EXPECT_EQ(gainsOf("crit-chance"), std::pair(30, 0));
+    EXPECT_EQ(gainsOf("max-life"), std::pair(0, 30));
+    Hero().SendStatModifier("Damage", 0, ModifierType::OVERRIDE);
+    EXPECT_EQ(gainsOf("poison"), std::pair(0, 0));
+}
+
+TEST_F(CardChoiceTest, ResumingAppliesEachCardOnceAndPaysNoCoinsAgain) {
+    StartRun();
+    for (const char* key : {"damage", "gain-coins", "gain-silver", "damage"}) Cards().SelectCard(Card(key), false);
+    OpenChest();
+    Tap("CardUI.OnSelect");
+    const auto state = [] {
+        return std::tuple(Picked(), Hero().GetWeapons().front()->GetStat("Damage"), Hero().GetStat("Life"), Tokens(),
+                          Held(GameCurrencyType::Soft), Held(GameCurrencyType::InLevel));
+    };
+    const auto before = state();
+
+    for (const bool hasStartingCard : {false, true}) {
+        game->Restart();
+        game->Wait(1);
+        Subscription skill;
+        if (hasStartingCard) {
+            skill =
+                GameManager::Instance()->onLevelLaunched.Subscribe([] { Cards().SelectCard(Card("damage"), true); });
+        }
+        Tap("ResumePopup.OnContinueButton");
+        EXPECT_EQ(state(), before);
+    }
+}
+
+TEST_F(CardChoiceTest, EveryCardOfEveryDeckAppliesAndReadsWell) {
+    StartRun();
+    const auto& shared = Content::Current().Load<DeckData>("Decks/shared").m_Cards;
+    std::set<const CardData*> dealt;
+    for (const DeckData* deck : Content::Current().LoadFolder<DeckData>("Decks")) {
+        for (const CardData* card : deck->m_Cards) {
+            dealt.insert(card);
+            for (const std::string& key : card->m_CardDependencies) {
+                EXPECT_TRUE(std::ranges::count(deck->m_Cards, &Card(key)) + std::ranges::count(shared, &Card(key)))
+                    << key;
+            }
+        }
+    }
+
+    CardChoiceView& view = *CardChoiceView::Instance();
+    view.Show();
+    game->Wait(0.7f);
+    for (const CardData* card : Content::Current().LoadFolder<CardData>("Cards")) {
+        SCOPED_TRACE(card->m_Key);
+        EXPECT_TRUE(dealt.contains(card));
+        for (const bool isFromDeck : {false, true}) {
+            EXPECT_EQ(card->GetFormatedLocalizedDesc(isFromDeck).find('{'), std::string::npos);
+        }
+        if (const auto* piece = dynamic_cast<const CardData_AddGridObject*>(card)) {
+            EXPECT_TRUE(GridManager::Instance()->GetGridObjectData(piece->m_ObjectKey));
+        }
+        view.ClearCards();
+        view.RegisterCard(*card, false).EnableCurrencyContainer(true, {});
+        Cards().SelectCard(*card, false);
+        game->Step();
+        for (const Sight::SeenText& text : Sight::Texts()) EXPECT_FALSE(text.isClipped) << text.text;
+        EXPECT_EQ(game->TakeErrors(), Keys{});
+    }
+}
+
+}  // namespace
+}  // namespace brindlemar
