@@ -1,5 +1,6 @@
 #include "app/Types.h"
 #include "foundation/Preload.h"
+#include "foundation/data/cards/DeckData.h"
 #include "foundation/localization/FormattedTranslator.h"
 #include "foundation/localization/LocalizationData.h"
 #include "foundation/localization/Translator.h"
@@ -31,6 +32,7 @@ void AddFoundationTypes(TypeRegistry& types) {
     types.Add<Rotator>();
     types.Add<LineRendererPlus>();
     types.Add<Preload>();
+    types.Add<DeckData>();
 }
 
 }  // namespace brindlemar

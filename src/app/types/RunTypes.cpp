@@ -1,6 +1,8 @@
 #include "app/Types.h"
 #include "run/FSMManager.h"
 #include "run/GameManager.h"
+#include "run/cards/CardChoice.h"
+#include "run/cards/CardManager.h"
 #include "run/controller/Campaign.h"
 #include "run/controller/GamePause.h"
 #include "run/controller/GameStats.h"
@@ -15,6 +17,7 @@
 #include "run/level/Enviro.h"
 #include "run/level/MainCamera.h"
 #include "run/level/ParallaxEffect.h"
+#include "run/prediction/PredictiveManager.h"
 #include "run/waves/ChestStop.h"
 #include "run/waves/EnemySpawner.h"
 #include "run/waves/WaveDirector.h"
@@ -41,6 +44,9 @@ void AddRunTypes(TypeRegistry& types) {
     types.Add<Enviro>();
     types.Add<ParallaxEffect>();
     types.Add<Chest>();
+    types.Add<CardManager>();
+    types.Add<CardChoice>();
+    types.Add<PredictiveManager>();
 }
 
 }  // namespace brindlemar

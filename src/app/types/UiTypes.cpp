@@ -6,6 +6,8 @@
 #include "ui/animation/SelfDestroy.h"
 #include "ui/animation/SpriteAnim.h"
 #include "ui/animation/UISpriteAnim.h"
+#include "ui/cards/CardChoiceView.h"
+#include "ui/cards/CardUI.h"
 #include "ui/currency/BonusFeedbacksView.h"
 #include "ui/currency/CurrencyCounter.h"
 #include "ui/currency/CurrencyLine.h"
@@ -71,6 +73,8 @@ void AddUiTypes(TypeRegistry& types) {
     types.Add<PanelButtonUI_Selection>();
     types.Add<PanelUI_Combat>();
     types.Add<SettingsPopup>();
+    types.Add<CardChoiceView>();
+    types.Add<CardUI>();
 }
 
 }  // namespace brindlemar
