@@ -2,6 +2,7 @@
 #include "foundation/data/cards/CardData_AddGridObject.h"
 #include "foundation/data/cards/CardData_ModifyStats.h"
 #include "foundation/data/cards/CardData_PlaySpell.h"
+#include "foundation/data/cards/DeckData.h"
 #include "foundation/data/grid/GridGPBlockerData.h"
 #include "foundation/data/grid/GridGPBombData.h"
 #include "foundation/data/grid/GridGPObjectData.h"
@@ -26,6 +27,7 @@ void AddDataTypes(TypeRegistry& types) {
     types.Add<CardData_AddGridObject>();
     types.Add<CardData_ModifyStats>();
     types.Add<CardData_PlaySpell>();
+    types.Add<DeckData>();
     types.Add<CharacterData>();
     types.Add<CharacterModifier_ModifyStats>();
     types.Add<CharacterTalentData>();

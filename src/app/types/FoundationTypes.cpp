@@ -1,6 +1,5 @@
 #include "app/Types.h"
 #include "foundation/Preload.h"
-#include "foundation/data/cards/DeckData.h"
 #include "foundation/localization/FormattedTranslator.h"
 #include "foundation/localization/LocalizationData.h"
 #include "foundation/localization/Translator.h"
@@ -32,7 +31,6 @@ void AddFoundationTypes(TypeRegistry& types) {
     types.Add<Rotator>();
     types.Add<LineRendererPlus>();
     types.Add<Preload>();
-    types.Add<DeckData>();
 }
 
 }  // namespace brindlemar
