@@ -207,6 +207,7 @@ void GridGPObject::PlayVanishEffect() {
 void GridGPObject::SetScaleFactor(float factor) {
     m_ScaleFactor = factor;
     Object().SetLocalScale(factor);
+    if (m_DisplayType == DisplayType::ADDITIONER) m_Face->EnlargeCounter(factor);
 }
 
 Vec3 GridGPObject::DropSlotPos() const {

@@ -72,6 +72,10 @@ void PieceFace::SetCounter(std::string_view text) {
     m_CounterText->SetText(text);
 }
 
+void PieceFace::EnlargeCounter(float pieceScale) {
+    m_CounterText->Object().SetLocalScale(1 / std::sqrt(pieceScale));
+}
+
 void PieceFace::Sparkle() {
     m_HitSparks->Play();
 }

@@ -22,6 +22,8 @@ public:
     void Draw(Painter& painter) override;
 
     void SetCounter(std::string_view text);
+    /// Takes back half of the shrinking of a piece in the reserve, so that its counter stays legible.
+    void EnlargeCounter(float pieceScale);
     void EnableGlow(bool enable) { m_GlowContainer->SetActive(enable); }
 
     void Sparkle();

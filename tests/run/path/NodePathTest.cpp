@@ -1,9 +1,8 @@
-#include "run/path/NodePath.h"
-
 #include "engine/content/Fields.h"
 #include "run/path/Link.h"
 #include "run/path/Node.h"
 #include "run/path/NodeAgent.h"
+#include "run/path/NodePath.h"
 #include "support/EngineTest.h"
 
 namespace brindlemar {
