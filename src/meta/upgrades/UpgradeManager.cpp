@@ -1,5 +1,6 @@
 #include "meta/upgrades/UpgradeManager.h"
 
+#include "engine/content/Fields.h"
 #include "foundation/data/weapons/WeaponData.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "meta/upgrades/FixedWeapons.h"
@@ -12,6 +13,12 @@ namespace brindlemar {
 
 UpgradeManager::UpgradeManager() = default;
 UpgradeManager::~UpgradeManager() = default;
+
+void UpgradeManager::Describe(Fields& fields) {
+    fields.Required("weaponShardableUnlock", m_WeaponShardableUnlock);
+    fields.Required("tierColors", m_TierColors);
+    fields("defaultTierColor", m_DefaultTierColor);
+}
 
 float UpgradeManager::GetWeaponDamage(int level, int slot) const {
     return FixedWeapons::Balance(slot).Damage(level);

@@ -2,14 +2,22 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/math/Color.h"
 #include "foundation/SingletonMB.h"
 #include "foundation/data/weapons/WeaponMode.h"
+#include "foundation/records/FeatureUnlock.h"
 
 namespace brindlemar {
 
 class PanelUI_Upgrade;
+class ShardableWeapons;
+class VariantWeapons;
 class WeaponData;
+class WeaponShardableData;
+class WeaponShardableSlotUI;
+class WeaponShardableUI;
 class WeaponSystem;
 enum class GameCurrencyType;
 
@@ -21,6 +29,8 @@ class UpgradeManager : public SingletonMB<UpgradeManager> {
 public:
     UpgradeManager();
     ~UpgradeManager() override;
+
+    void Describe(Fields& fields) override;
 
     /// Holds whether or not the manager has woken.
     WeaponMode GetWeaponMode() const { return ConfiguredWeaponMode(); }
@@ -37,6 +47,30 @@ public:
     bool IsWeaponUnlocked(int slot) const;
     std::string GetWeaponName(int slot) const;
     void OnWeaponUpgradeButton(int slot);
+
+    /// The collectible weapons of the current world, in either mode that has them. An unknown key gives null.
+    const WeaponShardableData* GetWeaponShardable(std::string_view key) const;
+    Color GetWeaponShardableTierColor(int tier) const;
+    Color GetWeaponShardableDefaultTierColor() const { return m_DefaultTierColor; }
+    bool IsWeaponShardableSelected(const WeaponShardableData& weapon) const;
+    bool IsWeaponShardableEquiped(const WeaponShardableData& weapon) const;
+    /// Whether a weapon of the first two tiers is still locked, or can still take shards.
+    bool IsWeaponShardableUnlockable() const;
+    bool IsWeaponShardableUpgradable() const;
+    void OnWeaponShardableButtonTap(const WeaponShardableData& weapon, int worldIndex);
+
+    /// Mode `WEAPON_SHARDABLE`.
+    int GetWeaponShardableNormalInvokePrice() const;
+    WeaponShardableUI* GetWeaponShardableUI(std::string_view key) const;
+    WeaponShardableSlotUI& GetWeaponShardableSlotUI(int slot) const;
+    void OnWeaponShardableNormalInvokeButton();
+    void OnWeaponShardablePremiumInvokeButton();
+    void OnWeaponShardableEquipButton(const WeaponShardableData& weapon);
+    void OnWeaponShardableEquipOnSlotButton(int slot);
+
+    /// Mode `WEAPON_VARIANT`.
+    void OnWeaponVariantInvokeButton(int slot);
+    void OnWeaponVariantEquipButton(const WeaponShardableData& weapon);
 
     /// The hero's life in the current world.
     float GetLife(int level) const;
@@ -63,6 +97,13 @@ private:
     void OnLevelLoaded();
     void OnCurrencyChanged(GameCurrencyType type);
 
+    std::unique_ptr<WeaponSystem> MakeWeaponSystem() const;
+    ShardableWeapons& Shardables() const;
+    VariantWeapons& Variants() const;
+
+    FeatureUnlock m_WeaponShardableUnlock;
+    std::vector<Color> m_TierColors;
+    Color m_DefaultTierColor;
     std::unique_ptr<WeaponSystem> m_WeaponSystem;
 };
 
