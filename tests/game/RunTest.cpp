@@ -67,12 +67,19 @@ protected:
         }
     }
 
+    void PickACard() {
+        for (const Sight::SeenButton& button : Sight::Buttons()) {
+            if (button.handler == "CardUI.OnSelect" && button.isEnabled) return m_Game->Tap(button.point);
+        }
+    }
+
     /// Lets the battle go on, opening the chests on the way; `eachStep` may lend the hero a hand.
     void PlayUntil(
         const std::function<bool()>& isDone, void (*eachStep)() = [] {}) {
         for (int step = 0; step < 1000 && !isDone(); ++step) {
             m_Game->Wait(0.25f);
             if (Offers("ProgressionView.OnChestButton") && !isDone()) Tap("ProgressionView.OnChestButton");
+            if (Offers("CardUI.OnSelect")) PickACard();
             eachStep();
         }
         ASSERT_TRUE(isDone());
