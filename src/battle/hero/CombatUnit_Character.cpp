@@ -105,7 +105,10 @@ bool CombatUnit_Character::BlocksHit() {
 
 void CombatUnit_Character::Die() {
     const std::vector<float>* autoRevive = GetFeatureParams("AutoRevive");
-    if (!autoRevive || m_AutoReviveCount >= RoundToInt(autoRevive->at(0))) return CombatUnit_MoveAttack::Die();
+    if (!autoRevive || m_AutoReviveCount >= RoundToInt(autoRevive->at(0))) {
+        ShowIdle();  // A throw in progress is deaf to the death trigger.
+        return CombatUnit_MoveAttack::Die();
+    }
     ++m_AutoReviveCount;
     LeaveBehind(m_AutoReviveFX, Object());
     Revive(GameManager::Instance()->GetReviveInvulDuration(), autoRevive->at(1));
@@ -116,7 +119,7 @@ void CombatUnit_Character::Revive(float invulDuration, float lifeFraction) {
     SendStatModifier("Life", GetStat("TotalLife") * lifeFraction, ModifierType::OVERRIDE);
     m_LifeBar.SetVisible(true);
     Interrupt();
-    StandUp();
+    ShowIdle();
     ChangeState(State::WAIT);
     // A hero who fell to the very blow that ended the wave still has to get to the chest.
     if (m_MoveCallback) WalkTo(m_Destination);

@@ -70,7 +70,7 @@ void CombatUnit_Attacker::Die() {
     ChangeState(State::DIE);
 }
 
-void CombatUnit_Attacker::StandUp() {
+void CombatUnit_Attacker::ShowIdle() {
     if (m_Animator) m_Animator->Play(m_IdleStateName, 0);
 }
 

@@ -32,8 +32,8 @@ protected:
     virtual void Interrupt();
 
     void ChangeState(State state);
-    /// Takes the model out of its death pose.
-    void StandUp();
+    /// Takes the model out of any pose, even one that no trigger leads out of.
+    void ShowIdle();
 
     Handle<CombatUnit_AttackBehaviour> m_Attack;
     Handle<CombatUnit> m_Target;

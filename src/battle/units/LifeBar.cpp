@@ -27,6 +27,7 @@ void LifeBar::Describe(Fields& fields) {
     fields("looks", m_Looks);
     fields.Check("looks", !m_Looks.empty(), "needs a look");
     fields("border", m_Border);
+    fields("leastFill", m_LeastFill);
     fields("drainDuration", m_DrainDuration);
 }
 
@@ -51,7 +52,7 @@ void LifeBar::Draw(Painter& painter) {
     const Bounds inside = Bounds::Around({}, look.size - 2 * m_Border);
     DrawCapsule(painter, m_Back, Bounds::Around({}, look.size), 1);
     if (LingeringLife() > m_Life) DrawCapsule(painter, m_Loss, inside, LingeringLife());
-    DrawCapsule(painter, look.fill, inside, m_Life);
+    DrawCapsule(painter, look.fill, inside, m_Life > 0 ? std::max(m_Life, m_LeastFill) : 0);
 }
 
 }  // namespace brindlemar

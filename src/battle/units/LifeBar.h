@@ -30,6 +30,8 @@ private:
     /// By team.
     std::vector<Look> m_Looks;
     float m_Border = 0;
+    /// A unit that is alive always shows a sliver.
+    float m_LeastFill = 0;
     float m_DrainDuration = 1;
 
     int m_TeamId = 0;

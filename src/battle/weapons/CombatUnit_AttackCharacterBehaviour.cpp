@@ -23,7 +23,7 @@ void CombatUnit_AttackCharacterBehaviour::Describe(Fields& fields) {
 
 void CombatUnit_AttackCharacterBehaviour::Play(CombatUnit& attacker, int targetTeamId, std::function<void()> onEnd) {
     CombatUnit_AttackBehaviour::Play(attacker, targetTeamId, std::move(onEnd));
-    if (!m_IsPlayingAnim) ShowWaiting();
+    ShowWaiting();
 }
 
 void CombatUnit_AttackCharacterBehaviour::RegisterWeapon(CombatUnit_CharacterWeapon& weapon) {
