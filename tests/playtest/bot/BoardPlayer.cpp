@@ -1,0 +1,69 @@
+#include "playtest/bot/BoardPlayer.h"
+
+#include "engine/widgets/Pointer.h"
+#include "playtest/BoardSight.h"
+#include "playtest/Playtest.h"
+#include "run/board/BottomGP.h"
+#include "run/board/GridGPDropSlot.h"
+#include "run/board/SellingZone.h"
+#include "run/pieces/GridGPObject.h"
+
+namespace brindlemar {
+namespace {
+
+BoardPlan Think() {
+    const BoardModel board = BoardModel::Read();
+    for (const auto planner : {PlanMerge, PlanLayout, PlanSale}) {
+        if (BoardPlan plan = planner(board); !plan.empty()) return plan;
+    }
+    return {};
+}
+
+Vec2 GripOf(const GridGPObject& piece) {
+    return piece.GetDropSlot() ? Sight::PointOf(*piece.GetDropSlot()) : Sight::PointOf(piece);
+}
+
+Vec2 Destination(const Move& move) {
+    const BottomGP& board = *BottomGP::Instance();
+    if (move.kind == Move::Kind::Place) return Sight::DropPoint(*move.piece, BoardModel::FirstCell(move.place));
+    if (move.kind == Move::Kind::Park) return Sight::PointOf(*board.GetFreeDropSlots().front());
+    if (move.kind == Move::Kind::Merge) return GripOf(*move.partner);
+    return Sight::PointOf(board.GetSellingZone());
+}
+
+bool IsPossible(const Move& move) {
+    if (move.kind == Move::Kind::Park && !BottomGP::Instance()->CanAddGridObject()) return false;
+    if (!move.piece || (move.kind == Move::Kind::Merge && !move.partner)) return false;
+    return !Pointer::WidgetAt(Playtest::FlipY(GripOf(*move.piece)));
+}
+
+}  // namespace
+
+bool BoardPlayer::Act() {
+    if (NoticeChange()) {
+        m_Plan.clear();
+        m_IsSettled = false;
+    }
+    if (m_Plan.empty() && !m_IsSettled) m_Plan = Think();
+    m_IsSettled = m_Plan.empty();
+    if (m_IsSettled) return false;
+
+    const Move move = m_Plan.front();
+    m_Plan.pop_front();
+    if (Perform(move)) return true;
+    m_Plan.clear();
+    return false;
+}
+
+bool BoardPlayer::Perform(const Move& move) {
+    if (!IsPossible(move)) return false;
+    m_Game.Drag(GripOf(*move.piece), Destination(move));
+    return NoticeChange();
+}
+
+bool BoardPlayer::NoticeChange() {
+    const std::size_t now = BoardModel::Fingerprint();
+    return std::exchange(m_Fingerprint, now) != now;
+}
+
+}  // namespace brindlemar

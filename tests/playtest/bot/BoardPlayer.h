@@ -1,0 +1,28 @@
+#pragma once
+
+#include "playtest/bot/BoardPlan.h"
+
+namespace brindlemar {
+
+class Playtest;
+
+/// The bot's hand on the board: it merges, lays out and sells pieces, and thinks only when the board has changed.
+class BoardPlayer {
+public:
+    explicit BoardPlayer(Playtest& game) : m_Game(game) {}
+
+    /// Makes one drag; false when the board is as good as it can make it, or does not answer.
+    bool Act();
+
+private:
+    bool Perform(const Move& move);
+    bool NoticeChange();
+
+    Playtest& m_Game;
+    BoardPlan m_Plan;
+    /// The board that `m_Plan` goes on from.
+    std::size_t m_Fingerprint = 0;
+    bool m_IsSettled = false;
+};
+
+}  // namespace brindlemar

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+namespace brindlemar {
+
+class Playtest;
+
+enum class Outcome { Won, Lost, Stopped, Stuck };
+
+struct RunReport {
+    Outcome outcome = Outcome::Stuck;
+    int timeline = 0;
+    int world = 0;
+    int level = 0;
+    /// The last one begun, from 1.
+    int wave = 0;
+    float gameSeconds = 0;
+    /// The classes of the units that took part.
+    std::set<std::string> met;
+};
+
+/// Gets past whatever is on screen, starts a run if none is on, plays it as a tidy player would who never asks for a
+/// reward, and goes back to the menu. With `stopAtWave` it lets go once that wave, from 1, has begun.
+/// It reads the game's state to decide, but acts only through the pointer.
+RunReport PlayRun(Playtest& game, std::optional<int> stopAtWave = {});
+
+}  // namespace brindlemar

@@ -1,0 +1,40 @@
+#include "playtest/bot/CardPicker.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
+#include "foundation/data/cards/CardData.h"
+#include "playtest/Playtest.h"
+#include "ui/cards/CardUI.h"
+
+namespace brindlemar {
+namespace {
+
+/// The cards that a player learns to look out for, the best first. Of the others the rarest wins.
+constexpr std::string_view kFavourites[] = {
+    "heal-full",      "add-multiply-piece", "add-piece-big", "glass-cannon",  "damage-heavy",    "add-damage-piece",
+    "piece-bonus",    "attack-twice",       "add-piece",     "damage",        "attack-speed",    "damage-per-wave",
+    "add-coin-piece", "piece-discount",     "double-shot",   "shot-bonus",    "silver-per-wave", "heal",
+    "gain-silver",    "crit-chance",        "max-life",      "double-reward",
+};
+
+auto Appeal(const CardData& card) {
+    const auto favour = std::end(kFavourites) - std::ranges::find(kFavourites, card.m_Key);
+    return std::tuple(card.m_CardValue == CardValue::ULTI, favour, card.m_CardValue);
+}
+
+bool CanBeTaken(const CardUI& card) {
+    return card.Object().Get<Button>()->IsUsable() && !card.Object().Find("Gift")->IsActive();
+}
+
+}  // namespace
+
+bool PickCard(Playtest& game) {
+    const CardUI* best = nullptr;
+    for (const CardUI* card : Scenes::Root().GetAllBelow<CardUI>()) {
+        if (CanBeTaken(*card) && (!best || Appeal(*card->GetCardData()) > Appeal(*best->GetCardData()))) best = card;
+    }
+    if (best) game.Tap(Playtest::FlipY(best->Object().Get<Button>()->ScreenCenter()));
+    return best != nullptr;
+}
+
+}  // namespace brindlemar

@@ -1,0 +1,21 @@
+#include "playtest/Command.h"
+#include "playtest/bot/Bot.h"
+
+namespace brindlemar {
+namespace {
+
+const char* NameOf(Outcome outcome) {
+    constexpr const char* kNames[] = {"won", "lost", "stopped", "stuck"};
+    return kNames[static_cast<int>(outcome)];
+}
+
+const Command kPlay("play", [](Playtest& game, Arguments& arguments, Json& answer) {
+    const RunReport run = PlayRun(game, arguments.IsEmpty() ? std::nullopt : std::optional(arguments.Integer()));
+    answer["outcome"] = NameOf(run.outcome);
+    answer["wave"] = run.wave;
+    answer["gameSeconds"] = run.gameSeconds;
+    answer["met"] = run.met;
+});
+
+}  // namespace
+}  // namespace brindlemar
