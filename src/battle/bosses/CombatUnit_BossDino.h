@@ -1,0 +1,31 @@
+#pragma once
+
+#include "battle/bosses/frame/CameraShake.h"
+#include "battle/bosses/frame/CombatUnit_Boss.h"
+#include "battle/orbs/OrbSource.h"
+#include "battle/orbs/PieceOrbs.h"
+#include "foundation/records/SpellEffect.h"
+
+namespace brindlemar {
+
+/// Fights in melee. Each time its life falls below the next threshold it drops everything and stomps, which weakens the
+/// pieces on the board.
+class CombatUnit_BossDino : public CombatUnit_Boss {
+public:
+    void Describe(Fields& fields) override;
+    void TakeDamage(CombatUnit* from, float damage) override;
+
+private:
+    void Stomp();
+
+    OrbSource<BossOrb_BlockMalus> m_BlockMalusOrb;
+    /// Fractions of the total life. One hit passes one at most.
+    std::vector<float> m_StompLifeThresholds;
+    AnimState m_StompState;
+    SpellEffect m_StompEffect;
+    CameraShake m_ShakeCam;
+
+    int m_StompIndex = 0;
+};
+
+}  // namespace brindlemar

@@ -1,0 +1,42 @@
+#include "battle/bosses/CombatUnit_BossGolem.h"
+
+#include "engine/Random.h"
+#include "engine/content/Fields.h"
+
+namespace brindlemar {
+
+void CombatUnit_BossGolem::Describe(Fields& fields) {
+    CombatUnit_Boss::Describe(fields);
+    m_Boulders.Describe(fields);
+    fields("sbireCount", m_SbireCount);
+    fields("sbireHeight", m_SbireHeight);
+    fields("sbireDistancePercent", m_SbireDistancePercent);
+    fields("sbireMaxOffset", m_SbireMaxOffset);
+    fields("stompFrequency", m_StompFrequency);
+    fields("stompState", m_StompState);
+    fields("stompEffect", m_StompEffect);
+    fields("shakeCam", m_ShakeCam);
+}
+
+bool CombatUnit_BossGolem::CheckSpecialStateChange() {
+    if (GetWalkingTime() <= m_StompFrequency) return false;
+    PlaySpecial(m_StompState, [this] { Stomp(); });
+    return true;
+}
+
+void CombatUnit_BossGolem::Stomp() {
+    m_StompEffect.PlayEffect();
+    const CombatUnit* hero = HeroOrWin();
+    if (!hero) return;
+
+    const Vec3 position = Object().Position();
+    const float x = Lerp(position.x, hero->Object().Position().x, m_SbireDistancePercent);
+    for (int i = 0; i < m_SbireCount; ++i) {
+        const Vec3 place{x + Random::Range(-m_SbireMaxOffset.x, m_SbireMaxOffset.x),
+                         position.y + Random::Range(-m_SbireMaxOffset.y, m_SbireMaxOffset.y), 0};
+        m_Boulders.Summon(*this, place + kUp * m_SbireHeight, place);
+    }
+    m_ShakeCam.Play();
+}
+
+}  // namespace brindlemar

@@ -1,0 +1,38 @@
+#include "battle/bosses/minions/Brood.h"
+
+#include "battle/bosses/minions/CombatUnit_BossSbire.h"
+#include "battle/units/CharacterModel.h"
+#include "engine/Random.h"
+#include "engine/content/Fields.h"
+#include "foundation/records/LaneSpawn.h"
+#include "run/GameManager.h"
+
+namespace brindlemar {
+
+void Brood::Describe(Fields& fields) {
+    fields("sbirePrefab", m_SbirePrefab);
+    fields("sbireModelPrefab", m_SbireModelPrefab);
+    fields("sbireDamageFactor", m_SbireDamageFactor);
+    fields("sbireLifeFactor", m_SbireLifeFactor);
+    fields("sbireSpeedFactor", m_SbireSpeedFactor);
+}
+
+void Brood::Summon(const PatternUnit& master, Vec3 origin, Vec3 place) const {
+    const PatternUnit::Strength& reference = master.GetReference();
+    CombatUnit_BossSbire& sbire = *m_SbirePrefab.SpawnAt(place);
+    sbire.Init(m_SbireModelPrefab);
+    sbire.SetDamage(reference.damage * m_SbireDamageFactor);
+    sbire.SetLife(reference.life * m_SbireLifeFactor);
+    sbire.SetSpeed(reference.speed * m_SbireSpeedFactor);
+    sbire.Arrive(origin, place);
+}
+
+void Brood::SummonAround(const PatternUnit& master, int count, Vec2 xRange) const {
+    const Vec3 origin = master.Object().Position();
+    const LaneSpawn& lanes = GameManager::Instance()->GetEnemyLaneSpawn();
+    for (int i = 0; i < count; ++i) {
+        Summon(master, origin, lanes.TransformRandomPos({origin.x + Random::Range(xRange), origin.y, 0}));
+    }
+}
+
+}  // namespace brindlemar
