@@ -1,4 +1,6 @@
 #include "app/Types.h"
+#include "ui/boss/BossIntroView.h"
+#include "ui/boss/BossView.h"
 #include "ui/UIBinding.h"
 #include "ui/animation/AnimatorRandomize.h"
 #include "ui/animation/PanEffect.h"
@@ -45,6 +47,8 @@ void AddUiTypes(TypeRegistry& types) {
     types.Add<PanEffect>();
     types.Add<AnimatorRandomize>();
     types.Add<SelfDestroy>();
+    types.Add<BossIntroView>();
+    types.Add<BossView>();
     types.Add<CurrencyView>();
     types.Add<CurrencyCounter>();
     types.Add<CurrencyLine>();

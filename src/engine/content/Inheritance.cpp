@@ -52,14 +52,16 @@ AuthoredPtr FillScalar(const AuthoredPtr& scalar, const Authored& arguments) {
     return Share(std::move(filled));
 }
 
-/// An entry whose argument is `~` is left out.
+/// An entry whose argument is `~` is left out. A key that is just "$name" becomes the argument's text.
 AuthoredPtr Fill(const AuthoredPtr& value, const Authored& arguments) {
     if (value->IsScalar()) return value->text.find('$') == std::string::npos ? value : FillScalar(value, arguments);
 
     Authored filled{.kind = value->kind, .file = value->file, .line = value->line};
     for (const auto& [key, original] : value->entries) {
         AuthoredPtr entry = Fill(original, arguments);
-        if (!IsNothing(entry) || IsNothing(original)) filled.entries.push_back({key, std::move(entry)});
+        if (IsNothing(entry) && !IsNothing(original)) continue;
+        const AuthoredPtr named = key.starts_with('$') ? arguments.Find(key.substr(1)) : nullptr;
+        filled.entries.push_back({named ? named->text : key, std::move(entry)});
     }
     return Share(std::move(filled));
 }

@@ -10,6 +10,7 @@
 #include "run/board/SellingZone.h"
 #include "run/flow/PathSender.h"
 #include "run/pieces/GridGPObject.h"
+#include "ui/boss/BossView.h"
 
 namespace brindlemar {
 
@@ -21,10 +22,12 @@ void BottomGP::Describe(Fields& fields) {
     fields("pathSenders", m_PathSenders);
     fields.Check("pathSenders", m_PathSenders.size() == m_WeaponSlots.size(), "needs one for each weapon slot");
     fields("sellingZone", m_SellingZone);
+    fields("bossView", m_BossView);
 }
 
 void BottomGP::OnWake() {
     m_TreadmillContainer->SetActive(false);
+    m_BossView->SetEnabled(false);
     m_SellingZone->Show(false, 0);
 }
 
@@ -96,6 +99,10 @@ void BottomGP::ClearTreadmillSenders() {
 
 SellingZone& BottomGP::GetSellingZone() const {
     return *m_SellingZone;
+}
+
+BossView& BottomGP::GetBossView() const {
+    return *m_BossView;
 }
 
 }  // namespace brindlemar

@@ -6,6 +6,7 @@
 
 namespace brindlemar {
 
+class BossView;
 class GridGP;
 class GridGPDropSlot;
 class GridGPObjectData;
@@ -44,6 +45,7 @@ public:
     void ClearTreadmillSenders();
 
     SellingZone& GetSellingZone() const;
+    BossView& GetBossView() const;
 
 private:
     Handle<GridGP> m_Grid;
@@ -52,6 +54,7 @@ private:
     Handle<SceneObject> m_TreadmillContainer;
     std::vector<Handle<PathSender>> m_PathSenders;
     Handle<SellingZone> m_SellingZone;
+    Handle<BossView> m_BossView;
 };
 
 }  // namespace brindlemar
