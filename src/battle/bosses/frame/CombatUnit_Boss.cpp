@@ -26,7 +26,7 @@ void CombatUnit_Boss::Init(Template<CharacterModel> model) {
 void CombatUnit_Boss::SetEnemyData(const EnemyData& data) {
     m_EnemyData = &data;
     Bar().SetBossName(GetTranslation(data.m_BossNameLocKey));
-    SetSpeed(EnemyBalancing::GetConfig().enemySpeeds.front());
+    SetSpeed(RemoteClasses::EnemyBalancing::GetConfig().enemySpeeds.front());
 }
 
 void CombatUnit_Boss::RefreshLife() {
