@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
-#include "engine/content/Blueprint.h"
+
 #include "battle/units/CharacterModel.h"
 #include "engine/animation/Animator.h"
+#include "engine/content/Blueprint.h"
 #include "engine/content/Content.h"
 #include "engine/content/Inheritance.h"
 #include "playtest/Playtest.h"
@@ -16,8 +17,8 @@ public:
     void Asset(const AuthoredPtr& asset) { Units(*ExpandAsset(asset, m_Content)); }
 
     void Object(const AuthoredPtr& object) {
-        const std::vector<Animator*> animators = Prototype(object).GetAllBelow<Animator>();
         for (const Name& name : NamesIn(*Spelled(object))) {
+            const std::vector<Animator*> animators = Prototype(object).GetAllBelow<Animator>();
             // A unit has no animator until it is given a model.
             if (!animators.empty()) Expect(name, animators);
         }
@@ -68,8 +69,11 @@ private:
     void Expect(const Name& name, const std::vector<Animator*>& animators) {
         ++m_Checked;
         const std::string& text = name.value->text;
-        const auto plays = [&](const Animator* animator) { return name.isTrigger ? animator->HasTrigger(text) : animator->HasState(text); };
-        EXPECT_TRUE(std::ranges::any_of(animators, plays)) << *name.value->file << ':' << name.value->line << ": " << text;
+        const auto plays = [&](const Animator* animator) {
+            return name.isTrigger ? animator->HasTrigger(text) : animator->HasState(text);
+        };
+        EXPECT_TRUE(std::ranges::any_of(animators, plays))
+            << *name.value->file << ':' << name.value->line << ": " << text;
     }
 
     AuthoredPtr Spelled(const AuthoredPtr& object) const {

@@ -1,4 +1,5 @@
 #include <set>
+
 #include "battle/bosses/minions/CombatUnit_BossSbire.h"
 #include "battle/damagers/CombatDamager.h"
 #include "battle/orbs/BossOrb.h"
@@ -34,9 +35,15 @@ class BossFightTest : public BossTest, public testing::WithParamInterface<std::t
 protected:
     void SeeSignatureOf(const std::string& boss) {
         const std::map<std::string, void (BossFightTest::*)()> signatures = {
-            {"cave-bug", &BossFightTest::CaveBug}, {"cave-worm", &BossFightTest::CaveWorm}, {"devil", &BossFightTest::Devil},
-            {"dino", &BossFightTest::Dino}, {"eye-monster", &BossFightTest::EyeMonster}, {"golem", &BossFightTest::Golem},
-            {"rider", &BossFightTest::Rider}, {"robot", &BossFightTest::Robot}, {"slime", &BossFightTest::Slime},
+            {"cave-bug", &BossFightTest::CaveBug},
+            {"cave-worm", &BossFightTest::CaveWorm},
+            {"devil", &BossFightTest::Devil},
+            {"dino", &BossFightTest::Dino},
+            {"eye-monster", &BossFightTest::EyeMonster},
+            {"golem", &BossFightTest::Golem},
+            {"rider", &BossFightTest::Rider},
+            {"robot", &BossFightTest::Robot},
+            {"slime", &BossFightTest::Slime},
             {"troll", &BossFightTest::Troll}};
         (this->*signatures.at(boss))();
     }
@@ -134,7 +141,9 @@ private:
         EXPECT_THAT(m_Endings, IsEmpty());
     }
 
-    void Troll() { ASSERT_TRUE(Soon([] { return IsWeaponUnder("WeaponFrequencyFactor"); })); }
+    void Troll() {
+        ASSERT_TRUE(Soon([] { return IsWeaponUnder("WeaponFrequencyFactor"); }));
+    }
 };
 
 TEST_P(BossFightTest, ItsSignatureMoveWorksAndTheLevelEndsOnce) {
@@ -153,12 +162,15 @@ TEST_P(BossFightTest, ItsSignatureMoveWorksAndTheLevelEndsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBoss, BossFightTest,
-    testing::Combine(testing::Values("cave-bug", "cave-worm", "devil", "dino", "eye-monster", "golem", "rider", "robot", "slime", "troll"), testing::Bool()),
-    [](const auto& test) {
-        std::string name = std::get<0>(test.param) + (std::get<1>(test.param) ? "_loses" : "_wins");
-        std::ranges::replace(name, '-', '_');
-        return name;
-    });
+                         testing::Combine(testing::Values("cave-bug", "cave-worm", "devil", "dino", "eye-monster",
+                                                          "golem", "rider", "robot", "slime", "troll"),
+                                          testing::Bool()),
+                         [](const auto& test) {
+                             std::string name =
+                                 std::get<0>(test.param) + (std::get<1>(test.param) ? "_loses" : "_wins");
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 TEST_F(BossTest, ABossArrivesWithItsSplashAndItsBar) {
     ASSERT_NO_FATAL_FAILURE(Meet("troll"));

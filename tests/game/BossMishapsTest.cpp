@@ -1,10 +1,10 @@
 #include "battle/bosses/minions/CombatUnit_BossSbire.h"
 #include "battle/orbs/BossOrb.h"
 #include "battle/units/CombatManager.h"
+#include "playtest/Sight.h"
+#include "run/board/GridGPSlot.h"
 #include "run/board/GridGPWeaponSlot.h"
 #include "run/board/SellingZone.h"
-#include "run/board/GridGPSlot.h"
-#include "playtest/Sight.h"
 #include "support/BossTest.h"
 
 namespace brindlemar {
@@ -16,9 +16,15 @@ using testing::IsEmpty;
 /// The awkward moments of a boss fight.
 class BossMishapTest : public BossTest {
 protected:
-    [[nodiscard]] bool OrbsFly() { return Soon([] { return CountOf<BossOrb>() > 0; }); }
-    [[nodiscard]] bool OrbsLand() { return Soon([] { return CountOf<BossOrb>() == 0; }); }
-    static void Reflect(float fraction) { Hero().SendStatModifier("DamageReflection", fraction, ModifierType::OVERRIDE); }
+    [[nodiscard]] bool OrbsFly() {
+        return Soon([] { return CountOf<BossOrb>() > 0; });
+    }
+    [[nodiscard]] bool OrbsLand() {
+        return Soon([] { return CountOf<BossOrb>() == 0; });
+    }
+    static void Reflect(float fraction) {
+        Hero().SendStatModifier("DamageReflection", fraction, ModifierType::OVERRIDE);
+    }
 };
 
 TEST_F(BossMishapTest, ABossDiesOfItsOwnReflectedBlow) {
@@ -93,7 +99,8 @@ TEST_F(BossMishapTest, AnOrbThatFindsTheReserveFullLeavesThePiece) {
 }
 
 TEST_F(BossMishapTest, TheLevelEndsWithOrbsAndMinionsInFlight) {
-    const std::pair<const char*, bool> fights[] = {{"rider", true}, {"troll", false}, {"golem", true}, {"devil", true}, {"cave-worm", false}};
+    const std::pair<const char*, bool> fights[] = {
+        {"rider", true}, {"troll", false}, {"golem", true}, {"devil", true}, {"cave-worm", false}};
     for (const auto& [boss, heroWins] : fights) {
         SCOPED_TRACE(boss);
         m_Endings.clear();
@@ -101,10 +108,10 @@ TEST_F(BossMishapTest, TheLevelEndsWithOrbsAndMinionsInFlight) {
         Place("Plus1Bullets", {0, 0});
         ASSERT_TRUE(Soon([] { return CountOf<BossOrb>() + CountOf<CombatUnit_BossSbire>() > 0; }));
         Hurt(heroWins ? static_cast<CombatUnit&>(*m_Boss) : Hero(), 2);
+        ASSERT_TRUE(OrbsLand());
+        EXPECT_FALSE(IsWeaponUnder("WeaponFrequencyFactor"));
         m_Game->Wait(3);
         EXPECT_THAT(m_Endings, ElementsAre(heroWins));
-        EXPECT_EQ(CountOf<BossOrb>(), 0);
-        EXPECT_FALSE(IsWeaponUnder("WeaponFrequencyFactor"));
         EXPECT_THAT(m_Game->TakeErrors(), IsEmpty());
     }
 }
@@ -122,7 +129,11 @@ TEST_F(BossMishapTest, ARevivedHeroWalksUpToABossThatStaysIdle) {
     const float x = m_Boss->Object().Position().x;
     Hurt(*m_Boss, 0.5f);
     EXPECT_EQ(m_Boss->GetLifePercent(), 1) << "nothing hurts it while the hero is dead";
-    ASSERT_TRUE(Soon([this] { return m_Game->Tap("RVButton.OnRVButton") && Hero().IsAlive(); }));
+    m_Game->Wait(1);
+    for (const Sight::SeenButton& button : Sight::Buttons()) {
+        if (button.handler == "RVButton.OnRVButton" && !button.isCovered) m_Game->Tap(button.point);
+    }
+    ASSERT_TRUE(Hero().IsAlive());
 
     Hero().SendStatModifier("Damage", m_Boss->GetStat("TotalLife"), ModifierType::OVERRIDE);
     ASSERT_TRUE(Soon([this] { return !m_Boss->IsAlive(); }));

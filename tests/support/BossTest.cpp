@@ -1,4 +1,7 @@
 #include "support/BossTest.h"
+
+#include <fmt/format.h>
+
 #include "battle/units/CombatManager.h"
 #include "battle/weapons/CombatUnit_CharacterWeapon.h"
 #include "engine/math/Numbers.h"
@@ -6,7 +9,6 @@
 #include "foundation/data/worlds/WorldData.h"
 #include "foundation/save/SaveManager.h"
 #include "run/GameManager.h"
-#include <fmt/format.h>
 
 namespace brindlemar {
 namespace {
@@ -15,8 +17,9 @@ constexpr int kLastWave = 14;
 
 /// Past the levels that are played short.
 int LevelOf(std::string_view boss) {
-    const std::map<std::string_view, int> levels = {{"cave-bug", 3}, {"troll", 4}, {"golem", 5}, {"cave-worm", 6}, {"rider", 7},
-        {"eye-monster", 8}, {"robot", 9}, {"devil", 10}, {"slime", 11}, {"dino", 14}};
+    const std::map<std::string_view, int> levels = {{"cave-bug", 3}, {"troll", 4},       {"golem", 5}, {"cave-worm", 6},
+                                                    {"rider", 7},    {"eye-monster", 8}, {"robot", 9}, {"devil", 10},
+                                                    {"slime", 11},   {"dino", 14}};
     return levels.at(boss);
 }
 
@@ -24,7 +27,9 @@ int LevelOf(std::string_view boss) {
 
 void BossTest::Meet(std::string_view boss, Setup setup) {
     m_Game.emplace(Playtest::Settings{
-        .remoteConfig = fmt::format(R"({{"BossFights": {{"enableSystem": true}}, "ReviveConditions": {{"maxReviveCountByRun": {}}}}})", setup.revives),
+        .remoteConfig = fmt::format(
+            R"({{"BossFights": {{"enableSystem": true}}, "ReviveConditions": {{"maxReviveCountByRun": {}}}}})",
+            setup.revives),
         .prepare = [level = LevelOf(boss)](Preferences& saved) {
             for (const char* flag : {"TutoTrigger", "TutoDone", "Resume"}) saved.SetInt(flag, 1);
             saved.SetInt("Level", level);

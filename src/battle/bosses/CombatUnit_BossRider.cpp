@@ -1,6 +1,7 @@
 #include "battle/bosses/CombatUnit_BossRider.h"
 
 #include <ranges>
+
 #include "foundation/stats/GameSystem.h"
 #include "run/board/GridManager.h"
 #include "run/pieces/GridGPObject.h"
@@ -59,7 +60,8 @@ void CombatUnit_BossRider::ArmorUp() {
 }
 
 void CombatUnit_BossRider::Stomp() {
-    for (GridGPObject* piece : PiecesToKnockOff() | std::views::take(m_StompBlockCount)) m_BackToReserveOrb.Send(*piece);
+    for (GridGPObject* piece : PiecesToKnockOff() | std::views::take(m_StompBlockCount))
+        m_BackToReserveOrb.Send(*piece);
     m_StompEffect.PlayEffect();
     m_StompShakeCam.Play();
 }

@@ -1,6 +1,7 @@
 #include "battle/bosses/CombatUnit_BossRobot.h"
 
 #include <ranges>
+
 #include "foundation/stats/GameSystem.h"
 #include "run/board/GridManager.h"
 #include "run/pieces/GridGPObject.h"

@@ -34,7 +34,8 @@ void BossOrb_SlowWeapon::Init(int weaponIndex, float factor, float duration) {
 }
 
 void BossOrb_SlowWeapon::Strike(CombatUnit& hero, float weaponIndex) {
-    hero.EnableFeature("WeaponFrequencyFactor", {weaponIndex, m_WeaponFrequencyFactor, Time::Now(), m_WeaponSlowDuration});
+    hero.EnableFeature("WeaponFrequencyFactor",
+                       {weaponIndex, m_WeaponFrequencyFactor, Time::Now(), m_WeaponSlowDuration});
 }
 
 }  // namespace brindlemar

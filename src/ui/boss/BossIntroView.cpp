@@ -46,9 +46,8 @@ void BossIntroView::ScaleAnim::Describe(Fields& fields) {
 }
 
 Routine BossIntroView::ScaleAnim::Grow(Handle<SceneObject> object) const {
-    return OverGameTime(m_Duration, [this, object](float t) {
-        object->SetLocalScale(Lerp(m_Range.x, m_Range.y, Eased(m_Curve, t)));
-    });
+    return OverGameTime(
+        m_Duration, [this, object](float t) { object->SetLocalScale(Lerp(m_Range.x, m_Range.y, Eased(m_Curve, t))); });
 }
 
 void BossIntroView::Describe(Fields& fields) {

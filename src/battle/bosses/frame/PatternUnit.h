@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+
 #include "battle/units/CombatUnit.h"
 #include "foundation/records/AnimState.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "battle/bosses/minions/LeapingSbire.h"
 #include "battle/bosses/minions/SlimeSplit.h"
 
