@@ -23,7 +23,7 @@ using testing::IsEmpty;
 using testing::Not;
 
 int BulletsOf(const GridGPObject& piece) {
-    return piece.Object().Get<GridGPObjectAction_CreateBullets>()->GetDisplayedBulletCount();
+    return piece.Object().GetAllBelow<GridGPObjectAction_CreateBullets>().at(0)->GetDisplayedBulletCount();
 }
 
 SceneObject& OnBar(std::string_view name) {
@@ -74,11 +74,14 @@ private:
     void Dino() {
         const GridGPObject& strong = Place("Plus8Bullets", {0, 0});
         Place("Plus1Bullets", {0, 2});
-        Hurt(*m_Boss, 0.8f);
+        Hurt(*m_Boss, 0.4f);
         ASSERT_TRUE(Soon([] { return CountOf<BossOrb>() > 0; }));
         EXPECT_EQ(CountOf<BossOrb>(), 1) << "+1 cannot be weakened";
-        m_Game->Wait(2);
-        EXPECT_EQ(BulletsOf(strong), 6) << "the hero's next shot sets off the second threshold";
+        for (const int bullets : {7, 6, 6}) {
+            m_Game->Wait(2);
+            EXPECT_EQ(BulletsOf(strong), bullets) << "two thresholds, two stomps";
+            Hurt(*m_Boss, bullets == 7 ? 0.3f : 0.1f);
+        }
     }
 
     void EyeMonster() {
