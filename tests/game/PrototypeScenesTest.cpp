@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "battle/hero/CombatUnit_Character.h"
+#include "battle/units/CombatManager.h"
+#include "battle/units/Teams.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
+#include "run/GameManager.h"
+#include "run/board/GridManager.h"
 #include "tools/incrementals/IncrementalData.h"
 #include "tools/incrementals/IncrementalManager.h"
 
@@ -56,6 +61,39 @@ TEST_F(PrototypeScenesTest, OnlyAFreeIncrementalBelowItsMaximumCanBeBought) {
     const auto& health = Content::Current().Load<IncrementalData>("Incrementals/health");
     EXPECT_EQ(health.GetPrice(2), 23);
     EXPECT_EQ(health.GetFormatedValue(3), "175 life");
+}
+
+TEST_F(PrototypeScenesTest, ThePrisonAnswersItsKeysAndItsGateBendsAndBursts) {
+    Playtest& game = Open("Prison");
+    game.Key("A");
+    EXPECT_EQ(GridManager::Instance()->GetGridObjects().size(), 1u);
+
+    const SceneObject& hero = GameManager::Instance()->GetCharacter()->Object();
+    game.Key("Z");
+    EXPECT_FALSE(hero.IsActive());
+    ASSERT_TRUE(game.Tap("CPIWeaponChoiceView.OnChoiceButton", 1));
+    EXPECT_TRUE(hero.IsActive());
+
+    const float straightBar = PlaceOf("B2").x;
+    EXPECT_TRUE(game.WaitUntil([&] { return PlaceOf("B2").x < straightBar; }, 20));
+    EXPECT_TRUE(game.WaitUntil([] { return !Scenes::Root().Find("Gate"); }, 20));
+    for (const char* sound : {"Prison_Alarm", "Prison_Select", "Prison_GateHit", "Prison_GateExplosion"}) {
+        EXPECT_THAT(game.Machine().Sounds(), Contains(Field(&HeadlessPlatform::Sound::name, sound)));
+    }
+}
+
+TEST_F(PrototypeScenesTest, TheSkirmishStartsOnTheSpaceBarAndItsSentryHoldsItsGround) {
+    Playtest& game = Open("Skirmish");
+    ASSERT_TRUE(game.Tap("CPICharacterSelectionView.OnButtonTap", 2));
+    EXPECT_TRUE(Scenes::Root().Find("Vesper")->IsActive());
+    EXPECT_FALSE(Scenes::Root().Find("Bram")->IsActive());
+    EXPECT_FALSE(CombatManager::Instance()->HasUnit(kEnemyTeam));
+
+    const Vec2 post = PlaceOf("Sentry");
+    game.Key("Space");
+    EXPECT_TRUE(CombatManager::Instance()->HasUnit(kEnemyTeam));
+    EXPECT_TRUE(game.WaitUntil([] { return !CombatManager::Instance()->HasUnit(kEnemyTeam); }, 30));
+    EXPECT_EQ(PlaceOf("Sentry"), post);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "battle/units/CombatUnit_AttackEnemyBehaviour.h"
 #include "battle/units/CombatUnit_AttackOnly.h"
 #include "battle/units/CombatUnit_Enemy.h"
+#include "battle/units/CombatUnit_MoveAttack.h"
 #include "battle/units/CombatUnit_MoveBehaviour.h"
 #include "battle/units/LifeBar.h"
 #include "battle/units/UnitReactions.h"
@@ -65,6 +66,7 @@ void AddBattleTypes(TypeRegistry& types) {
     types.Add<BossOrb_StunBlock>();
     types.Add<BossOrb_ShutdownWeapon>();
     types.Add<BossOrb_SlowWeapon>();
+    types.Add<CombatUnit_MoveAttack>();
 }
 
 }  // namespace brindlemar

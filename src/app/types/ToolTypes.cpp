@@ -5,6 +5,17 @@
 #include "tools/incrementals/IncrementalData.h"
 #include "tools/incrementals/IncrementalManager.h"
 #include "tools/incrementals/IncrementalView.h"
+#include "tools/prison/CPIAddObject.h"
+#include "tools/prison/CPIPrisonGate.h"
+#include "tools/prison/CPIPrisonGateShard.h"
+#include "tools/prison/CPIPrisonSpot.h"
+#include "tools/prison/CPISkinDeformation.h"
+#include "tools/prison/CPISoundManager.h"
+#include "tools/prison/CPIWeaponChoiceView.h"
+#include "tools/skirmish/CPICharacterSelectionView.h"
+#include "tools/skirmish/CPILineAngle.h"
+#include "tools/skirmish/Demo_CombatSystem.h"
+#include "tools/skirmish/HandView.h"
 
 namespace brindlemar {
 
@@ -21,6 +32,17 @@ void AddToolTypes(TypeRegistry& types) {
     types.Add<IncrementalButton>();
     types.Add<IncrementalView>();
     types.Add<Demo_Incrementals>();
+    types.Add<CPIAddObject>();
+    types.Add<CPIPrisonGate>();
+    types.Add<CPIPrisonGateShard>();
+    types.Add<CPIPrisonSpot>();
+    types.Add<CPISkinDeformation>();
+    types.Add<CPISoundManager>();
+    types.Add<CPIWeaponChoiceView>();
+    types.Add<CPICharacterSelectionView>();
+    types.Add<CPILineAngle>();
+    types.Add<Demo_CombatSystem>();
+    types.Add<HandView>();
 }
 
 }  // namespace brindlemar

@@ -35,6 +35,7 @@ public:
 
     virtual void SendStatModifier(std::string_view key, float value, ModifierType type) = 0;
     float GetRange() const { return m_Range; }
+    void SetRange(float range) { m_Range = range; }
 
 protected:
     CombatUnit* FindNearestTarget() const;

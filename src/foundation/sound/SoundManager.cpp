@@ -8,16 +8,8 @@
 
 namespace brindlemar {
 
-void SoundManager::Sound::Describe(Fields& fields) {
-    fields.Required("key", m_SoundKey);
-    fields("key", m_SoundSource);  // a recipe is named after the key it is played by
-    fields("volume", m_Volume);
-}
-
 void SoundManager::Describe(Fields& fields) {
     fields("sounds", m_Sounds);
-    const auto isFirstOfItsKey = [this](const Sound& sound) { return Find(sound.m_SoundKey) == &sound; };
-    fields.Check("sounds", std::ranges::all_of(m_Sounds, isFirstOfItsKey), "has a key twice");
     fields("musicSource", m_MusicSource);
     fields("sfxSource", m_SFXSource);
 }
@@ -28,11 +20,12 @@ void SoundManager::OnWake() {
 }
 
 void SoundManager::PlaySFX(std::string_view key, float volumeScale) {
-    if (const Sound* sound = Find(key)) m_SFXSource->PlayOnce(sound->m_SoundSource, sound->m_Volume * volumeScale);
+    if (const Sound* sound = m_Sounds.Find(key))
+        m_SFXSource->PlayOnce(sound->m_SoundSource, sound->m_Volume * volumeScale);
 }
 
 void SoundManager::PlayMusicLoop(std::string_view key) {
-    const Sound* music = Find(key);
+    const Sound* music = m_Sounds.Find(key);
     if (!music) return;
     m_Music = music;
     m_MusicSource->SetVolume(music->m_Volume);
@@ -59,11 +52,6 @@ void SoundManager::EnableSoundSFX(bool enabled) {
 void SoundManager::ResetConfiguration() {
     if (m_Music) PlayMusicLoop(m_Music->m_SoundKey);
     m_SFXSource->SetVolume(1);
-}
-
-const SoundManager::Sound* SoundManager::Find(std::string_view key) const {
-    const auto found = std::ranges::find(m_Sounds, key, &Sound::m_SoundKey);
-    return found == m_Sounds.end() ? nullptr : &*found;
 }
 
 void PlaySFX(std::string_view key) {

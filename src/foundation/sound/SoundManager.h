@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <string_view>
 
-#include "engine/audio/AudioClip.h"
 #include "foundation/SingletonMB.h"
+#include "foundation/sound/SoundList.h"
 
 namespace brindlemar {
 
@@ -26,18 +25,9 @@ public:
     void ResetConfiguration();
 
 private:
-    struct Sound {
-        std::string m_SoundKey;
-        float m_Volume = 1;
-        AudioClip m_SoundSource;
-
-        void Describe(Fields& fields);
-    };
-
     void OnWake() override;
-    const Sound* Find(std::string_view key) const;
 
-    std::vector<Sound> m_Sounds;
+    SoundList m_Sounds;
     Handle<AudioChannel> m_MusicSource;
     Handle<AudioChannel> m_SFXSource;
     /// None while no music plays.

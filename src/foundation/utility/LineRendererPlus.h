@@ -12,6 +12,7 @@ class LineRendererPlus : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    void SetPositions(std::vector<Vec3> positions) { m_Positions = std::move(positions); }
     /// Gives the mesh to the object's `MeshRenderer`, adding one if need be.
     void Generate();
 
