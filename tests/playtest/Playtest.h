@@ -56,6 +56,7 @@ public:
     /// The errors that the game has logged since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(m_Log.errors, {}); }
     HeadlessPlatform& Machine() { return *m_Machine; }
+    std::uint64_t Seed() const { return m_Settings.seed; }
     const std::filesystem::path& DataFolder() const { return m_Settings.options.dataFolder; }
 
     /// Between the engine's screen space, which has y up, and the driver's points; it works both ways.

@@ -1,5 +1,6 @@
 #include "playtest/Command.h"
 #include "playtest/bot/Bot.h"
+#include "playtest/bot/Monkey.h"
 
 namespace brindlemar {
 namespace {
@@ -15,6 +16,10 @@ const Command kPlay("play", [](Playtest& game, Arguments& arguments, Json& answe
     answer["wave"] = run.wave;
     answer["gameSeconds"] = run.gameSeconds;
     answer["met"] = run.met;
+});
+
+const Command kMonkey("monkey", [](Playtest& game, Arguments& arguments, Json& answer) {
+    answer["stuck"] = !PlayLikeAMonkey(game, arguments.Number());
 });
 
 }  // namespace
