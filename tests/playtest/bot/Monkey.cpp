@@ -41,8 +41,8 @@ public:
 
     void Act() {
         static const std::vector<std::pair<double, void (Monkey::*)()>> kHabits{
-            {30, &Monkey::TapButton}, {4, &Monkey::DoubleTap}, {8, &Monkey::TapAnywhere}, {25, &Monkey::DragPiece},
-            {4, &Monkey::Swipe},      {3, &Monkey::HoldOn},    {20, &Monkey::Pause},      {2, &Monkey::PressKey},
+            {30, &Monkey::TapButton}, {4, &Monkey::DoubleTap}, {8, &Monkey::TapAnywhere},   {25, &Monkey::DragPiece},
+            {4, &Monkey::Swipe},      {3, &Monkey::HoldOn},    {20, &Monkey::Pause},        {2, &Monkey::PressKey},
             {1, &Monkey::Type},       {1, &Monkey::Scroll},    {2, &Monkey::LeaveAndReturn}};
         double roll = Uniform(100);
         for (const auto& [percent, habit] : kHabits) {

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "battle/hero/CombatUnit_Character.h"
+#include "battle/weapons/CombatUnit_CharacterWeapon.h"
+#include "playtest/Command.h"
+#include "playtest/bot/Bot.h"
+#include "playtest/bot/Buttons.h"
+#include "playtest/bot/Monkey.h"
+#include "playtest/bot/Progress.h"
+#include "run/GameManager.h"
+
+namespace brindlemar {
+namespace {
+
+using testing::IsEmpty;
+
+void SkipTutorial(Preferences& saved) {
+    saved.SetInt("TutoTrigger", 1);
+    saved.SetInt("TutoDone", 1);
+}
+
+/// Under the board's old rules and under the new ones.
+class BothRulesTest : public testing::TestWithParam<bool> {
+protected:
+    static std::string Rules() { return Json{{"NewGridSystem", {{"enableSystem", GetParam()}}}}.dump(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, BothRulesTest, testing::Bool(), [](auto test) { return test.param ? "New" : "Old"; });
+
+TEST_P(BothRulesTest, ATidyPlayerWinsTheFirstLevelFromAFreshSave) {
+    int wins = 0;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        Playtest game({.remoteConfig = Rules(), .seed = seed});
+        wins += PlayRun(game).outcome == Outcome::Won;
+        EXPECT_EQ(CurrentPhase(), GamePhase::PREPARATION) << seed;
+        EXPECT_THAT(game.TakeErrors(), IsEmpty()) << seed;
+    }
+    EXPECT_GE(wins, 9);
+}
+
+TEST_P(BothRulesTest, AMonkeyBreaksNothing) {
+    Playtest game({.remoteConfig = Rules()});
+    EXPECT_TRUE(PlayLikeAMonkey(game, 300));
+    EXPECT_NE(PlayRun(game).outcome, Outcome::Stuck);
+    EXPECT_THAT(game.TakeErrors(), IsEmpty());
+}
+
+TEST(BotTest, TheRewardOfAWinBuysAWeaponLevelThatTheNextRunFightsWith) {
+    Playtest game({.prepare = SkipTutorial});
+    const auto damage = [] { return GameManager::Instance()->GetCharacter()->GetWeapons()[0]->GetStat("Damage"); };
+    ASSERT_EQ(PlayRun(game, 1).outcome, Outcome::Stopped);
+    const float before = damage();
+    ASSERT_EQ(PlayRun(game).outcome, Outcome::Won);
+
+    while (Buttons(game).Dismiss()) game.Wait(1);
+    ASSERT_TRUE(game.Tap("PreparationView.OnUpgradeButton"));
+    game.Wait(0.5f);
+    ASSERT_TRUE(game.Tap("UpgradeButton.OnButton"));
+    EXPECT_EQ(PlayRun(game, 1).level, 1);
+    EXPECT_NEAR(damage() / before, 1.1218f, 0.01f);
+    EXPECT_THAT(game.TakeErrors(), IsEmpty());
+}
+
+TEST(BotTest, ItStopsAtAWaveGetsOutOfAPauseAndReportsAGameThatStandsStill) {
+    Playtest game({.prepare = SkipTutorial});
+    const Json stopped = Command::Run(game, "play 2");
+    EXPECT_EQ(stopped["outcome"], "stopped");
+    EXPECT_EQ(stopped["wave"], 2);
+    EXPECT_EQ(stopped["met"], Json({"CombatUnit_Character", "CombatUnit_Enemy"}));
+
+    ASSERT_TRUE(game.Tap("ProgressionView.OnPauseButton"));
+    EXPECT_EQ(Command::Run(game, "play 3")["wave"], 3);
+
+    GameManager::Instance()->PauseGame(GameManager::PauseReason::TUTO);
+    EXPECT_EQ(Command::Run(game, "play")["outcome"], "stuck");
+}
+
+}  // namespace
+}  // namespace brindlemar
