@@ -1,4 +1,8 @@
 #include "app/Types.h"
+#include "meta/heroes/CharacterManager.h"
+#include "meta/heroes/HeroRoster.h"
+#include "meta/heroes/HeroTab.h"
+#include "meta/heroes/SkillTree.h"
 #include "meta/preview/PreviewCamera.h"
 #include "meta/preview/PreviewSetup.h"
 #include "meta/rewards/AdManager.h"
@@ -11,6 +15,10 @@ void AddMetaTypes(TypeRegistry& types) {
     types.Add<AdManager>();
     types.Add<PreviewCamera>();
     types.Add<PreviewSetup>();
+    types.Add<CharacterManager>();
+    types.Add<HeroRoster>();
+    types.Add<HeroTab>();
+    types.Add<SkillTree>();
 }
 
 }  // namespace brindlemar

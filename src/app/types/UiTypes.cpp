@@ -14,6 +14,13 @@
 #include "ui/currency/CurrencyCounter.h"
 #include "ui/currency/CurrencyLine.h"
 #include "ui/currency/CurrencyView.h"
+#include "ui/heroes/CharacterCategoryUI.h"
+#include "ui/heroes/CharacterDeckPopup.h"
+#include "ui/heroes/CharacterSkillPopup.h"
+#include "ui/heroes/CharacterSkillUI.h"
+#include "ui/heroes/CharacterUI.h"
+#include "ui/heroes/FakeCharacterUI.h"
+#include "ui/heroes/PanelUI_Character.h"
 #include "ui/language/LanguagePopUp.h"
 #include "ui/language/LanguageSelectionButton.h"
 #include "ui/menu/MenuBackdrop.h"
@@ -76,6 +83,13 @@ void AddUiTypes(TypeRegistry& types) {
     types.Add<PanelButtonUI>();
     types.Add<PanelButtonUI_Selection>();
     types.Add<PanelUI_Combat>();
+    types.Add<PanelUI_Character>();
+    types.Add<CharacterUI>();
+    types.Add<FakeCharacterUI>();
+    types.Add<CharacterDeckPopup>();
+    types.Add<CharacterSkillPopup>();
+    types.Add<CharacterCategoryUI>();
+    types.Add<CharacterSkillUI>();
     types.Add<SettingsPopup>();
     types.Add<CardChoiceView>();
     types.Add<CardUI>();

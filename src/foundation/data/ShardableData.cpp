@@ -38,7 +38,9 @@ void ShardableData::LevelUp() const {
 }
 
 int ShardableData::GetLevel() const {
-    return SaveManager::Instance()->GetShardableLevel(m_Key);
+    // A save made with other content may hold a level that this one does not have.
+    const int level = std::max(SaveManager::Instance()->GetShardableLevel(m_Key), 0);
+    return GetMaxLevel() > 0 ? std::min(level, GetMaxLevel() - 1) : level;
 }
 
 bool ShardableData::IsMax() const {

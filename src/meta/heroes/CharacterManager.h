@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "foundation/SingletonMB.h"
+#include "foundation/wallet/GameCurrencyType.h"
 
 namespace brindlemar {
 
@@ -62,6 +63,10 @@ public:
 
 private:
     void OnWake() override;
+    void OnCurrencyChanged(GameCurrencyType type);
+    void RedeemUnlockCards();
+    bool BuyCharacter(const CharacterData& hero);
+    void RefreshTab() const;
 
     Handle<HeroRoster> m_Roster;
     Handle<HeroTab> m_Tab;

@@ -10,10 +10,10 @@
 #include "foundation/remote/FeatureRecords.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "foundation/wallet/CurrencyStr.h"
+#include "meta/heroes/CharacterManager.h"
 #include "meta/preview/PreviewCamera.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "run/GameManager.h"
-#include "run/controller/RunHero.h"
 #include "ui/menu/PanelUI_Combat.h"
 
 namespace brindlemar {
@@ -73,7 +73,8 @@ void FillCombatPanel(PanelUI_Combat& panel, const GameManager& game) {
 
 void FillCombatPreview(const GameManager& game) {
     PreviewCamera& preview = *PreviewCamera::Instance();
-    preview.SetModel(0, ClampedAt(RunHero::Selected().m_ModelPrefabs, game.GetWorldIndex()));
+    const CharacterData& hero = CharacterManager::Instance()->GetSelectedCharacter();
+    preview.SetModel(0, ClampedAt(hero.m_ModelPrefabs, game.GetWorldIndex()));
     for (int kind = 0; kind < kPreviewEnemyCount; ++kind) {
         const auto& models = game.GetWorld().m_Enemies.at(kind)->m_ModelPrefabs;
         preview.SetModel(kind + 1, models[game.GetLevelIndex() % Count(models)]);

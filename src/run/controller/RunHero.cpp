@@ -6,33 +6,25 @@
 #include "engine/math/Numbers.h"
 #include "foundation/data/heroes/CharacterData.h"
 #include "foundation/stats/CharacterModifier.h"
+#include "meta/heroes/CharacterManager.h"
 #include "run/cards/CardManager.h"
 #include "run/controller/Campaign.h"
+#include "run/controller/ResumeRecord.h"
 #include "run/controller/RunAnalytics.h"
 
 namespace brindlemar {
-namespace {
-
-std::vector<const CharacterData*> AllHeroes() {
-    return Content::Current().LoadFolder<CharacterData>("Characters");
-}
-
-}  // namespace
-
-const CharacterData& RunHero::Selected() {
-    return *std::ranges::min(AllHeroes(), {}, &CharacterData::m_Order);
-}
 
 void RunHero::Describe(Fields& fields) {
     fields("campaign", m_Campaign);
     fields("analytics", m_Analytics);
+    fields("resume", m_Resume);
     fields("characterSpawnPos", m_CharacterSpawnPos);
 }
 
 void RunHero::Spawn(std::function<void(CombatUnit&)> onDie) {
-    const CharacterData& data = Selected();
-    const int unlockedCount = static_cast<int>(std::ranges::count_if(AllHeroes(), &CharacterData::IsUnlocked));
-    m_Analytics->SetHero({unlockedCount, data.m_Key, data.GetLevel() + 1});
+    const CharacterManager& heroes = *CharacterManager::Instance();
+    const CharacterData& data = heroes.GetSelectedCharacter();
+    m_Analytics->SetHero({heroes.GetUnlockedCharacterCount(), data.m_Key, data.GetLevel() + 1});
 
     const int worldIndex = m_Campaign->WorldIndex();
     m_Character = data.m_CharacterPrefab.SpawnAt(m_CharacterSpawnPos);
@@ -44,6 +36,7 @@ void RunHero::Spawn(std::function<void(CombatUnit&)> onDie) {
 void RunHero::Equip(const CharacterData& data) {
     for (const auto& modifier : data.m_Modifiers) modifier->Apply(*m_Character, data.GetLevel());
     CardManager::Instance()->InitCards();
+    CharacterManager::Instance()->ApplySkills(*m_Character, m_Resume->IsResume());
 }
 
 CombatUnit_Character* RunHero::Character() const {

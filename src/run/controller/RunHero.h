@@ -12,13 +12,12 @@ class Campaign;
 class CharacterData;
 class CombatUnit;
 class CombatUnit_Character;
+class ResumeRecord;
 class RunAnalytics;
 
 /// Puts the selected hero on the lane, equipped for the run, and keeps track of where it is.
 class RunHero : public Component {
 public:
-    static const CharacterData& Selected();
-
     void Describe(Fields& fields) override;
 
     void Spawn(std::function<void(CombatUnit&)> onDie);
@@ -31,6 +30,7 @@ private:
 
     Handle<Campaign> m_Campaign;
     Handle<RunAnalytics> m_Analytics;
+    Handle<ResumeRecord> m_Resume;
     Vec3 m_CharacterSpawnPos;
 
     Handle<CombatUnit_Character> m_Character;

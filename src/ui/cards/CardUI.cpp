@@ -11,11 +11,11 @@
 #include "foundation/sound/SoundManager.h"
 #include "run/GameManager.h"
 #include "run/cards/CardManager.h"
+#include "ui/cards/Headline.h"
 
 namespace brindlemar {
 namespace {
 
-constexpr std::string_view kLineBreak = "<br>";
 constexpr float kStarStartScale = 0.01f;
 constexpr float kVeilOpacity = 0.5f;
 
@@ -66,7 +66,7 @@ void CardUI::Init(const CardData& card, DescriptionMode mode, bool isByRV) {
     m_IsByRV = isByRV;
     const int value = static_cast<int>(card.m_CardValue);
     m_Icon->SetSprite(card.m_Icon);
-    ShowDescription(card.GetFormatedLocalizedDesc(mode == DescriptionMode::DECK));
+    ShowWithHeadline(card.GetFormatedLocalizedDesc(mode == DescriptionMode::DECK), *m_HeadlineText, *m_DescText);
     m_Background->SetSprite(CardManager::Instance()->GetValueBgSprite(value));
 
     m_RVContainer->SetActive(isByRV);
@@ -75,14 +75,6 @@ void CardUI::Init(const CardData& card, DescriptionMode mode, bool isByRV) {
     m_CurrencyContainer->SetActive(false);
     ShowRarity(value);
     ShowEmptyStars(card.GetMaxPickCount());
-}
-
-void CardUI::ShowDescription(std::string_view text) {
-    const std::size_t end = text.find(kLineBreak);
-    const bool hasHeadline = end != std::string_view::npos;
-    m_HeadlineText->Object().SetActive(hasHeadline);
-    m_HeadlineText->SetText(text.substr(0, end));
-    m_DescText->SetText(hasHeadline ? text.substr(end + kLineBreak.size()) : text);
 }
 
 void CardUI::ShowRarity(int value) {

@@ -57,7 +57,6 @@ private:
     };
 
     void OnSelect();
-    void ShowDescription(std::string_view text);
     void ShowRarity(int value);
     void ShowEmptyStars(int count);
     Routine Deal(float delay);

@@ -4,6 +4,7 @@
 #include "foundation/remote/FeatureRecords.h"
 #include "foundation/sound/SoundManager.h"
 #include "meta/upgrades/UpgradeManager.h"
+#include "ui/heroes/PanelUI_Character.h"
 #include "ui/menu/PanelButtonUI.h"
 #include "ui/menu/PanelUI_Combat.h"
 #include "ui/settings/SettingsPopup.h"
@@ -14,6 +15,7 @@ namespace brindlemar {
 void PreparationView::Describe(Fields& fields) {
     View::Describe(fields);
     fields("characterButton", m_CharacterButton);
+    fields("characterPanel", m_CharacterPanel);
     fields("upgradeButton", m_UpgradeButton);
     fields("upgradePanel", m_UpgradePanel);
     fields("combatButton", m_CombatButton);
@@ -37,7 +39,7 @@ void PreparationView::Describe(Fields& fields) {
 
 void PreparationView::ChangePanel(Panel panel) {
     m_CurrentPanel = panel;
-    RefreshTab(Panel::CHARACTER, *m_CharacterButton, nullptr);
+    RefreshTab(Panel::CHARACTER, *m_CharacterButton, m_CharacterPanel);
     RefreshTab(Panel::UPGRADE, *m_UpgradeButton, m_UpgradePanel);
     RefreshTab(Panel::COMBAT, *m_CombatButton, &GetCombatPanel());
     if (UpgradeManager::Instance()->GetWeaponMode() == WeaponMode::WEAPON_SHARDABLE) {

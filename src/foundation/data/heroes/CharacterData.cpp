@@ -22,6 +22,8 @@ void CharacterData::Describe(Fields& fields) {
     fields("hcPrice", m_HCPrice);
     fields("heroTokenPrices", m_HeroTokenPrices);
     fields("levelCount", m_LevelCount);
+    fields.Check("heroTokenPrices", std::ssize(m_HeroTokenPrices) >= m_LevelCount - 1,
+                 "needs a price for each level-up");
     fields("upgradeIcon", m_UpgradeIcon);
     fields("upgradeStatKeys", m_UpgradeStatKeys);
     fields("upgradeDescLocKey", m_UpgradeDescLocKey);
