@@ -117,6 +117,11 @@ void Playtest::Drag(Vec2 from, Vec2 to) {
     Release();
 }
 
+void Playtest::TurnWheel(Vec2 point, float notches) {
+    MoveTo(point);
+    SendAndStep({Kind::Wheel, {0, notches}});
+}
+
 void Playtest::Key(std::string name) {
     SendAndStep({Kind::KeyDown, {}, std::move(name)});
 }

@@ -44,6 +44,8 @@ public:
     /// tapped, when there is none or something covers it.
     [[nodiscard]] bool Tap(std::string_view handler, int index = 0);
     void Drag(Vec2 from, Vec2 to);
+    /// Upwards for notches above 0.
+    void TurnWheel(Vec2 point, float notches);
     void Key(std::string name);
     void Type(std::string text);
 

@@ -58,6 +58,7 @@ private:
         m_Report.world = run.GetWorldIndex();
         m_Report.level = run.GetLevelIndex();
         m_Report.wave = run.GetWaveIndex() + 1;
+        m_Report.waveCount = run.GetWaveCount();
         for (const int team : {kHeroTeam, kEnemyTeam}) {
             for (const CombatUnit* unit : CombatManager::Instance()->GetUnits(team))
                 m_Report.met.emplace(unit->Type().name);

@@ -17,6 +17,7 @@ struct RunReport {
     int level = 0;
     /// The last one begun, from 1.
     int wave = 0;
+    int waveCount = 0;
     float gameSeconds = 0;
     /// The classes of the units that took part.
     std::set<std::string> met;

@@ -85,9 +85,8 @@ private:
     }
 
     void Scroll() {
-        m_Game.MoveTo(Anywhere());
-        m_Game.Machine().Send({InputEvent::Kind::Wheel, {0, Uniform(2 * kFarthestScroll) - kFarthestScroll}});
-        m_Game.Step();
+        const Vec2 point = Anywhere();
+        m_Game.TurnWheel(point, Uniform(2 * kFarthestScroll) - kFarthestScroll);
     }
 
     Vec2 Anywhere() { return {Uniform(Viewport::Size().x), Uniform(Viewport::Size().y)}; }

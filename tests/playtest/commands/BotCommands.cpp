@@ -1,5 +1,5 @@
 #include "playtest/Command.h"
-#include "playtest/bot/Bot.h"
+#include "playtest/bot/CampaignPlayer.h"
 #include "playtest/bot/Monkey.h"
 
 namespace brindlemar {
@@ -16,6 +16,17 @@ const Command kPlay("play", [](Playtest& game, Arguments& arguments, Json& answe
     answer["wave"] = run.wave;
     answer["gameSeconds"] = run.gameSeconds;
     answer["met"] = run.met;
+});
+
+const Command kCampaign("campaign", [](Playtest& game, Arguments& arguments, Json& answer) {
+    answer["runs"] = Json::array();
+    for (const RunReport& run : PlayCampaign(game, arguments.Integer())) {
+        answer["runs"].push_back({{"timeline", run.timeline},
+                                  {"world", run.world},
+                                  {"level", run.level},
+                                  {"outcome", NameOf(run.outcome)},
+                                  {"wave", run.wave}});
+    }
 });
 
 const Command kMonkey("monkey", [](Playtest& game, Arguments& arguments, Json& answer) {

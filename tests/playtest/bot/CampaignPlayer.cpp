@@ -1,0 +1,41 @@
+#include "playtest/bot/CampaignPlayer.h"
+
+#include "foundation/data/worlds/WorldData.h"
+#include "playtest/bot/Progress.h"
+#include "playtest/bot/menu/Errands.h"
+#include "playtest/bot/menu/MenuHand.h"
+#include "run/GameManager.h"
+
+namespace brindlemar {
+namespace {
+
+/// What the next run is likely to pay, going by how far the last one got.
+int ExpectedIncome(const std::vector<RunReport>& runs) {
+    const GameManager& game = *GameManager::Instance();
+    const int reward = game.GetLevel().m_SCReward;
+    if (runs.empty() || runs.back().outcome != Outcome::Lost) return reward / 2;
+    return reward * runs.back().wave / runs.back().waveCount;
+}
+
+void RunErrands(Playtest& game, const std::vector<RunReport>& runs) {
+    MenuHand hand(game);
+    hand.ClosePopups();
+    if (CurrentPhase() != GamePhase::PREPARATION) return;
+    Evolve(hand);
+    BuyUpgrades(hand, ExpectedIncome(runs));
+    TrainHero(hand);
+}
+
+}  // namespace
+
+std::vector<RunReport> PlayCampaign(Playtest& game, int runs) {
+    std::vector<RunReport> reports;
+    for (int run = 0; run < runs; ++run) {
+        RunErrands(game, reports);
+        reports.push_back(PlayRun(game));
+        if (reports.back().outcome == Outcome::Stuck) break;
+    }
+    return reports;
+}
+
+}  // namespace brindlemar

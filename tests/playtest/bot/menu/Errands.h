@@ -1,0 +1,20 @@
+#pragma once
+
+namespace brindlemar {
+
+class MenuHand;
+
+/// What a sensible player does in the menu between two runs. Each does nothing while its tab is locked.
+
+/// Leaves the age as soon as that is free or can be paid for.
+void Evolve(MenuHand& hand);
+/// Spends the coins on weapons and life, unless it is time to save up for the next age. `income` is what a run
+/// has been paying lately.
+void BuyUpgrades(MenuHand& hand, int income);
+void EquipBestWeapons(MenuHand& hand);
+/// Levels the selected hero and buys the skills that are open to it.
+void TrainHero(MenuHand& hand);
+/// Spends the gems on slots and chests, levels the cards up and equips the best.
+void CollectPermaCards(MenuHand& hand);
+
+}  // namespace brindlemar
