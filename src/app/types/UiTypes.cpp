@@ -42,6 +42,19 @@
 #include "ui/upgrades/SubPanelUI_Weapon.h"
 #include "ui/upgrades/UpgradeButton.h"
 #include "ui/upgrades/WeaponUI.h"
+#include "ui/weapons/InvokeButton.h"
+#include "ui/weapons/LevelUpFlare.h"
+#include "ui/weapons/SubPanelUI_WeaponShardable.h"
+#include "ui/weapons/SubPanelUI_WeaponVariant.h"
+#include "ui/weapons/WeaponShardableAgeUI.h"
+#include "ui/weapons/WeaponShardablePopup.h"
+#include "ui/weapons/WeaponShardableSlotUI.h"
+#include "ui/weapons/WeaponShardableTierUI.h"
+#include "ui/weapons/WeaponShardableUI.h"
+#include "ui/weapons/WeaponShardableUnlockUI.h"
+#include "ui/weapons/WeaponShardableUnlockView.h"
+#include "ui/weapons/WeaponVariantAgeUI.h"
+#include "ui/weapons/WeaponVariantSlotUI.h"
 #include "ui/widgets/RVButton.h"
 #include "ui/widgets/RVButton_LimitedBySession.h"
 
@@ -69,6 +82,19 @@ void AddUiTypes(TypeRegistry& types) {
     types.Add<SubPanelUI_Weapon>();
     types.Add<WeaponUI>();
     types.Add<UpgradeButton>();
+    types.Add<InvokeButton>();
+    types.Add<LevelUpFlare>();
+    types.Add<SubPanelUI_WeaponShardable>();
+    types.Add<SubPanelUI_WeaponVariant>();
+    types.Add<WeaponShardableAgeUI>();
+    types.Add<WeaponShardablePopup>();
+    types.Add<WeaponShardableSlotUI>();
+    types.Add<WeaponShardableTierUI>();
+    types.Add<WeaponShardableUI>();
+    types.Add<WeaponShardableUnlockUI>();
+    types.Add<WeaponShardableUnlockView>();
+    types.Add<WeaponVariantAgeUI>();
+    types.Add<WeaponVariantSlotUI>();
     types.Add<RVButton>();
     types.Add<RVButton_LimitedBySession>();
     types.Add<ProgressionView>();

@@ -1,6 +1,5 @@
 #include "battle/hero/Loadout.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "battle/damagers/CombatDamager.h"
@@ -13,13 +12,14 @@
 #include "foundation/pools/PoolingManager.h"
 #include "foundation/save/SaveManager.h"
 #include "meta/upgrades/UpgradeManager.h"
+#include "meta/weapons/WeaponCollection.h"
 #include "run/board/BottomGP.h"
 #include "run/board/GridGPWeaponSlot.h"
 
 namespace brindlemar {
 namespace {
 
-constexpr int kCollectibleSlotCount = 3;
+constexpr float kSlotBrightness = 1.25f;
 constexpr int kProjectilesInAdvance = 5;
 constexpr int kEffectsInAdvance = 1;
 
@@ -36,11 +36,18 @@ std::optional<WeaponSetup> FixedWeapon(const WorldData& world, int slot) {
                        .treadmillBullet = weapon.m_TreadmillBulletPrefab};
 }
 
-std::optional<WeaponSetup> CollectibleWeapon(int worldIndex, const WorldData& world, int slot) {
+/// Also gives the board's slot the colour of its tier.
+std::optional<WeaponSetup> CollectibleWeapon(int worldIndex, int slot) {
+    const UpgradeManager& upgrades = *UpgradeManager::Instance();
     const std::string key = SaveManager::Instance()->GetWeaponShardableSlot(worldIndex, slot).value_or("");
-    const auto found = std::ranges::find(world.m_WeaponShardables, key, &WeaponShardableData::m_Key);
-    if (found == world.m_WeaponShardables.end()) return std::nullopt;
-    const WeaponShardableData& weapon = **found;
+    const WeaponShardableData* found = upgrades.GetWeaponShardable(key);
+    const bool slotHasTier = upgrades.GetWeaponMode() == WeaponMode::WEAPON_VARIANT;
+    if (slotHasTier || found) {
+        const Color color = upgrades.GetWeaponShardableTierColor(slotHasTier ? slot : found->m_TierIndex) * kSlotBrightness;
+        BottomGP::Instance()->GetWeaponSlot(slot)->OverrideColors(color, color);
+    }
+    if (!found) return std::nullopt;
+    const WeaponShardableData& weapon = *found;
     return WeaponSetup{.key = key,
                        .icon = weapon.m_Icon,
                        .iconAngle = weapon.m_IconAngle,
@@ -67,9 +74,9 @@ void CreatePools(const WeaponSetup& weapon) {
 std::vector<Handle<CombatUnit_CharacterWeapon>> EquipWeapons(CombatUnit_Character& hero, int worldIndex,
                                                              const WorldData& world) {
     const bool isFixed = UpgradeManager::Instance()->GetWeaponMode() == WeaponMode::CONTROL;
-    std::vector<Handle<CombatUnit_CharacterWeapon>> weapons(isFixed ? Count(world.m_Weapons) : kCollectibleSlotCount);
+    std::vector<Handle<CombatUnit_CharacterWeapon>> weapons(isFixed ? Count(world.m_Weapons) : WeaponCollection::kSlotCount);
     for (int slot = 0; slot < Count(weapons); ++slot) {
-        const auto setup = isFixed ? FixedWeapon(world, slot) : CollectibleWeapon(worldIndex, world, slot);
+        const auto setup = isFixed ? FixedWeapon(world, slot) : CollectibleWeapon(worldIndex, slot);
         if (!setup) {
             BottomGP::Instance()->GetWeaponSlot(slot)->SetEnabled(false);
             continue;

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "foundation/pools/PoolingManager.h"
 #include "foundation/stats/GameSystem.h"
+#include "meta/upgrades/UpgradeManager.h"
 #include "run/board/BottomGP.h"
 #include "run/board/GridGPWeaponSlot.h"
 #include "run/flow/HitWalk.h"
@@ -22,6 +23,7 @@ constexpr float kBaseCriticalDamage = 3;
 constexpr float kBaseFreezeDuration = 3;
 constexpr float kWeakBelow = 0.5f;
 constexpr float kStrongAbove = 0.8f;
+constexpr float kLinkBrightness = 1.5f;
 constexpr float kHitWalkDelay = 0.1f;
 
 /// [slot, start time, duration]
@@ -79,6 +81,9 @@ void CombatUnit_CharacterWeapon::Play() {
 Routine CombatUnit_CharacterWeapon::Fire() {
     HitWalk walk;
     walk.weaponIndex = m_Index;
+    if (ConfiguredWeaponMode() == WeaponMode::WEAPON_VARIANT) {
+        walk.linkColor = UpgradeManager::Instance()->GetWeaponShardableTierColor(m_Index) * kLinkBrightness;
+    }
     if (Roll("AttackTwiceProba")) {
         walk.multiplier = 2;
         m_Character->CreateFX(CombatUnit_Character::FXType::ATTACK_TWICE);

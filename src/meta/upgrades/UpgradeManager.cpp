@@ -102,10 +102,11 @@ PanelUI_Upgrade& UpgradeManager::GetUpgradePanel() const {
 }
 
 void UpgradeManager::OnWake() {
-    m_WeaponSystem = std::make_unique<FixedWeapons>();
+    m_WeaponSystem = MakeWeaponSystem();
 
     const bool isShardable = GetWeaponMode() == WeaponMode::WEAPON_SHARDABLE;
     PreparationView::Instance()->EnableEvolutionButton(isShardable);
+    GetUpgradePanel().EnableWeaponShardableContainer(isShardable);
     GetUpgradePanel().EnableSubPanelContainer(!isShardable);
     Listen(GameManager::Instance()->onLevelLoaded, this, &UpgradeManager::OnLevelLoaded);
 }

@@ -5,11 +5,15 @@
 #include "foundation/sound/SoundManager.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "ui/upgrades/SubPanelUI_Weapon.h"
+#include "ui/weapons/SubPanelUI_WeaponShardable.h"
+#include "ui/weapons/SubPanelUI_WeaponVariant.h"
 
 namespace brindlemar {
 
 void PanelUI_Upgrade::Describe(Fields& fields) {
     fields("weaponSubPanel", m_WeaponSubPanel);
+    fields("weaponVariantSubPanel", m_WeaponVariantSubPanel);
+    fields("weaponShardableContainer", m_WeaponShardableContainer);
     fields("subPanelContainer", m_SubPanelContainer);
     fields("activeButtonColor", m_ActiveButtonColor);
     fields("inactiveButtonColor", m_InactiveButtonColor);
@@ -18,6 +22,10 @@ void PanelUI_Upgrade::Describe(Fields& fields) {
     fields("evolutionSubPanel", m_EvolutionSubPanel);
     fields.Handler("OnUpgradeSubPanelButton", this, &PanelUI_Upgrade::OnUpgradeSubPanelButton);
     fields.Handler("OnEvolutionSubPanelButton", this, &PanelUI_Upgrade::OnEvolutionSubPanelButton);
+}
+
+void PanelUI_Upgrade::EnableWeaponShardableContainer(bool enabled) {
+    m_WeaponShardableContainer->Object().SetActive(enabled);
 }
 
 void PanelUI_Upgrade::EnableSubPanelContainer(bool enabled) {
@@ -39,6 +47,7 @@ void PanelUI_Upgrade::Select(SubPanel subPanel) {
     const WeaponMode mode = UpgradeManager::Instance()->GetWeaponMode();
     if (mode != WeaponMode::WEAPON_SHARDABLE) {
         m_WeaponSubPanel->Object().SetActive(isUpgrade && mode == WeaponMode::CONTROL);
+        m_WeaponVariantSubPanel->Object().SetActive(isUpgrade && mode == WeaponMode::WEAPON_VARIANT);
     }
     m_EvolutionSubPanel->SetActive(!isUpgrade);
     m_UpgradeSubPanelButtonImage->SetColor(isUpgrade ? m_ActiveButtonColor : m_InactiveButtonColor);

@@ -7,14 +7,20 @@ namespace brindlemar {
 
 class Image;
 class SubPanelUI_Weapon;
+class SubPanelUI_WeaponShardable;
+class SubPanelUI_WeaponVariant;
 
-/// The main menu's upgrade tab. A bar of two buttons switches between the weapon upgrades and the evolution.
+/// The main menu's upgrade tab. A bar of two buttons switches between the weapon upgrades and the evolution, except
+/// in mode `WEAPON_SHARDABLE`, whose collection has the tab to itself.
 class PanelUI_Upgrade : public PanelUI {
 public:
     void Describe(Fields& fields) override;
 
     SubPanelUI_Weapon& GetWeaponSubPanel() const { return *m_WeaponSubPanel; }
+    SubPanelUI_WeaponVariant& GetWeaponVariantSubPanel() const { return *m_WeaponVariantSubPanel; }
+    SubPanelUI_WeaponShardable& GetWeaponShardableSubPanel() const { return *m_WeaponShardableContainer; }
 
+    void EnableWeaponShardableContainer(bool enabled);
     void EnableSubPanelContainer(bool enabled);
     void SelectUpgradeSubPanel() { Select(SubPanel::Upgrade); }
     void SelectEvolutionSubPanel() { Select(SubPanel::Evolution); }
@@ -27,6 +33,8 @@ private:
     void Select(SubPanel subPanel);
 
     Handle<SubPanelUI_Weapon> m_WeaponSubPanel;
+    Handle<SubPanelUI_WeaponVariant> m_WeaponVariantSubPanel;
+    Handle<SubPanelUI_WeaponShardable> m_WeaponShardableContainer;
     Handle<SceneObject> m_SubPanelContainer;
     Color m_ActiveButtonColor;
     Color m_InactiveButtonColor;
