@@ -15,6 +15,13 @@ constexpr int kFramesOfADrag = 12;
 /// Whatever trails the pointer gets this long to catch up before it is dropped.
 constexpr float kRestBeforeDrop = 0.1f;
 
+void SkipTutorial(Preferences& save) {
+    for (const std::string step : {"Done", "Intro", "DragAndDrop", "Merge", "UnlockBlocker", "MergeTwo", "Upgrade",
+                                   "Evolution", "EquipWeaponShardable"}) {
+        save.SetInt("Tuto" + step, 1);
+    }
+}
+
 }  // namespace
 
 Playtest::ErrorLog::ErrorLog() {
@@ -42,6 +49,7 @@ Playtest::Playtest(Settings settings) : m_Settings(std::move(settings)) {
 
 void Playtest::Boot() {
     m_Machine.emplace(m_Settings.machine);
+    if (!std::exchange(m_Settings.playsTutorial, true)) SkipTutorial(m_Machine->GetPreferences());
     if (const auto prepare = std::exchange(m_Settings.prepare, {})) prepare(m_Machine->GetPreferences());
     m_Application.emplace(*m_Machine, m_Settings.options, m_Settings.seed);
     Step();

@@ -26,6 +26,8 @@ public:
         std::function<void(Preferences&)> prepare;
         std::uint64_t seed = 1;
         HeadlessPlatform::Settings machine;
+        /// Otherwise the save starts with the tutorial and all its steps done.
+        bool playsTutorial = false;
     };
 
     Playtest();

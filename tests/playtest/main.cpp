@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     using namespace brindlemar;
 
     CLI::App parser("Plays Brindlemar without a window: a command a line in, a line of JSON out.");
-    Playtest::Settings settings;
+    Playtest::Settings settings{.playsTutorial = true};
     AddDriverOptions(parser, settings);
     if (const std::optional<int> exitCode = settings.options.Parse(parser, argc, argv)) return *exitCode;
     try {

@@ -1,4 +1,9 @@
 #include "app/Types.h"
+#include "run/blockers/BlockTiles.h"
+#include "run/blockers/GridGPBlocker.h"
+#include "run/blockers/GridGPBlockerShard.h"
+#include "run/blockers/GridGPBomb.h"
+#include "run/blockers/GridGPPassiveBlocker.h"
 #include "run/board/BottomGP.h"
 #include "run/board/GridGP.h"
 #include "run/board/GridGPDropSlot.h"
@@ -28,6 +33,11 @@
 namespace brindlemar {
 
 void AddBoardTypes(TypeRegistry& types) {
+    types.Add<BlockTiles>();
+    types.Add<GridGPBlocker>();
+    types.Add<GridGPBlockerShard>();
+    types.Add<GridGPBomb>();
+    types.Add<GridGPPassiveBlocker>();
     types.Add<BottomGP>();
     types.Add<GridGP>();
     types.Add<GridGPDropSlot>();

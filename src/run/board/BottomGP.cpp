@@ -2,7 +2,10 @@
 
 #include "engine/content/Fields.h"
 #include "engine/math/Numbers.h"
+#include "foundation/data/grid/GridGPBlockerData.h"
 #include "foundation/data/grid/GridGPObjectData.h"
+#include "run/blockers/GridGPBlocker.h"
+#include "run/blockers/GridGPPassiveBlocker.h"
 #include "run/board/GridGP.h"
 #include "run/board/GridGPDropSlot.h"
 #include "run/board/GridGPSlot.h"
@@ -67,6 +70,21 @@ GridGPObject* BottomGP::AddGridObject(const GridGPObjectData& data) {
     GridGPObject& piece = GridGPObject::Create(data.m_EntityPrefab, data);
     piece.Attach(GetFreeDropSlots().front(), nullptr, true);
     return &piece;
+}
+
+GridGPBlocker* BottomGP::AddGridBlocker(const GridGPBlockerData& data) {
+    GridGPSlot* cell = GetGridSlot(data.m_Coords);
+    if (!cell || !data.m_EntityPrefab->CanAttachTo(*cell)) return nullptr;
+    auto& blocker = dynamic_cast<GridGPBlocker&>(*data.m_EntityPrefab.Spawn(&Object()));
+    blocker.SetData(&data);
+    blocker.Attach(cell, true);
+    return &blocker;
+}
+
+GridGPPassiveBlocker* BottomGP::AddGridPassiveBlocker(Vec2i coords, const Template<GridGPPassiveBlocker>& prefab) {
+    GridGPPassiveBlocker* blocker = prefab.Spawn(&Object());
+    blocker->Attach(GetGridSlot(coords), true);
+    return blocker;
 }
 
 std::vector<int> BottomGP::GetUnlockedWeaponSlotIndexes() const {

@@ -8,8 +8,11 @@ namespace brindlemar {
 
 class BossView;
 class GridGP;
+class GridGPBlocker;
+class GridGPBlockerData;
 class GridGPDropSlot;
 class GridGPObjectData;
+class GridGPPassiveBlocker;
 class GridGPSlot;
 class GridGPWeaponSlot;
 class PathBullet;
@@ -33,6 +36,9 @@ public:
     bool CanAddGridObject() const;
     /// Makes the piece in the first free drop slot; nothing when there is none.
     GridGPObject* AddGridObject(const GridGPObjectData& data);
+    /// Nothing when one of its cells is switched off.
+    GridGPBlocker* AddGridBlocker(const GridGPBlockerData& data);
+    GridGPPassiveBlocker* AddGridPassiveBlocker(Vec2i coords, const Template<GridGPPassiveBlocker>& prefab);
 
     GridGPWeaponSlot* GetWeaponSlot(int index) const { return m_WeaponSlots.at(index); }
     std::vector<int> GetUnlockedWeaponSlotIndexes() const;

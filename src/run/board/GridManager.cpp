@@ -6,9 +6,12 @@
 #include "foundation/data/grid/GridGPObjectData.h"
 #include "foundation/popups/PopupManager.h"
 #include "foundation/remote/FeatureRecords.h"
+#include "foundation/save/SaveManager.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "platform/Log.h"
 #include "run/GameManager.h"
+#include "run/blockers/BoardBlockers.h"
+#include "run/board/BoardRecord.h"
 #include "run/board/BonusPieceOffer.h"
 #include "run/board/BottomGP.h"
 #include "run/board/GridGPDropSlot.h"
@@ -28,12 +31,14 @@ namespace brindlemar {
 GridManager::GridManager()
     : m_Catalog(std::make_unique<PieceCatalog>()),
       m_Drag(std::make_unique<PieceDrag>(*this)),
-      m_BonusOffer(std::make_unique<BonusPieceOffer>()) {}
+      m_BonusOffer(std::make_unique<BonusPieceOffer>()),
+      m_Blockers(std::make_unique<BoardBlockers>()) {}
 
 GridManager::~GridManager() = default;
 
 void GridManager::Describe(Fields& fields) {
     m_Catalog->Describe(fields);
+    m_Blockers->Describe(fields);
     fields("blockStunEffectPrefab", m_BlockStunEffectPrefab);
     fields("gridLinkPrefab", m_GridLinkPrefab);
     fields("gridBlockConnectorPrefab", m_GridBlockConnectorPrefab);
@@ -42,6 +47,9 @@ void GridManager::Describe(Fields& fields) {
 void GridManager::OnWake() {
     Listen(GameManager::Instance()->onLevelLaunched, this, &GridManager::OnLevelLaunched);
     Listen(GameManager::Instance()->onWaveStarted, this, &GridManager::OnWaveStarted);
+    Listen(CurrencyManager::Instance()->onCurrencyChanged, [this](GameCurrencyType type) {
+        if (type == GameCurrencyType::InLevel) m_Blockers->RefreshBlockers();
+    });
     RVButton& bonusButton = ProgressionView::Instance()->GetRVButton();
     bonusButton.SetRVName("BonusBlock");
     Listen(bonusButton.onRVSuccess, this, &GridManager::OnBonusPieceGranted);
@@ -53,8 +61,12 @@ void GridManager::OnFrame() {
 
 void GridManager::OnLevelLaunched() {
     m_IsPlaying = true;
-    m_Catalog->ChooseSet(GameManager::Instance()->GetLevel());
+    const LevelData& level = GameManager::Instance()->GetLevel();
+    m_Blockers->PlacePassiveBlockers(level);
+    m_Catalog->ChooseSet(level);
+    if (BoardBlockers::AreUsed() && !SaveManager::Instance()->IsTutoDone()) m_Blockers->InitBlockers();
     RefreshButtons();
+    m_Blockers->RefreshBlockers();
 }
 
 void GridManager::OnWaveStarted(int waveIndex) {
@@ -66,6 +78,10 @@ void GridManager::OnBonusPieceGranted() {
     m_BonusOffer->Take();
     AddBuyableObject();
     RefreshButtons();
+}
+
+const GridGPObjectData& GridManager::GetFirstBuyable() const {
+    return m_Catalog->FirstBuyable();
 }
 
 void GridManager::AddBuyableObject() {
@@ -153,6 +169,20 @@ void GridManager::OnRotateButton(GridGPObject& piece) {
     turned.SetRotationIndex(index);
     turned.Attach(dropSlot, nullptr, true);
     m_GridObjects.emplace_back(&turned);
+}
+
+int GridManager::GetRemBlockerCount() const {
+    return m_Blockers->GetRemBlockerCount();
+}
+
+void GridManager::SaveGame() const {
+    BoardRecord::Save(m_GridObjects);
+}
+
+void GridManager::ResumeGame() {
+    for (GridGPObject* piece : BoardRecord::Restore(*m_Catalog)) m_GridObjects.emplace_back(piece);
+    RefreshObjects();
+    onDropSlotChanged.Raise();
 }
 
 void GridManager::CancelInput() {

@@ -8,6 +8,7 @@
 
 namespace brindlemar {
 
+class BoardBlockers;
 class BonusPieceOffer;
 class GridGPBlockConnector;
 class GridGPDropSlot;
@@ -29,6 +30,8 @@ public:
     void OnWake() override;
     void OnFrame() override;
 
+    /// What the buy button gives until the tutorial is done.
+    const GridGPObjectData& GetFirstBuyable() const;
     /// Both do nothing when no drop slot is free.
     void AddBuyableObject();
     void AddGridObject(std::string_view key);
@@ -47,6 +50,13 @@ public:
     /// Takes the piece off the board and out of the list, and destroys it.
     void RemoveObject(GridGPObject& piece);
     void OnRotateButton(GridGPObject& piece);
+
+    BoardBlockers& GetBlockers() const { return *m_Blockers; }
+    /// How many of the level's blockers are still locked.
+    int GetRemBlockerCount() const;
+
+    void SaveGame() const;
+    void ResumeGame();
 
     /// Ends a drag as if it were released over nothing. So does switching on any of the restrictions below.
     void CancelInput();
@@ -70,6 +80,8 @@ public:
     Event<GridGPObject*, GridGPDropSlot*, GridGPSlot*> onObjectReleased;
     /// The dragged piece, the target and the result.
     Event<GridGPObject*, GridGPObject*, GridGPObject*> onObjectMerged;
+    /// The blocker's key.
+    Event<const std::string&> onBlockerUnlocked;
 
 private:
     void OnLevelLaunched();
@@ -85,6 +97,7 @@ private:
     std::unique_ptr<PieceCatalog> m_Catalog;
     std::unique_ptr<PieceDrag> m_Drag;
     std::unique_ptr<BonusPieceOffer> m_BonusOffer;
+    std::unique_ptr<BoardBlockers> m_Blockers;
     std::vector<Handle<GridGPObject>> m_GridObjects;
     bool m_IsPlaying = false;
     bool m_IsWaitingChestButton = false;

@@ -37,6 +37,10 @@ const GridGPObjectData* PieceCatalog::Find(std::string_view key) {
     return found == all.end() ? nullptr : *found;
 }
 
+const GridGPObjectData& PieceCatalog::FirstBuyable() const {
+    return m_SetInLevel ? *m_SetInLevel->m_Objects.front() : *m_BuyableGridObject;
+}
+
 const GridGPObjectData& PieceCatalog::DrawBuyable() const {
     return m_SetInLevel ? *Random::Pick(m_SetInLevel->m_Objects) : *m_BuyableGridObject;
 }

@@ -22,6 +22,7 @@ public:
     void ChooseSet(const LevelData& level);
 
     static const GridGPObjectData* Find(std::string_view key);
+    const GridGPObjectData& FirstBuyable() const;
     const GridGPObjectData& DrawBuyable() const;
     /// Under the new rules, a piece of the level's set takes the colours of its place in it.
     void ApplySetColors(GridGPObject& piece) const;

@@ -4,6 +4,7 @@
 #include "engine/physics/RayCast.h"
 #include "engine/render/Camera.h"
 #include "foundation/sound/SoundManager.h"
+#include "run/blockers/BoardBlockers.h"
 #include "run/board/BottomGP.h"
 #include "run/board/GridGP.h"
 #include "run/board/GridGPBlock.h"
@@ -73,7 +74,10 @@ void PieceDrag::Press(const Ray& pointer) {
         const auto* dropSlot = Pick<GridGPDropSlot>(pointer, {"GridGPDropSlot", "GridGPIgnoreInput"});
         if (dropSlot) TryToGrabObject(dropSlot->GetObject());
     }
-    if (!m_IsMovingObject) return;
+    if (!m_IsMovingObject) {
+        if (auto* blocker = Pick<GridGPBlocker>(pointer, {"GridGPBlocker"})) m_Manager.GetBlockers().Press(*blocker);
+        return;
+    }
 
     m_SellingPrice = m_Manager.GetSellingPrice(*m_MovingObject);
     m_CanSellObject = !m_Target.IsRestricted() && !m_HasObjectRestriction;

@@ -13,6 +13,7 @@
 #include "foundation/wallet/CurrencyStr.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "run/GameManager.h"
+#include "run/blockers/BoardBlockers.h"
 #include "run/board/GridManager.h"
 #include "run/cards/CardManager.h"
 #include "run/controller/Campaign.h"
@@ -130,9 +131,11 @@ void LevelEnding::PayRewards(bool success) {
 }
 
 void LevelEnding::ShowNextStep() {
-    EndLevelView::Instance()->EnableBlockerDesc(false);
+    const BoardBlockers::Access blockers = GridManager::Instance()->GetBlockers().CheckBlockerRVs();
+    const bool canOpenBlocker = blockers.isBuyable || blockers.isOpenableByReward;
+    EndLevelView::Instance()->EnableBlockerDesc(canOpenBlocker);
     EndLevelView::Instance()->EnableContinueButton(true);
-    if (m_SCReward > 0) Run(OfferMultiplier());
+    if (!canOpenBlocker && m_SCReward > 0) Run(OfferMultiplier());
 }
 
 Routine LevelEnding::OfferMultiplier() {

@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "run/FSMManager.h"
 #include "run/GameManager.h"
+#include "run/board/GridManager.h"
 #include "run/cards/CardManager.h"
 #include "run/controller/Campaign.h"
 #include "run/controller/PieceShop.h"
@@ -57,6 +58,7 @@ void ResumeRecord::SaveGame() const {
     save.SetResumeCardChoiceTokenAmount(wallet.GetCurrency(GameCurrencyType::CardChoiceToken));
     save.SetResumeCharacterLife(GameManager::Instance()->GetCharacter()->GetStat("Life"));
     CardManager::Instance()->SaveGame();
+    GridManager::Instance()->SaveGame();
 }
 
 void ResumeRecord::Offer() const {
@@ -89,6 +91,7 @@ void ResumeRecord::Accept() {
 Routine ResumeRecord::Restore() {
     m_IsResume = false;
     CardManager::Instance()->ResumeGame();
+    GridManager::Instance()->ResumeGame();
     // Whatever else reacts to the launch may heal or pay; the record has the last word.
     co_await NextFrame();
     const SaveManager& save = *SaveManager::Instance();
