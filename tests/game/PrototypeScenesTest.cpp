@@ -76,7 +76,7 @@ TEST_F(PrototypeScenesTest, ThePrisonAnswersItsKeysAndItsGateBendsAndBursts) {
 
     const float straightBar = PlaceOf("B2").x;
     EXPECT_TRUE(game.WaitUntil([&] { return PlaceOf("B2").x < straightBar; }, 20));
-    EXPECT_TRUE(game.WaitUntil([] { return !Scenes::Root().Find("Gate"); }, 20));
+    EXPECT_TRUE(game.WaitUntil([] { return !Scenes::Root().Find("PrisonGate"); }, 20));
     for (const char* sound : {"Prison_Alarm", "Prison_Select", "Prison_GateHit", "Prison_GateExplosion"}) {
         EXPECT_THAT(game.Machine().Sounds(), Contains(Field(&HeadlessPlatform::Sound::name, sound)));
     }
