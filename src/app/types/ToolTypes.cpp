@@ -1,6 +1,7 @@
 #include "app/Types.h"
 #include "run/input/InputManager.h"
 #include "run/input/Players.h"
+#include "tools/debug/ZTavikCustomDebugger.h"
 #include "tools/incrementals/IncrementalButton.h"
 #include "tools/incrementals/IncrementalData.h"
 #include "tools/incrementals/IncrementalManager.h"
@@ -43,6 +44,7 @@ void AddToolTypes(TypeRegistry& types) {
     types.Add<CPILineAngle>();
     types.Add<Demo_CombatSystem>();
     types.Add<HandView>();
+    types.Add<ZTavikCustomDebugger>();
 }
 
 }  // namespace brindlemar
