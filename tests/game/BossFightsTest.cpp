@@ -9,6 +9,7 @@
 #include "foundation/localization/Localization.h"
 #include "playtest/Sight.h"
 #include "run/GameManager.h"
+#include "run/blockers/GridGPBomb.h"
 #include "run/pieces/actions/GridGPObjectAction_CreateBullets.h"
 #include "support/BossTest.h"
 #include "ui/boss/BossView.h"
@@ -67,8 +68,13 @@ private:
     }
 
     void Devil() {
+        FillGridBut({0, 0});
+        const int pieces = PieceCount();
+        ASSERT_TRUE(Soon([] { return CountOf<GridGPBomb>() == 1; }));
         ASSERT_TRUE(Soon(IsHeroHurt));
         ASSERT_TRUE(Soon([this] { return Minions().size() == 2; }));
+        ASSERT_TRUE(Soon([] { return CountOf<GridGPBomb>() == 0; }));
+        EXPECT_EQ(PieceCount(), pieces - 3) << "the corner has three neighbours";
     }
 
     void Dino() {

@@ -2,6 +2,7 @@
 #include "battle/orbs/BossOrb.h"
 #include "battle/units/CombatManager.h"
 #include "playtest/Sight.h"
+#include "run/blockers/GridGPBomb.h"
 #include "run/board/GridGPSlot.h"
 #include "run/board/GridGPWeaponSlot.h"
 #include "run/board/SellingZone.h"
@@ -111,6 +112,43 @@ TEST_F(BossMishapTest, TheLevelEndsWithOrbsAndMinionsInFlight) {
         ASSERT_TRUE(OrbsLand());
         EXPECT_FALSE(IsWeaponUnder("WeaponFrequencyFactor"));
         m_Game->Wait(3);
+        EXPECT_THAT(m_Endings, ElementsAre(heroWins));
+        EXPECT_THAT(m_Game->TakeErrors(), IsEmpty());
+    }
+}
+
+TEST_F(BossMishapTest, ABombTakesTheCellOfAPieceInHandAndAFullGridGetsNone) {
+    ASSERT_NO_FATAL_FAILURE(Meet("devil"));
+    FillGridBut({5, 4});
+    const GridGPObject& piece = Place("Plus1Bullets", {5, 4});
+    ASSERT_TRUE(Soon(IsHeroHurt));
+    EXPECT_EQ(CountOf<GridGPBomb>(), 0);
+
+    Hold(piece, {540, 400});
+    ASSERT_TRUE(Soon([] { return CountOf<GridGPBomb>() > 0; }));
+    m_Game->Release();
+    EXPECT_TRUE(piece.GetDropSlot());
+
+    const int pieces = PieceCount();
+    DragOnto(*PieceAt({4, 4}), Board().GetSellingZone());
+    Hold(*PieceAt({5, 3}), {540, 400});
+    ASSERT_TRUE(Soon([] { return CountOf<GridGPBomb>() == 0; }));
+    m_Game->Release();
+    EXPECT_TRUE(PieceAt({5, 3})) << "it was out of the blast";
+    EXPECT_EQ(PieceCount(), pieces - 2);
+}
+
+TEST_F(BossMishapTest, TheLevelEndsWithABombInFlight) {
+    for (const bool heroWins : {true, false}) {
+        m_Endings.clear();
+        ASSERT_NO_FATAL_FAILURE(Meet("devil"));
+        FillGridBut({2, 2});
+        ASSERT_TRUE(Soon([] { return CountOf<GridGPBomb>() > 0; }));
+        Hurt(heroWins ? static_cast<CombatUnit&>(*m_Boss) : Hero(), 2);
+        m_Game->Step();
+        EXPECT_EQ(CountOf<GridGPBomb>(), heroWins ? 0 : 1) << "only the devil's death takes its bombs along";
+        m_Game->Wait(6);
+        EXPECT_FALSE(Board().GetGridSlot({2, 2})->GetEntity());
         EXPECT_THAT(m_Endings, ElementsAre(heroWins));
         EXPECT_THAT(m_Game->TakeErrors(), IsEmpty());
     }

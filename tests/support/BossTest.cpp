@@ -71,6 +71,15 @@ bool BossTest::IsWeaponUnder(std::string_view feature) {
     });
 }
 
+void BossTest::FillGridBut(Vec2i freeCell) {
+    while (GridGPSlot* cell = Board().GetRandomFreeSlot()) {
+        GridGPObject& piece = Add("Plus1Bullets");
+        piece.Detach();
+        piece.Attach(nullptr, cell, true);
+    }
+    Manager().RemoveObject(*PieceAt(freeCell));
+}
+
 void BossTest::KillEverything() {
     EXPECT_TRUE(Soon([this] {
         for (CombatUnit* unit : CombatManager::Instance()->GetUnits(kEnemyTeam)) Hurt(*unit, 2);

@@ -36,6 +36,8 @@ protected:
     }
 
     [[nodiscard]] bool Soon(const std::function<bool()>& condition) { return m_Game->WaitUntil(condition, 30); }
+    /// Covers every other cell with a +1, which leaves a bomb no choice.
+    void FillGridBut(Vec2i freeCell);
     /// Kills whatever stands until the level ends.
     void KillEverything();
 

@@ -6,9 +6,16 @@
 #include "engine/math/Slerp.h"
 #include "engine/routine/Tween.h"
 #include "foundation/data/grid/GridGPBombData.h"
+#include "run/blockers/GridGPBomb.h"
 #include "run/board/BottomGP.h"
+#include "run/board/GridGPSlot.h"
 
 namespace brindlemar {
+namespace {
+
+constexpr float kBombFlightDuration = 0.4f;
+
+}  // namespace
 
 void CombatUnit_BossDevil::SequencePhase::Describe(Fields& fields) {
     fields("type", m_Type);
@@ -20,6 +27,7 @@ void CombatUnit_BossDevil::Describe(Fields& fields) {
     fields("sequence", m_Sequence);
     fields.Check("sequence", !m_Sequence.empty(), "needs a phase");
     fields("bulletPrefab", m_BulletPrefab);
+    fields("bombData", m_BombData);
     fields("bombState", m_BombState);
     fields("bombEffect", m_BombEffect);
     m_Imps.Describe(fields);
@@ -66,9 +74,33 @@ void CombatUnit_BossDevil::Land(PhaseType phase, CombatUnit& hero) {
 
 void CombatUnit_BossDevil::ThrowBomb() {
     m_BombEffect.PlayEffect();
+    BottomGP& board = *BottomGP::Instance();
+    GridGPSlot* cell = board.GetRandomFreeSlot();
+    if (!cell) return;
+
+    // At the depth of the board, since the lane lies behind its earth.
+    const Vec3 start{Vec2(Object().Position()), cell->Object().Position().z};
+    const Handle<GridGPBomb> bomb =
+        m_BombData->m_EntityPrefab.SpawnAt(start, &board.Object())->Object().Get<GridGPBomb>();
+    bomb->SetData(m_BombData);
+    bomb->Attach(cell, false);
+    m_Bombs.push_back(bomb);
+    Run(FlyBomb(bomb));
+}
+
+Routine CombatUnit_BossDevil::FlyBomb(Handle<GridGPBomb> bomb) {
+    const Vec3 from = bomb->Object().LocalPosition();
+    const Vec3 to = BottomGP::Instance()->Object().ToWorld().Inverse().Point(bomb->GetAttachPos());
+    co_await OverGameTime(kBombFlightDuration, [&](float t) {
+        if (bomb) bomb->Object().SetLocalPosition(Slerp(from, to, t));
+    });
+    if (bomb) bomb->PlayCountdown();
 }
 
 void CombatUnit_BossDevil::Die() {
+    for (GridGPBomb* bomb : std::exchange(m_Bombs, {})) {
+        if (bomb) bomb->StopAndDestroy();
+    }
     CombatUnit_Boss::Die();
 }
 

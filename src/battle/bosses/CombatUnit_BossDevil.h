@@ -8,7 +8,6 @@ namespace brindlemar {
 
 class GridGPBomb;
 class GridGPBombData;
-class GridGPSlot;
 
 /// Once in range it stays where it is and plays an endless sequence of phases: a fireball at the hero, a bomb onto the
 /// board, a gang of imps. Its bombs vanish with it.

@@ -85,6 +85,11 @@ TEST_F(ContentTest, InnerReferencesAndHandlersFollowEachCopy) {
     EXPECT_EQ(pair->partner->size, 2);
 }
 
+TEST_F(ContentTest, AParameterMayNameTheComponent) {
+    Write("templates/any.yaml", "{params: {class: ~}, $class: {size: 4}}");
+    EXPECT_TRUE(Spawn("{template: any, with: {class: Gadget}}").Get<Gadget>());
+}
+
 TEST_F(ContentTest, AssetsBuildOnOneAnotherAndLoadByFolder) {
     Write("data/Dishes/base.yaml", "{params: {cost: 0}, type: Dish, cost: $cost, mood: CROSS}");
     Write("data/Dishes/a.yaml", "{base: Dishes/base, with: {cost: 3}, next: Dishes/b}");
