@@ -1,4 +1,6 @@
 #include "app/Types.h"
+#include "foundation/data/bonuses/TimedBonusData.h"
+#include "foundation/data/bonuses/TimedBonusData_Incremental.h"
 #include "foundation/data/cards/CardData_AddGridObject.h"
 #include "foundation/data/cards/CardData_ModifyStats.h"
 #include "foundation/data/cards/CardData_PlaySpell.h"
@@ -41,6 +43,8 @@ void AddDataTypes(TypeRegistry& types) {
     types.Add<EnviroData>();
     types.Add<WorldBalancingData>();
     types.Add<TestingData>();
+    types.Add<TimedBonusData>();
+    types.Add<TimedBonusData_Incremental>();
     types.Add<WeaponData>();
     types.Add<WeaponShardableData>();
     types.Add<GridGPObjectData>();

@@ -3,6 +3,9 @@
 #include "meta/heroes/HeroRoster.h"
 #include "meta/heroes/HeroTab.h"
 #include "meta/heroes/SkillTree.h"
+#include "meta/bonuses/Benedictions.h"
+#include "meta/bonuses/SpeedBonus.h"
+#include "meta/bonuses/TimedBonusManager.h"
 #include "meta/preview/PreviewCamera.h"
 #include "meta/preview/PreviewSetup.h"
 #include "meta/rewards/AdManager.h"
@@ -13,6 +16,9 @@ namespace brindlemar {
 void AddMetaTypes(TypeRegistry& types) {
     types.Add<UpgradeManager>();
     types.Add<AdManager>();
+    types.Add<TimedBonusManager>();
+    types.Add<SpeedBonus>();
+    types.Add<Benedictions>();
     types.Add<PreviewCamera>();
     types.Add<PreviewSetup>();
     types.Add<CharacterManager>();

@@ -6,6 +6,10 @@
 #include "ui/animation/SelfDestroy.h"
 #include "ui/animation/SpriteAnim.h"
 #include "ui/animation/UISpriteAnim.h"
+#include "ui/bonuses/BenedictionButton.h"
+#include "ui/bonuses/BenedictionPopup.h"
+#include "ui/bonuses/BenedictionUI.h"
+#include "ui/bonuses/SpeedButton.h"
 #include "ui/boss/BossIntroView.h"
 #include "ui/boss/BossView.h"
 #include "ui/cards/CardChoiceView.h"
@@ -103,6 +107,10 @@ void AddUiTypes(TypeRegistry& types) {
     types.Add<ResumePopup>();
     types.Add<EndLevelView>();
     types.Add<EndRewardView>();
+    types.Add<SpeedButton>();
+    types.Add<BenedictionButton>();
+    types.Add<BenedictionPopup>();
+    types.Add<BenedictionUI>();
     types.Add<UIBinding>();
     types.Add<PreparationView>();
     types.Add<MenuBackdrop>();

@@ -1,6 +1,7 @@
 #include "foundation/popups/PopupManager.h"
 
 #include "engine/content/Fields.h"
+#include "ui/bonuses/BenedictionPopup.h"
 #include "ui/popups/CurrencyEarnUI.h"
 #include "ui/popups/FeatureUnlockUI.h"
 #include "ui/popups/InfoPopup.h"
@@ -21,6 +22,17 @@ void ShowInfo(std::optional<std::string_view> header, std::string_view descripti
 void PopupManager::Describe(Fields& fields) {
     fields("featureUnlockUIPrefab", m_FeatureUnlockUIPrefab);
     fields("currencyEarnUIPrefab", m_CurrencyEarnUIPrefab);
+}
+
+void PopupManager::RegisterBenedictionPopup(PendingBenedictionPopup pending) {
+    RegisterPopup<BenedictionPopup>(PopupType::BENEDICTION_POPUP, PopupWait::ForClose, [pending] {
+        BenedictionPopup& popup = *BenedictionPopup::Instance();
+        popup.SetHeaderText(pending.m_HeaderText);
+        popup.SetBackColor(pending.m_BackColor);
+        popup.EnableCloseButton(pending.m_EnableCloseButton);
+        popup.EnableNoThanksButton(pending.m_EnableNoThanksButton);
+        popup.Show();
+    });
 }
 
 void PopupManager::RegisterFeatureUnlockPopup(std::string header, std::string description, Sprite icon) {

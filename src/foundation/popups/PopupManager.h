@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/content/Template.h"
+#include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "foundation/SingletonMB.h"
 
@@ -30,6 +31,13 @@ enum class PopupWait { ForClose, No };
 /// Shows popups one after the other, in the order they were asked for.
 class PopupManager : public SingletonMB<PopupManager> {
 public:
+    struct PendingBenedictionPopup {
+        std::string m_HeaderText;
+        Color m_BackColor;
+        bool m_EnableCloseButton;
+        bool m_EnableNoThanksButton;
+    };
+
     void Describe(Fields& fields) override;
 
     /// Queues the view `Popup`. When its turn comes, `show` fills it in and shows it.
@@ -38,6 +46,7 @@ public:
         Enqueue({type, std::move(show), wait == PopupWait::ForClose ? &Popup::onHide : nullptr});
     }
 
+    void RegisterBenedictionPopup(PendingBenedictionPopup pending);
     void RegisterFeatureUnlockPopup(std::string header, std::string description, Sprite icon);
     void RegisterCurrencyEarnPopup(std::string description, Sprite currencyIcon, int amount, Sprite subIcon = {});
 

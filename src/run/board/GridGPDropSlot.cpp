@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "foundation/data/grid/GridGPObjectData.h"
 #include "foundation/remote/FeatureRecords.h"
+#include "meta/bonuses/TimedBonusManager.h"
 #include "run/board/GridManager.h"
 #include "run/pieces/GridGPObject.h"
 
@@ -23,7 +24,8 @@ void GridGPDropSlot::OnWake() {
 void GridGPDropSlot::SetObject(GridGPObject& piece) {
     m_Piece = &piece;
     m_EmptySign->SetActive(false);
-    const bool isRotationOn = RemoteClasses::RotationSystem::GetConfig().enableSystem;
+    const bool isRotationOn =
+        RemoteClasses::RotationSystem::GetConfig().enableSystem && TimedBonusManager::Instance()->IsRotationActive();
     m_RotateContainer->SetActive(isRotationOn && piece.GetData()->m_RotationPrefabs.size() > 1);
 }
 

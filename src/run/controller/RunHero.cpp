@@ -6,6 +6,7 @@
 #include "engine/math/Numbers.h"
 #include "foundation/data/heroes/CharacterData.h"
 #include "foundation/stats/CharacterModifier.h"
+#include "meta/bonuses/TimedBonusManager.h"
 #include "meta/heroes/CharacterManager.h"
 #include "run/cards/CardManager.h"
 #include "run/controller/Campaign.h"
@@ -37,6 +38,7 @@ void RunHero::Equip(const CharacterData& data) {
     for (const auto& modifier : data.m_Modifiers) modifier->Apply(*m_Character, data.GetLevel());
     CardManager::Instance()->InitCards();
     CharacterManager::Instance()->ApplySkills(*m_Character, m_Resume->IsResume());
+    TimedBonusManager::Instance()->ApplyBenedictions(*m_Character);
 }
 
 CombatUnit_Character* RunHero::Character() const {

@@ -4,6 +4,7 @@
 #include "foundation/remote/FeatureRecords.h"
 #include "foundation/sound/SoundManager.h"
 #include "meta/upgrades/UpgradeManager.h"
+#include "ui/bonuses/BenedictionButton.h"
 #include "ui/heroes/PanelUI_Character.h"
 #include "ui/menu/PanelButtonUI.h"
 #include "ui/menu/PanelUI_Combat.h"
@@ -24,6 +25,7 @@ void PreparationView::Describe(Fields& fields) {
     fields("permaCardButton", m_PermaCardButton);
     fields("evolutionButton", m_EvolutionButton);
     fields("shopButton", m_ShopButton);
+    fields("benedictionButton", m_BenedictionButton);
     fields("settingsContainer", m_SettingsContainer);
     fields("leftButtonsContainer", m_LeftButtonsContainer);
     fields("rightButtonsContainer", m_RightButtonsContainer);
@@ -73,6 +75,18 @@ void PreparationView::OnTabButton(Panel panel) {
 void PreparationView::OnSettingsButton() {
     SettingsPopup::Instance()->Show();
     PlayUITap();
+}
+
+void PreparationView::EnableBenedictionButton(bool enabled) {
+    m_BenedictionButton->Object().SetActive(enabled);
+}
+
+void PreparationView::SetBenedictionIcon(int index, Sprite icon) {
+    m_BenedictionButton->SetSpotIcon(index, icon);
+}
+
+void PreparationView::SetBenedictionColor(int index, Color color) {
+    m_BenedictionButton->SetSpotColor(index, color);
 }
 
 void PreparationView::EnableCharacterButton(bool enabled) {

@@ -2,10 +2,13 @@
 
 #include <string_view>
 
+#include "engine/math/Color.h"
+#include "engine/render/Sprite.h"
 #include "foundation/View.h"
 
 namespace brindlemar {
 
+class BenedictionButton;
 class PanelButtonUI;
 class PanelUI;
 class PanelUI_Character;
@@ -35,6 +38,10 @@ public:
     void OnEvolutionButton() { OnTabButton(Panel::EVOLUTION); }
     void OnShopButton() { OnTabButton(Panel::SHOP); }
     void OnSettingsButton();
+
+    void EnableBenedictionButton(bool enabled);
+    void SetBenedictionIcon(int index, Sprite icon);
+    void SetBenedictionColor(int index, Color color);
 
     void EnableCharacterButton(bool enabled);
     void LockCharacterButton(std::string_view text);
@@ -86,6 +93,7 @@ private:
     void OnTabButton(Panel panel);
     void RefreshTab(Panel tab, PanelButtonUI& button, PanelUI* panel) const;
 
+    Handle<BenedictionButton> m_BenedictionButton;
     Handle<SceneObject> m_SettingsContainer;
     Handle<SceneObject> m_LeftButtonsContainer;
     Handle<SceneObject> m_RightButtonsContainer;

@@ -7,6 +7,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "run/GameManager.h"
+#include "ui/bonuses/SpeedButton.h"
 #include "ui/widgets/RVButton.h"
 
 namespace brindlemar {
@@ -22,6 +23,7 @@ void ProgressionView::Describe(Fields& fields) {
     fields("buyButtonCurrencyPrice", m_BuyButtonCurrencyPrice);
     fields("rvButton", m_RVButton);
     fields("chestButton", m_ChestButton);
+    fields("speedButton", m_SpeedButton);
     fields.Handler("OnBuyButton", this, &ProgressionView::OnBuyButton);
     fields.Handler("OnPauseButton", this, &ProgressionView::OnPauseButton);
     fields.Handler("OnChestButton", this, &ProgressionView::OnChestButton);
@@ -67,6 +69,10 @@ void ProgressionView::SetRVButtonLocked(bool isLocked) {
 
 void ProgressionView::EnableChestButton(bool isShown) {
     m_ChestButton->SetActive(isShown);
+}
+
+void ProgressionView::EnableSpeedButton(bool isShown) {
+    m_SpeedButton->Object().SetActive(isShown);
 }
 
 void ProgressionView::OnBuyButton() {

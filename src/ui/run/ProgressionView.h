@@ -11,6 +11,7 @@ class Button;
 class Image;
 class Label;
 class RVButton;
+class SpeedButton;
 
 /// The display of a run: where the level stands, and the buttons under the board.
 class ProgressionView : public View<ProgressionView> {
@@ -27,9 +28,11 @@ public:
     void EnableRVButton(bool isShown);
     void SetRVButtonLocked(bool isLocked);
     void EnableChestButton(bool isShown);
+    void EnableSpeedButton(bool isShown);
 
     Button& GetBuyButton() const { return *m_BuyButton; }
     RVButton& GetRVButton() const { return *m_RVButton; }
+    SpeedButton& GetSpeedButton() const { return *m_SpeedButton; }
 
 private:
     void OnBuyButton();
@@ -45,6 +48,7 @@ private:
     Handle<Label> m_BuyButtonCurrencyPrice;
     Handle<RVButton> m_RVButton;
     Handle<SceneObject> m_ChestButton;
+    Handle<SpeedButton> m_SpeedButton;
 };
 
 }  // namespace brindlemar
