@@ -26,9 +26,10 @@ protected:
 
     void Boot(std::map<std::string, int> progress, std::string remoteConfig = {}) {
         progress.insert({{"TutoTrigger", 1}, {"TutoDone", 1}});
-        m_Game.emplace(Playtest::Settings{.remoteConfig = std::move(remoteConfig), .prepare = [&progress](Preferences& saved) {
-            for (const auto& [key, value] : progress) saved.SetInt(key, value);
-        }});
+        m_Game.emplace(
+            Playtest::Settings{.remoteConfig = std::move(remoteConfig), .prepare = [&progress](Preferences& saved) {
+                                   for (const auto& [key, value] : progress) saved.SetInt(key, value);
+                               }});
         m_Game->Wait(0.5f);
     }
 
@@ -104,7 +105,7 @@ TEST_F(BonusesTest, NeitherButtonShowsBeforeItsLevelOrWithItsSwitchOffYetTheBles
 TEST_F(BonusesTest, TheBlessingsAreAnnouncedOnceThenOpenFromTheMenu) {
     Boot({{"Level", 3}});
     EXPECT_THAT(Texts(), IsSupersetOf({"Blessings", "New unlock!"}));
-    ASSERT_TRUE(Tap("InfoPopup.OnCloseButton"));
+    ASSERT_TRUE(Tap("InfoPopup.OnOkButton"));
     EXPECT_THAT(Texts(), IsSupersetOf({"+20%", "+50%", "+25%", "MAX", "Activated"}));
     ASSERT_TRUE(Tap("BenedictionPopup.OnCloseButton"));
 

@@ -47,7 +47,8 @@ protected:
     }
 
     void Tap(std::string_view handler) {
-        EXPECT_TRUE(m_Game->Tap(handler)) << handler;
+        // The display of the run may hold a covered button of the same kind.
+        EXPECT_TRUE(m_Game->Tap(handler) || m_Game->Tap(handler, 1)) << handler;
         m_Game->Wait(0.4f);
     }
 
@@ -56,6 +57,9 @@ protected:
     static GamePhase Phase() { return FSMManager::Instance()->CurrentPhase(); }
     static int Balance(GameCurrencyType type) { return CurrencyManager::Instance()->GetCurrency(type); }
     static bool Shows(const std::string& view) { return std::ranges::count(Sight::Views(), view) > 0; }
+
+    /// With its blessing.
+    static float LevelReward() { return Game().GetLevel().m_SCReward * Game().GetStat("SCInGameMult"); }
 
     static bool Offers(const std::string& handler) {
         return std::ranges::count(Sight::Buttons(), handler, &Sight::SeenButton::handler) > 0;
@@ -110,7 +114,7 @@ TEST_F(RunTest, APlayerWhoBuysNothingIsRevivedOnceThenLosesAndMultipliesTheRewar
 
     PlayUntil([] { return Phase() == GamePhase::FAILURE || Shows("ReviveView"); });
     ASSERT_EQ(Phase(), GamePhase::FAILURE);
-    const int reward = Game().GetLevel().m_SCReward * Game().GetWaveIndex() / Game().GetWaveCount();
+    const int reward = FloorToInt(LevelReward() * Game().GetWaveIndex() / Game().GetWaveCount());
     ASSERT_GT(reward, 0);
     EXPECT_EQ(Balance(GameCurrencyType::Soft), reward);
     EXPECT_FALSE(SaveManager::Instance()->HasResume());
@@ -143,7 +147,7 @@ TEST_F(RunTest, AnUnansweredReviveRunsOutAndLateKillsChangeNothing) {
 TEST_F(RunTest, QuittingNeedsAConfirmationAndPaysForTheWavesCleared) {
     StartRun();
     SkipToWave(2);
-    const int reward = Game().GetLevel().m_SCReward * 2 / 5;
+    const int reward = FloorToInt(LevelReward() * 2 / 5);
     Tap("ProgressionView.OnPauseButton");
     EXPECT_EQ(Time::Scale(), 0);
     Tap("PauseView.OnQuitButton");
@@ -170,7 +174,7 @@ TEST_F(RunTest, AWinOpensTheNextLevelOnceEvenIfTheHeroFellWithTheLastEnemy) {
     EXPECT_EQ(Phase(), GamePhase::SUCCESS);
     EXPECT_FALSE(Shows("ReviveView"));
     EXPECT_THAT(EndReasons(), ElementsAre("END_WAVE", "END_WAVE", "END_WAVE", "END_WAVE", "WIN"));
-    EXPECT_EQ(Balance(GameCurrencyType::Soft), Game().GetLevel().m_SCReward);
+    EXPECT_EQ(Balance(GameCurrencyType::Soft), RoundToInt(LevelReward()));
     Tap("EndRewardView.OnContinueButton");
     EXPECT_EQ(Game().GetLevelIndex(), 1);
     EXPECT_EQ(SaveManager::Instance()->GetAttemptCount(), 0);

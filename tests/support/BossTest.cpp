@@ -31,7 +31,8 @@ void BossTest::Meet(std::string_view boss, Setup setup) {
             R"({{"BossFights": {{"enableSystem": true}}, "ReviveConditions": {{"maxReviveCountByRun": {}}}}})",
             setup.revives),
         .prepare = [level = LevelOf(boss)](Preferences& saved) {
-            for (const char* flag : {"TutoTrigger", "TutoDone", "Resume"}) saved.SetInt(flag, 1);
+            for (const char* flag : {"TutoTrigger", "TutoDone", "Resume", "TimedBonus_IncrementalTimedBonuses_Unlock"})
+                saved.SetInt(flag, 1);
             saved.SetInt("Level", level);
             saved.SetInt("Resume_Level", level);
             saved.SetInt("Resume_Wave", kLastWave);
