@@ -10,7 +10,6 @@ namespace {
 /// included. `timesRealTime` counts only the game time of the run itself.
 void PlayARunWithoutDrawing(benchmark::State& state) {
     const auto prepare = [](Preferences& saved) {
-        for (const char* key : {"TutoTrigger", "TutoDone"}) saved.SetInt(key, 1);
         saved.SetInt("Level", 7);
         saved.SetInt("Character_stone_Life", 10);
         for (const std::string weapon : {"t1-axe", "t2-spear", "t3-volcano-axe"}) {

@@ -14,11 +14,6 @@ namespace {
 
 using testing::IsEmpty;
 
-void SkipTutorial(Preferences& saved) {
-    saved.SetInt("TutoTrigger", 1);
-    saved.SetInt("TutoDone", 1);
-}
-
 /// Under the board's old rules and under the new ones.
 class BothRulesTest : public testing::TestWithParam<bool> {
 protected:
@@ -30,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, BothRulesTest, testing::Bool(), [](auto test) { 
 TEST_P(BothRulesTest, ATidyPlayerWinsTheFirstLevelFromAFreshSave) {
     int wins = 0;
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
-        Playtest game({.remoteConfig = Rules(), .seed = seed});
+        Playtest game({.remoteConfig = Rules(), .seed = seed, .playsTutorial = true});
         wins += PlayRun(game).outcome == Outcome::Won;
         EXPECT_EQ(CurrentPhase(), GamePhase::PREPARATION) << seed;
         EXPECT_THAT(game.TakeErrors(), IsEmpty()) << seed;
@@ -39,14 +34,14 @@ TEST_P(BothRulesTest, ATidyPlayerWinsTheFirstLevelFromAFreshSave) {
 }
 
 TEST_P(BothRulesTest, AMonkeyBreaksNothing) {
-    Playtest game({.remoteConfig = Rules()});
+    Playtest game({.remoteConfig = Rules(), .playsTutorial = true});
     EXPECT_TRUE(PlayLikeAMonkey(game, 300));
     EXPECT_NE(PlayRun(game).outcome, Outcome::Stuck);
     EXPECT_THAT(game.TakeErrors(), IsEmpty());
 }
 
 TEST(BotTest, TheRewardOfAWinBuysAWeaponLevelThatTheNextRunFightsWith) {
-    Playtest game({.prepare = SkipTutorial});
+    Playtest game;
     const auto damage = [] { return GameManager::Instance()->GetCharacter()->GetWeapons()[0]->GetStat("Damage"); };
     ASSERT_EQ(PlayRun(game, 1).outcome, Outcome::Stopped);
     const float before = damage();
@@ -62,7 +57,7 @@ TEST(BotTest, TheRewardOfAWinBuysAWeaponLevelThatTheNextRunFightsWith) {
 }
 
 TEST(BotTest, ItStopsAtAWaveGetsOutOfAPauseAndReportsAGameThatStandsStill) {
-    Playtest game({.prepare = SkipTutorial});
+    Playtest game;
     const Json stopped = Command::Run(game, "play 2");
     EXPECT_EQ(stopped["outcome"], "stopped");
     EXPECT_EQ(stopped["wave"], 2);

@@ -27,9 +27,9 @@ Cells CellAt(Vec2i coords) {
     return isInside ? Cells{1} << (coords.y * kRowBits + coords.x) : 0;
 }
 
-Cells CellsOf(const GridGPObject& piece) {
+Cells CellsOf(const GridGPEntity& entity) {
     Cells cells = 0;
-    for (const GridGPBlock* block : piece.GetAllBlocks()) {
+    for (const GridGPBlock* block : entity.GetAllBlocks()) {
         if (block->GetSlot()) cells |= CellAt(block->GetSlot()->GetCoords());
     }
     return cells;
@@ -103,6 +103,13 @@ std::size_t BoardModel::Fingerprint() {
 Vec2i BoardModel::FirstCell(Cells cells) {
     const int bit = std::countr_zero(cells);
     return {bit % kRowBits, bit / kRowBits};
+}
+
+BoardModel BoardModel::Without(const GridGPEntity& obstacle) const {
+    BoardModel wider = *this;
+    wider.openCells |= CellsOf(obstacle);
+    for (Piece& piece : wider.pieces) piece.places = wider.PlacesFor(piece.object->GetShape());
+    return wider;
 }
 
 std::vector<Cells> BoardModel::PlacesFor(const BlockShape& shape) const {

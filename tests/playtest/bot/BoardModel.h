@@ -9,6 +9,7 @@
 namespace brindlemar {
 
 class BlockShape;
+class GridGPEntity;
 class GridGPObject;
 
 /// A set of the board's cells, one bit each, row by row. No cell at all stands for the reserve.
@@ -40,6 +41,8 @@ struct BoardModel {
     /// Where the main block lies.
     static Vec2i FirstCell(Cells cells);
 
+    /// The same board with the obstacle's cells open.
+    BoardModel Without(const GridGPEntity& obstacle) const;
     std::vector<Cells> PlacesFor(const BlockShape& shape) const;
     /// The damage per second that the pieces add when they lie like that.
     float Power(const Layout& candidate) const;

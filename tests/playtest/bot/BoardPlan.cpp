@@ -3,6 +3,9 @@
 #include "engine/math/Numbers.h"
 #include "foundation/data/grid/GridGPObjectData.h"
 #include "playtest/bot/LayoutSearch.h"
+#include "run/blockers/GridGPBlocker.h"
+#include "run/board/BottomGP.h"
+#include "foundation/data/grid/GridGPBlockerData.h"
 #include "run/board/MergeRules.h"
 #include "run/pieces/GridGPObject.h"
 
@@ -13,6 +16,7 @@ using Kind = Move::Kind;
 
 /// A merge makes room, which is worth a little power.
 constexpr float kPowerKeptByAMerge = 0.85f;
+constexpr float kGainWorthABlocker = 1.1f;
 
 bool IsWorthMerging(const BoardModel& board, int dragged, int target) {
     BoardModel merged = board;
@@ -108,6 +112,16 @@ BoardPlan PlanSale(const BoardModel& board) {
         if (!board.layout[i] && (!weakest || board.pieces[i].bullets < weakest->bullets)) weakest = &board.pieces[i];
     }
     return weakest ? BoardPlan{{Kind::Sell, weakest->object}} : BoardPlan{};
+}
+
+GridGPBlocker* FindBlockerInTheWay(const BoardModel& board) {
+    std::vector<GridGPBlocker*> blockers = BottomGP::Instance()->Object().GetAllBelow<GridGPBlocker>();
+    std::ranges::stable_sort(blockers, {}, [](GridGPBlocker* blocker) { return blocker->GetData()->GetUnlockPrice(); });
+    for (GridGPBlocker* blocker : blockers) {
+        const BoardModel wider = board.Without(*blocker);
+        if (wider.Power(FindBetterLayout(wider)) > board.Power(board.layout) * kGainWorthABlocker) return blocker;
+    }
+    return nullptr;
 }
 
 }  // namespace brindlemar

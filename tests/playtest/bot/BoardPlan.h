@@ -6,6 +6,8 @@
 
 namespace brindlemar {
 
+class GridGPBlocker;
+
 /// One drag of a piece.
 struct Move {
     enum class Kind { Place, Park, Merge, Sell };
@@ -26,5 +28,7 @@ BoardPlan PlanMerge(const BoardModel& board);
 BoardPlan PlanLayout(const BoardModel& board);
 /// Sells the weakest piece of a full reserve.
 BoardPlan PlanSale(const BoardModel& board);
+/// The cheapest blocker whose cells the pieces at hand could make good use of; none when there is no such.
+GridGPBlocker* FindBlockerInTheWay(const BoardModel& board);
 
 }  // namespace brindlemar

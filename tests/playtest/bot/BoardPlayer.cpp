@@ -1,6 +1,9 @@
 #include "playtest/bot/BoardPlayer.h"
 
 #include "engine/widgets/Pointer.h"
+#include "foundation/data/grid/GridGPBlockerData.h"
+#include "foundation/wallet/CurrencyManager.h"
+#include "run/blockers/GridGPBlocker.h"
 #include "playtest/BoardSight.h"
 #include "playtest/Playtest.h"
 #include "run/board/BottomGP.h"
@@ -11,8 +14,7 @@
 namespace brindlemar {
 namespace {
 
-BoardPlan Think() {
-    const BoardModel board = BoardModel::Read();
+BoardPlan Think(const BoardModel& board) {
     for (const auto planner : {PlanMerge, PlanLayout, PlanSale}) {
         if (BoardPlan plan = planner(board); !plan.empty()) return plan;
     }
@@ -31,10 +33,14 @@ Vec2 Destination(const Move& move) {
     return Sight::PointOf(board.GetSellingZone());
 }
 
+bool IsCovered(Vec2 point) {
+    return Pointer::WidgetAt(Playtest::FlipY(point)) != nullptr;
+}
+
 bool IsPossible(const Move& move) {
     if (move.kind == Move::Kind::Park && !BottomGP::Instance()->CanAddGridObject()) return false;
     if (!move.piece || (move.kind == Move::Kind::Merge && !move.partner)) return false;
-    return !Pointer::WidgetAt(Playtest::FlipY(GripOf(*move.piece)));
+    return !IsCovered(GripOf(*move.piece));
 }
 
 }  // namespace
@@ -44,9 +50,13 @@ bool BoardPlayer::Act() {
         m_Plan.clear();
         m_IsSettled = false;
     }
-    if (m_Plan.empty() && !m_IsSettled) m_Plan = Think();
-    m_IsSettled = m_Plan.empty();
-    if (m_IsSettled) return false;
+    if (m_Plan.empty() && !m_IsSettled) {
+        const BoardModel board = BoardModel::Read();
+        m_Plan = Think(board);
+        m_IsSettled = m_Plan.empty();
+        m_WantedBlocker = m_IsSettled ? FindBlockerInTheWay(board) : nullptr;
+    }
+    if (m_IsSettled) return OpenBlocker();
 
     const Move move = m_Plan.front();
     m_Plan.pop_front();
@@ -59,6 +69,15 @@ bool BoardPlayer::Perform(const Move& move) {
     if (!IsPossible(move)) return false;
     m_Game.Drag(GripOf(*move.piece), Destination(move));
     return NoticeChange();
+}
+
+bool BoardPlayer::OpenBlocker() {
+    if (!m_WantedBlocker) return false;
+    const int price = m_WantedBlocker->GetData()->GetUnlockPrice();
+    const Vec2 point = Sight::PointOf(*m_WantedBlocker);
+    if (!CurrencyManager::Instance()->HasCurrency(GameCurrencyType::InLevel, price) || IsCovered(point)) return false;
+    m_Game.Tap(point);
+    return true;
 }
 
 bool BoardPlayer::NoticeChange() {

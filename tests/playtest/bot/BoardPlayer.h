@@ -6,16 +6,19 @@ namespace brindlemar {
 
 class Playtest;
 
-/// The bot's hand on the board: it merges, lays out and sells pieces, and thinks only when the board has changed.
+/// The bot's hand on the board: it merges, lays out and sells pieces, opens blockers, and thinks only when the board has changed.
 class BoardPlayer {
 public:
     explicit BoardPlayer(Playtest& game) : m_Game(game) {}
 
-    /// Makes one drag; false when the board is as good as it can make it, or does not answer.
+    /// Makes one move; false when the board is as good as it can make it, or does not answer.
     bool Act();
+    /// Whether the silver is wanted for a blocker rather than for another piece.
+    bool IsSaving() const { return m_WantedBlocker != nullptr; }
 
 private:
     bool Perform(const Move& move);
+    bool OpenBlocker();
     bool NoticeChange();
 
     Playtest& m_Game;
@@ -23,6 +26,7 @@ private:
     /// The board that `m_Plan` goes on from.
     std::size_t m_Fingerprint = 0;
     bool m_IsSettled = false;
+    Handle<GridGPBlocker> m_WantedBlocker;
 };
 
 }  // namespace brindlemar

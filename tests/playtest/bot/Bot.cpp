@@ -72,7 +72,7 @@ private:
         if (CurrentPhase() != GamePhase::GAME)
             return buttons.Tap("PanelUI_Combat.OnPlayButton") || buttons.Tap("PreparationView.OnCombatButton");
         if (buttons.Has("CardUI.OnSelect")) return PickCard(m_Game);
-        return m_Board.Act() || buttons.Tap("ProgressionView.OnBuyButton") ||
+        return m_Board.Act() || (!m_Board.IsSaving() && buttons.Tap("ProgressionView.OnBuyButton")) ||
                buttons.Tap("ProgressionView.OnChestButton");
     }
 

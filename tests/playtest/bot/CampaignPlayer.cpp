@@ -23,6 +23,7 @@ void RunErrands(Playtest& game, const std::vector<RunReport>& runs) {
     if (CurrentPhase() != GamePhase::PREPARATION) return;
     Evolve(hand);
     BuyUpgrades(hand, ExpectedIncome(runs));
+    EquipBestWeapons(hand);
     TrainHero(hand);
 }
 

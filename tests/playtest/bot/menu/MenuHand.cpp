@@ -55,6 +55,12 @@ bool MenuHand::OpenTab(std::string_view handler) {
     return Tap(handler);
 }
 
+bool MenuHand::OpenUpgrades() {
+    if (!OpenTab("PreparationView.OnUpgradeButton")) return false;
+    Tap("PanelUI_Upgrade.OnUpgradeSubPanelButton");
+    return true;
+}
+
 bool MenuHand::Press(Pressable& button) {
     const Handle<Pressable> target = &button;
     if (!target->IsUsable()) return false;

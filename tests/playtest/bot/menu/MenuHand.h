@@ -25,6 +25,8 @@ public:
     void ClosePopups();
     /// Closes the popups first. A tab that is locked or hidden gives false.
     bool OpenTab(std::string_view handler);
+    /// The weapons' side of the upgrade tab.
+    bool OpenUpgrades();
 
 private:
     bool Press(Pressable& button);

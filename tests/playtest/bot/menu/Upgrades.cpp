@@ -101,12 +101,6 @@ bool BuyOne(MenuHand& hand, int income) {
     return hand.Tap("SubPanelUI_WeaponShardable.OnWeaponShardableNormalInvokeButton");
 }
 
-bool OpenUpgrades(MenuHand& hand) {
-    if (!hand.OpenTab("PreparationView.OnUpgradeButton")) return false;
-    hand.Tap("PanelUI_Upgrade.OnUpgradeSubPanelButton");
-    return true;
-}
-
 }  // namespace
 
 void Evolve(MenuHand& hand) {
@@ -119,7 +113,7 @@ void Evolve(MenuHand& hand) {
 }
 
 void BuyUpgrades(MenuHand& hand, int income) {
-    if (!OpenUpgrades(hand)) return;
+    if (!hand.OpenUpgrades()) return;
     while (hand.Tap("SubPanelUI_WeaponShardable.OnWeaponShardablePremiumInvokeButton")) hand.ClosePopups();
     if (IsSavingToEvolve(income)) return;
     for (int coins = Coins(); BuyOne(hand, income) && Coins() < coins; coins = Coins()) hand.ClosePopups();
