@@ -5,6 +5,7 @@
 #include "playtest/Command.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/bot/Buttons.h"
+#include "playtest/bot/LayoutSearch.h"
 #include "playtest/bot/Monkey.h"
 #include "playtest/bot/Progress.h"
 #include "run/GameManager.h"
@@ -38,6 +39,21 @@ TEST_P(BothRulesTest, AMonkeyBreaksNothing) {
     EXPECT_TRUE(PlayLikeAMonkey(game, 300));
     EXPECT_NE(PlayRun(game).outcome, Outcome::Stuck);
     EXPECT_THAT(game.TakeErrors(), IsEmpty());
+}
+
+TEST(BotTest, ItTakesAChainApartToShareATallPieceBetweenTwoWeapons) {
+    // Two rows of three cells, with a weapon at the start of each.
+    constexpr Cells kTop = 1;
+    constexpr Cells kBottom = 1 << 8;
+    constexpr Cells kColumn = kTop | kBottom;
+    const std::vector<Cells> anyCell{kTop, kTop << 1, kTop << 2, kBottom, kBottom << 1, kBottom << 2};
+    const BoardModel board{.weapons = {{kTop, 1}, {kBottom, 3}},
+                           .pieces = {{.places = anyCell, .bullets = 4},
+                                      {.places = anyCell, .bullets = 1},
+                                      {.places = {kColumn, kColumn << 1, kColumn << 2}, .bullets = 2}},
+                           .layout = {kTop, kTop << 1, 0}};
+    EXPECT_EQ(board.Power(board.layout), 5);
+    EXPECT_EQ(board.Power(FindBetterLayout(board)), (4 + 1 + 2) * (1 + 3));
 }
 
 TEST(BotTest, TheRewardOfAWinBuysAWeaponLevelThatTheNextRunFightsWith) {

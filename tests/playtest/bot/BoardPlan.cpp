@@ -1,11 +1,11 @@
 #include "playtest/bot/BoardPlan.h"
 
 #include "engine/math/Numbers.h"
+#include "foundation/data/grid/GridGPBlockerData.h"
 #include "foundation/data/grid/GridGPObjectData.h"
 #include "playtest/bot/LayoutSearch.h"
 #include "run/blockers/GridGPBlocker.h"
 #include "run/board/BottomGP.h"
-#include "foundation/data/grid/GridGPBlockerData.h"
 #include "run/board/MergeRules.h"
 #include "run/pieces/GridGPObject.h"
 

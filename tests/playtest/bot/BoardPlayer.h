@@ -6,7 +6,8 @@ namespace brindlemar {
 
 class Playtest;
 
-/// The bot's hand on the board: it merges, lays out and sells pieces, opens blockers, and thinks only when the board has changed.
+/// The bot's hand on the board: it merges, lays out and sells pieces, opens blockers, and thinks only when the board
+/// has changed.
 class BoardPlayer {
 public:
     explicit BoardPlayer(Playtest& game) : m_Game(game) {}
