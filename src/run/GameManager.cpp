@@ -5,12 +5,15 @@
 #include "foundation/data/worlds/LevelData.h"
 #include "foundation/localization/Texts.h"
 #include "foundation/pools/PoolingManager.h"
+#include "foundation/popups/PopupManager.h"
 #include "foundation/remote/BalancingRecords.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/sound/SoundManager.h"
+#include "meta/upgrades/UpgradeManager.h"
 #include "platform/Log.h"
 #include "run/FSMManager.h"
 #include "run/board/BottomGP.h"
+#include "run/controller/AgeEnding.h"
 #include "run/controller/Campaign.h"
 #include "run/controller/GamePause.h"
 #include "run/controller/GameStats.h"
@@ -26,6 +29,7 @@
 #include "run/waves/ChestStop.h"
 #include "run/waves/EnemySpawner.h"
 #include "run/waves/WaveDirector.h"
+#include "ui/evolution/EvolutionTimelinePopup.h"
 #include "ui/run/ProgressionView.h"
 
 namespace brindlemar {
@@ -167,8 +171,23 @@ int GameManager::GetMaxWorldCount() const {
     return m_Campaign->MaxWorldCount();
 }
 
+bool GameManager::IsLastAge() const {
+    return m_Campaign->IsLastAge();
+}
+
 int GameManager::ComputeWaveCount(int timeline, int world, int levelIndex, const LevelData& level) const {
     return m_Campaign->ComputeWaveCount(timeline, world, levelIndex, level);
+}
+
+void GameManager::Evolve(int ageHCReward, int timelineHCReward) {
+    PopupManager::Instance()->RegisterPopup<EvolutionTimelinePopup>(
+        PopupType::EVOLVE, PopupWait::ForClose, [] { UpgradeManager::Instance()->PlayEvolveAnim(); });
+    const int levelReached = GetLastLevelIndex();
+    EndAge(*m_Campaign, ageHCReward, timelineHCReward);
+    RunAnalytics::SetMenuContext(m_Campaign->Position(), SaveManager::Instance()->GetAttemptCount());
+    RefreshUILevel();
+    LoadEnviro();
+    onEvolve.Raise(GetTimelineIndex(), GetWorldIndex(), levelReached);
 }
 
 void GameManager::OnPrevLevelButton() {

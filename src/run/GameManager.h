@@ -68,8 +68,11 @@ public:
     int GetTimelineMaxWorldCount(int timeline) const;
     int GetTimelineMaxWorldCount() const;
     int GetMaxWorldCount() const;
+    bool IsLastAge() const;
     int ComputeWaveCount(int timeline, int world, int levelIndex, const LevelData& level) const;
 
+    /// Leaves the age for the next one, or for the next timeline. The caller has charged the price.
+    void Evolve(int ageHCReward, int timelineHCReward);
     void OnPrevLevelButton();
     void OnNextLevelButton();
     void RefreshUILevel();

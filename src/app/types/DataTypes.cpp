@@ -12,6 +12,8 @@
 #include "foundation/data/grid/GridSlotSetupData.h"
 #include "foundation/data/heroes/CharacterData.h"
 #include "foundation/data/heroes/CharacterSkillData.h"
+#include "foundation/data/permacards/PermaCardData_ModifyStat.h"
+#include "foundation/data/permacards/PermaCardData_OverrideGlobalStat.h"
 #include "foundation/data/weapons/WeaponData.h"
 #include "foundation/data/weapons/WeaponShardableData.h"
 #include "foundation/data/worlds/EnemyData.h"
@@ -27,6 +29,8 @@ namespace brindlemar {
 
 void AddDataTypes(TypeRegistry& types) {
     types.Add<CardData_AddGridObject>();
+    types.Add<PermaCardData_ModifyStat>();
+    types.Add<PermaCardData_OverrideGlobalStat>();
     types.Add<CardData_ModifyStats>();
     types.Add<CardData_PlaySpell>();
     types.Add<DeckData>();

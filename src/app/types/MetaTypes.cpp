@@ -6,6 +6,12 @@
 #include "meta/heroes/HeroRoster.h"
 #include "meta/heroes/HeroTab.h"
 #include "meta/heroes/SkillTree.h"
+#include "meta/evolution/Evolution.h"
+#include "meta/evolution/EvolutionTimeline.h"
+#include "meta/permacards/PermaCardChests.h"
+#include "meta/permacards/PermaCardCollection.h"
+#include "meta/permacards/PermaCardManager.h"
+#include "meta/permacards/PermaCardSlots.h"
 #include "meta/preview/PreviewCamera.h"
 #include "meta/preview/PreviewSetup.h"
 #include "meta/rewards/AdManager.h"
@@ -15,6 +21,12 @@ namespace brindlemar {
 
 void AddMetaTypes(TypeRegistry& types) {
     types.Add<UpgradeManager>();
+    types.Add<Evolution>();
+    types.Add<EvolutionTimeline>();
+    types.Add<PermaCardManager>();
+    types.Add<PermaCardCollection>();
+    types.Add<PermaCardSlots>();
+    types.Add<PermaCardChests>();
     types.Add<AdManager>();
     types.Add<TimedBonusManager>();
     types.Add<SpeedBonus>();

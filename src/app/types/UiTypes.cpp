@@ -25,6 +25,11 @@
 #include "ui/heroes/CharacterUI.h"
 #include "ui/heroes/FakeCharacterUI.h"
 #include "ui/heroes/PanelUI_Character.h"
+#include "ui/evolution/AgeUI.h"
+#include "ui/evolution/EvolutionOfferUI.h"
+#include "ui/evolution/EvolutionTimelinePopup.h"
+#include "ui/evolution/PanelUI_Evolution.h"
+#include "ui/evolution/SubPanelUI_Evolution.h"
 #include "ui/language/LanguagePopUp.h"
 #include "ui/language/LanguageSelectionButton.h"
 #include "ui/menu/MenuBackdrop.h"
@@ -32,6 +37,14 @@
 #include "ui/menu/PanelButtonUI_Selection.h"
 #include "ui/menu/PanelUI_Combat.h"
 #include "ui/menu/PreparationView.h"
+#include "ui/permacards/PanelUI_PermaCard.h"
+#include "ui/permacards/PermaCardActiveSlotUI.h"
+#include "ui/permacards/PermaCardFace.h"
+#include "ui/permacards/PermaCardPopup.h"
+#include "ui/permacards/PermaCardSlotUI.h"
+#include "ui/permacards/PermaCardUI.h"
+#include "ui/permacards/PermaCardUnlockUI.h"
+#include "ui/permacards/PermaCardUnlockView.h"
 #include "ui/popups/CurrencyEarnUI.h"
 #include "ui/popups/FeatureUnlockUI.h"
 #include "ui/popups/InfoPopup.h"
@@ -66,6 +79,19 @@ namespace brindlemar {
 
 void AddUiTypes(TypeRegistry& types) {
     types.Add<PulseAnimUI>();
+    types.Add<AgeUI>();
+    types.Add<EvolutionOfferUI>();
+    types.Add<EvolutionTimelinePopup>();
+    types.Add<PanelUI_Evolution>();
+    types.Add<SubPanelUI_Evolution>();
+    types.Add<PanelUI_PermaCard>();
+    types.Add<PermaCardActiveSlotUI>();
+    types.Add<PermaCardFace>();
+    types.Add<PermaCardPopup>();
+    types.Add<PermaCardSlotUI>();
+    types.Add<PermaCardUI>();
+    types.Add<PermaCardUnlockUI>();
+    types.Add<PermaCardUnlockView>();
     types.Add<UISpriteAnim>();
     types.Add<SpriteAnim>();
     types.Add<PanEffect>();

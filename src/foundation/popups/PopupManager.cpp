@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "ui/bonuses/BenedictionPopup.h"
+#include "ui/permacards/PermaCardUnlockUI.h"
 #include "ui/popups/CurrencyEarnUI.h"
 #include "ui/popups/FeatureUnlockUI.h"
 #include "ui/popups/InfoPopup.h"
@@ -21,6 +22,8 @@ void ShowInfo(std::optional<std::string_view> header, std::string_view descripti
 
 void PopupManager::Describe(Fields& fields) {
     fields("featureUnlockUIPrefab", m_FeatureUnlockUIPrefab);
+    fields("permaCardUnlockUIPrefab", m_PermaCardUnlockUIPrefab);
+    fields("permaCardUnlockUIOffset", m_PermaCardUnlockUIOffset);
     fields("currencyEarnUIPrefab", m_CurrencyEarnUIPrefab);
 }
 
@@ -38,6 +41,14 @@ void PopupManager::RegisterBenedictionPopup(PendingBenedictionPopup pending) {
 void PopupManager::RegisterFeatureUnlockPopup(std::string header, std::string description, Sprite icon) {
     RegisterPopup<InfoPopup>(PopupType::FEATURE_UNLOCK, PopupWait::ForClose, [=, this] {
         InfoPopup::Instance()->SetContent(m_FeatureUnlockUIPrefab)->Init(icon);
+        ShowInfo(header, description);
+    });
+}
+
+void PopupManager::RegisterPermaCardUnlockPopup(std::string header, std::string description,
+                                                const PermaCardData& card) {
+    RegisterPopup<InfoPopup>(PopupType::CARD_UNLOCK, PopupWait::ForClose, [=, this, &card] {
+        InfoPopup::Instance()->SetContent(m_PermaCardUnlockUIPrefab, m_PermaCardUnlockUIOffset)->Init(card);
         ShowInfo(header, description);
     });
 }

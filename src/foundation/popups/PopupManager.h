@@ -13,6 +13,8 @@ namespace brindlemar {
 
 class CurrencyEarnUI;
 class FeatureUnlockUI;
+class PermaCardData;
+class PermaCardUnlockUI;
 
 enum class PopupType {
     FEATURE_UNLOCK,
@@ -48,6 +50,7 @@ public:
 
     void RegisterBenedictionPopup(PendingBenedictionPopup pending);
     void RegisterFeatureUnlockPopup(std::string header, std::string description, Sprite icon);
+    void RegisterPermaCardUnlockPopup(std::string header, std::string description, const PermaCardData& card);
     void RegisterCurrencyEarnPopup(std::string description, Sprite currencyIcon, int amount, Sprite subIcon = {});
 
     bool IsDisplayingPopup() const { return !m_PendingPopups.empty(); }
@@ -74,6 +77,8 @@ private:
     void MoveToNextPopup();
 
     Template<FeatureUnlockUI> m_FeatureUnlockUIPrefab;
+    Template<PermaCardUnlockUI> m_PermaCardUnlockUIPrefab;
+    Vec2 m_PermaCardUnlockUIOffset;
     Template<CurrencyEarnUI> m_CurrencyEarnUIPrefab;
     /// The one on display stays at the front.
     std::deque<PendingPopup> m_PendingPopups;

@@ -16,6 +16,7 @@ class PermaCardChests;
 class PermaCardCollection;
 class PermaCardData;
 class PermaCardSlots;
+enum class GameCurrencyType;
 
 /// Owns the permanent cards: collected between runs, equipped on a few slots, at work in every run. It is the front
 /// of the collection, the slots and the chests beside it, and keeps the gate of the whole feature.
@@ -55,9 +56,11 @@ public:
 private:
     void OnWake() override;
     void OnStart() override;
-    void RefreshGate() const;
+    void InitTab() const;
+    void InitInventory() const;
+    void OnEvolve() const;
+    void OnCurrencyChanged(GameCurrencyType type) const;
     void GiveCards(const std::vector<const PermaCardData*>& cards);
-    void RefreshPrices() const;
     void RefreshCards() const;
 
     FeatureUnlock m_FeatureUnlock;

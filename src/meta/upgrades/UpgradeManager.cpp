@@ -3,6 +3,8 @@
 #include "engine/content/Fields.h"
 #include "foundation/data/weapons/WeaponData.h"
 #include "foundation/wallet/CurrencyManager.h"
+#include "meta/evolution/Evolution.h"
+#include "meta/evolution/EvolutionTimeline.h"
 #include "meta/upgrades/FixedWeapons.h"
 #include "meta/upgrades/LifeUpgrade.h"
 #include "run/GameManager.h"
@@ -15,6 +17,8 @@ UpgradeManager::UpgradeManager() = default;
 UpgradeManager::~UpgradeManager() = default;
 
 void UpgradeManager::Describe(Fields& fields) {
+    fields("evolution", m_Evolution);
+    fields("evolutionTimeline", m_EvolutionTimeline);
     fields.Required("weaponShardableUnlock", m_WeaponShardableUnlock);
     fields.Required("tierColors", m_TierColors);
     fields("defaultTierColor", m_DefaultTierColor);

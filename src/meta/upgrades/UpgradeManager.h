@@ -11,6 +11,8 @@
 
 namespace brindlemar {
 
+class Evolution;
+class EvolutionTimeline;
 class PanelUI_Upgrade;
 class ShardableWeapons;
 class VariantWeapons;
@@ -81,6 +83,12 @@ public:
 
     /// What it costs to leave the current age.
     int GetEvolvePrice() const;
+    Sprite GetTimelineIcon(int timeline) const;
+    /// After the last age, that of the timeline.
+    Sprite GetNextAgeIcon() const;
+    void OnUIEvolveButton();
+    void OnUIEvolvePopupButton();
+    void PlayEvolveAnim();
 
     /// Builds the upgrade tab for the current world.
     void InitUpgrades();
@@ -101,6 +109,8 @@ private:
     ShardableWeapons& Shardables() const;
     VariantWeapons& Variants() const;
 
+    Handle<Evolution> m_Evolution;
+    Handle<EvolutionTimeline> m_EvolutionTimeline;
     FeatureUnlock m_WeaponShardableUnlock;
     std::vector<Color> m_TierColors;
     Color m_DefaultTierColor;

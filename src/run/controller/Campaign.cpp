@@ -48,14 +48,29 @@ void Campaign::SaveWin() const {
     }
 }
 
+void Campaign::EnterNextAge() {
+    SaveManager& save = *SaveManager::Instance();
+    if (IsLastAge()) {
+        save.SetTimeline(SaturatingAdd(m_TimelineIndex, 1));
+        save.SetWorld(0);
+    } else {
+        save.SetWorld(m_WorldIndex + 1);
+        if (save.GetWorld() > save.GetMaxReachedWorld()) save.SetMaxReachedWorld(save.GetWorld());
+    }
+    save.SetLevel(0);
+    save.SetLastLevelWon(false);
+    LoadSavedPosition();
+}
+
 int Campaign::WorldCountOf(int timeline) const {
-    return std::max(ClampedAt(RemoteClasses::TimelineBalancing::GetConfig().worldCounts, timeline), m_WorldIndex + 1);
+    const int count = ClampedAt(RemoteClasses::TimelineBalancing::GetConfig().worldCounts, timeline);
+    return std::clamp(count, m_WorldIndex + 1, Count(m_Worlds));
 }
 
 int Campaign::MaxWorldCount() const {
     int most = m_WorldIndex + 1;
     for (const int count : RemoteClasses::TimelineBalancing::GetConfig().worldCounts) most = std::max(most, count);
-    return most;
+    return std::min(most, Count(m_Worlds));
 }
 
 int Campaign::ComputeWaveCount(int timeline, int world, int levelIndex, const LevelData& level) const {

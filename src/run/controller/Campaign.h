@@ -19,19 +19,22 @@ public:
     void SelectLevel(int levelIndex) { m_LevelIndex = levelIndex; }
     /// Opens the next level, unless the one just won was a replay.
     void SaveWin() const;
+    /// Goes to the first level of the next age, or of the next timeline after the last one, and saves that.
+    void EnterNextAge();
 
     int TimelineIndex() const { return m_TimelineIndex; }
     int WorldIndex() const { return m_WorldIndex; }
     int LevelIndex() const { return m_LevelIndex; }
     int LastLevelIndex() const { return m_LastLevelIndex; }
     TrackedPosition Position() const { return {m_TimelineIndex, m_WorldIndex, m_LevelIndex, m_LastLevelIndex}; }
+    bool IsLastAge() const { return m_WorldIndex >= WorldCountOf(m_TimelineIndex) - 1; }
     bool IsVeryFirstLevel() const { return m_TimelineIndex == 0 && m_WorldIndex == 0 && m_LevelIndex == 0; }
 
     const std::vector<const WorldData*>& Worlds() const { return m_Worlds; }
     const WorldData& World() const { return m_World; }
     const LevelData& Level() const { return m_World.m_Levels.at(m_LevelIndex); }
 
-    /// Both counts include the current world, whatever the remote configuration says.
+    /// Both counts include the current world and none that does not exist, whatever the remote configuration says.
     int WorldCountOf(int timeline) const;
     int MaxWorldCount() const;
 

@@ -10,6 +10,7 @@
 #include "foundation/remote/FeatureRecords.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "foundation/wallet/CurrencyStr.h"
+#include "meta/evolution/EvolutionTimeline.h"
 #include "meta/heroes/CharacterManager.h"
 #include "meta/preview/PreviewCamera.h"
 #include "meta/upgrades/UpgradeManager.h"
@@ -21,18 +22,13 @@ namespace {
 
 constexpr int kPreviewEnemyCount = 3;
 
-Sprite NextAgeIcon(const GameManager& game) {
-    const bool isLastAge = game.GetWorldIndex() >= game.GetTimelineMaxWorldCount() - 1;
-    return game.GetWorld(isLastAge ? 0 : game.GetWorldIndex() + 1).m_DisplayIcon;
-}
-
 void FillEvolveProgress(PanelUI_Combat& panel, const GameManager& game) {
     const int tokens = CurrencyManager::Instance()->GetCurrency(GameCurrencyType::EvolveToken);
     const int price = UpgradeManager::Instance()->GetEvolvePrice();
     const WorldData& world = game.GetWorld();
     panel.SetProgressBarTimelineText(Labelled("l_timeline", game.GetTimelineIndex() + 1));
     panel.SetProgressBarAge(world.m_DisplayIcon, world.GetLocalizedDisplayName(game.GetTimelineIndex()));
-    panel.SetNextProgressBarAge(NextAgeIcon(game), "???");
+    panel.SetNextProgressBarAge(UpgradeManager::Instance()->GetNextAgeIcon(), kUnknownAgeName);
     panel.SetProgressBarFill(price > 0 ? static_cast<float>(tokens) / price : 1,
                              CurrencyStr::Format(tokens) + "/" + CurrencyStr::Format(price));
     panel.EnableEvolveButton(tokens >= price);

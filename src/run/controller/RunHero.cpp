@@ -8,6 +8,7 @@
 #include "foundation/stats/CharacterModifier.h"
 #include "meta/bonuses/TimedBonusManager.h"
 #include "meta/heroes/CharacterManager.h"
+#include "meta/permacards/PermaCardManager.h"
 #include "run/cards/CardManager.h"
 #include "run/controller/Campaign.h"
 #include "run/controller/ResumeRecord.h"
@@ -37,6 +38,7 @@ void RunHero::Spawn(std::function<void(CombatUnit&)> onDie) {
 void RunHero::Equip(const CharacterData& data) {
     for (const auto& modifier : data.m_Modifiers) modifier->Apply(*m_Character, data.GetLevel());
     CardManager::Instance()->InitCards();
+    PermaCardManager::Instance()->ApplyPermaCardsOnCharacter(*m_Character);
     CharacterManager::Instance()->ApplySkills(*m_Character, m_Resume->IsResume());
     TimedBonusManager::Instance()->ApplyBenedictions(*m_Character);
 }

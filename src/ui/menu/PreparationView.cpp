@@ -5,9 +5,11 @@
 #include "foundation/sound/SoundManager.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "ui/bonuses/BenedictionButton.h"
+#include "ui/evolution/PanelUI_Evolution.h"
 #include "ui/heroes/PanelUI_Character.h"
 #include "ui/menu/PanelButtonUI.h"
 #include "ui/menu/PanelUI_Combat.h"
+#include "ui/permacards/PanelUI_PermaCard.h"
 #include "ui/settings/SettingsPopup.h"
 #include "ui/upgrades/PanelUI_Upgrade.h"
 
@@ -23,7 +25,9 @@ void PreparationView::Describe(Fields& fields) {
     fields("combatPanel", m_CombatPanel);
     fields("combatPanelRetake", m_CombatPanelRetake);
     fields("permaCardButton", m_PermaCardButton);
+    fields("permaCardPanel", m_PermaCardPanel);
     fields("evolutionButton", m_EvolutionButton);
+    fields("evolutionPanel", m_EvolutionPanel);
     fields("shopButton", m_ShopButton);
     fields("benedictionButton", m_BenedictionButton);
     fields("settingsContainer", m_SettingsContainer);
@@ -45,9 +49,9 @@ void PreparationView::ChangePanel(Panel panel) {
     RefreshTab(Panel::UPGRADE, *m_UpgradeButton, m_UpgradePanel);
     RefreshTab(Panel::COMBAT, *m_CombatButton, &GetCombatPanel());
     if (UpgradeManager::Instance()->GetWeaponMode() == WeaponMode::WEAPON_SHARDABLE) {
-        RefreshTab(Panel::EVOLUTION, *m_EvolutionButton, nullptr);
+        RefreshTab(Panel::EVOLUTION, *m_EvolutionButton, m_EvolutionPanel);
     } else {
-        RefreshTab(Panel::PERMA_CARD, *m_PermaCardButton, nullptr);
+        RefreshTab(Panel::PERMA_CARD, *m_PermaCardButton, m_PermaCardPanel);
     }
     RefreshTab(Panel::SHOP, *m_ShopButton, nullptr);
 

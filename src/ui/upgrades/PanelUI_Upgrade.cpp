@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "foundation/sound/SoundManager.h"
 #include "meta/upgrades/UpgradeManager.h"
+#include "ui/evolution/SubPanelUI_Evolution.h"
 #include "ui/upgrades/SubPanelUI_Weapon.h"
 #include "ui/weapons/SubPanelUI_WeaponShardable.h"
 #include "ui/weapons/SubPanelUI_WeaponVariant.h"
@@ -49,7 +50,7 @@ void PanelUI_Upgrade::Select(SubPanel subPanel) {
         m_WeaponSubPanel->Object().SetActive(isUpgrade && mode == WeaponMode::CONTROL);
         m_WeaponVariantSubPanel->Object().SetActive(isUpgrade && mode == WeaponMode::WEAPON_VARIANT);
     }
-    m_EvolutionSubPanel->SetActive(!isUpgrade);
+    m_EvolutionSubPanel->Object().SetActive(!isUpgrade);
     m_UpgradeSubPanelButtonImage->SetColor(isUpgrade ? m_ActiveButtonColor : m_InactiveButtonColor);
     m_EvolutionSubPanelButtonImage->SetColor(isUpgrade ? m_InactiveButtonColor : m_ActiveButtonColor);
 }

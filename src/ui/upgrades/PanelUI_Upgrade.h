@@ -6,6 +6,7 @@
 namespace brindlemar {
 
 class Image;
+class SubPanelUI_Evolution;
 class SubPanelUI_Weapon;
 class SubPanelUI_WeaponShardable;
 class SubPanelUI_WeaponVariant;
@@ -22,6 +23,7 @@ public:
 
     void EnableWeaponShardableContainer(bool enabled);
     void EnableSubPanelContainer(bool enabled);
+    SubPanelUI_Evolution& GetEvolutionSubPanel() const { return *m_EvolutionSubPanel; }
     void SelectUpgradeSubPanel() { Select(SubPanel::Upgrade); }
     void SelectEvolutionSubPanel() { Select(SubPanel::Evolution); }
     void OnUpgradeSubPanelButton();
@@ -40,7 +42,7 @@ private:
     Color m_InactiveButtonColor;
     Handle<Image> m_UpgradeSubPanelButtonImage;
     Handle<Image> m_EvolutionSubPanelButtonImage;
-    Handle<SceneObject> m_EvolutionSubPanel;
+    Handle<SubPanelUI_Evolution> m_EvolutionSubPanel;
 };
 
 }  // namespace brindlemar

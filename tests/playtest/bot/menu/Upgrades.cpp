@@ -105,10 +105,10 @@ bool BuyOne(MenuHand& hand, int income) {
 
 void Evolve(MenuHand& hand) {
     if (IsMode(WeaponMode::WEAPON_SHARDABLE)) {
-        if (hand.OpenTab("PreparationView.OnEvolutionButton")) hand.Tap("PanelUI_Evolution.OnEvolveButton");
+        if (hand.OpenTab("PreparationView.OnEvolutionButton")) hand.Tap("EvolutionOfferUI.OnEvolveButton");
     } else if (hand.OpenTab("PreparationView.OnUpgradeButton") &&
                hand.Tap("PanelUI_Upgrade.OnEvolutionSubPanelButton")) {
-        hand.Tap("SubPanelUI_Evolution.OnEvolveButton");
+        hand.Tap("EvolutionOfferUI.OnEvolveButton");
     }
 }
 

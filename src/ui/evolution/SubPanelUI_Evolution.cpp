@@ -1,0 +1,23 @@
+#include "ui/evolution/SubPanelUI_Evolution.h"
+
+#include "engine/content/Fields.h"
+#include "engine/widgets/Label.h"
+#include "ui/evolution/EvolutionOfferUI.h"
+
+namespace brindlemar {
+
+void SubPanelUI_Evolution::Describe(Fields& fields) {
+    fields("offer", m_Offer);
+    fields("cardRewardContainer", m_CardRewardContainer);
+    fields("cardRewardCurrencyAmount", m_CardRewardCurrencyAmount);
+}
+
+void SubPanelUI_Evolution::EnableCardRewardContainer(bool enabled) {
+    m_CardRewardContainer->SetActive(enabled);
+}
+
+void SubPanelUI_Evolution::SetCardRewardAmount(int amount) {
+    m_CardRewardCurrencyAmount->SetText(std::to_string(amount));
+}
+
+}  // namespace brindlemar
