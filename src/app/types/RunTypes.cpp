@@ -18,6 +18,14 @@
 #include "run/level/MainCamera.h"
 #include "run/level/ParallaxEffect.h"
 #include "run/prediction/PredictiveManager.h"
+#include "run/tutorial/TutoManager.h"
+#include "run/tutorial/TutoStep_DragAndDrop.h"
+#include "run/tutorial/TutoStep_Evolution.h"
+#include "run/tutorial/TutoStep_Intro.h"
+#include "run/tutorial/TutoStep_Merge.h"
+#include "run/tutorial/TutoStep_MergeTwo.h"
+#include "run/tutorial/TutoStep_UnlockBlocker.h"
+#include "run/tutorial/TutoStep_Upgrade.h"
 #include "run/waves/ChestStop.h"
 #include "run/waves/EnemySpawner.h"
 #include "run/waves/WaveDirector.h"
@@ -25,6 +33,14 @@
 namespace brindlemar {
 
 void AddRunTypes(TypeRegistry& types) {
+    types.Add<TutoManager>();
+    types.Add<TutoStep_DragAndDrop>();
+    types.Add<TutoStep_Evolution>();
+    types.Add<TutoStep_Intro>();
+    types.Add<TutoStep_Merge>();
+    types.Add<TutoStep_MergeTwo>();
+    types.Add<TutoStep_UnlockBlocker>();
+    types.Add<TutoStep_Upgrade>();
     types.Add<FSMManager>();
     types.Add<GameManager>();
     types.Add<Campaign>();

@@ -55,6 +55,11 @@
 #include "ui/run/ResumePopup.h"
 #include "ui/run/ReviveView.h"
 #include "ui/settings/SettingsPopup.h"
+#include "ui/tutorial/TutoHandUI.h"
+#include "ui/tutorial/TutoMask.h"
+#include "ui/tutorial/TutoScrim.h"
+#include "ui/tutorial/TutoSwipe.h"
+#include "ui/tutorial/TutoView.h"
 #include "ui/upgrades/PanelUI_Upgrade.h"
 #include "ui/upgrades/SubPanelUI_Weapon.h"
 #include "ui/upgrades/UpgradeButton.h"
@@ -78,6 +83,11 @@
 namespace brindlemar {
 
 void AddUiTypes(TypeRegistry& types) {
+    types.Add<TutoHandUI>();
+    types.Add<TutoMask>();
+    types.Add<TutoScrim>();
+    types.Add<TutoSwipe>();
+    types.Add<TutoView>();
     types.Add<PulseAnimUI>();
     types.Add<AgeUI>();
     types.Add<EvolutionOfferUI>();

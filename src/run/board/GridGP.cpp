@@ -25,8 +25,9 @@ void GridGP::Generate() {
 }
 
 GridGPSlot* GridGP::GetSlot(Vec2i coords) const {
+    if (coords.x < 0 || coords.x >= m_Size.x || coords.y < 0 || coords.y >= m_Size.y) return nullptr;
     const int index = coords.x * m_Size.y + coords.y;
-    return coords.y >= 0 && coords.y < m_Size.y && HasIndex(m_Slots, index) ? m_Slots[index].Get() : nullptr;
+    return HasIndex(m_Slots, index) ? m_Slots[index].Get() : nullptr;
 }
 
 GridGPSlot* GridGP::GetRandomFreeSlot() const {

@@ -23,6 +23,8 @@
 #include "run/flow/GridGPLink.h"
 #include "run/pieces/GridGPBlockConnector.h"
 #include "run/pieces/GridGPObject.h"
+#include "run/tutorial/Onboarding.h"
+#include "run/tutorial/TutoManager.h"
 #include "ui/run/ProgressionView.h"
 #include "ui/widgets/RVButton.h"
 
@@ -64,7 +66,7 @@ void GridManager::OnLevelLaunched() {
     const LevelData& level = GameManager::Instance()->GetLevel();
     m_Blockers->PlacePassiveBlockers(level);
     m_Catalog->ChooseSet(level);
-    if (BoardBlockers::AreUsed() && !SaveManager::Instance()->IsTutoDone()) m_Blockers->InitBlockers();
+    if (BoardBlockers::AreUsed() && !TutoManager::IsTutoDone()) m_Blockers->InitBlockers();
     RefreshButtons();
     m_Blockers->RefreshBlockers();
 }
@@ -85,9 +87,11 @@ const GridGPObjectData& GridManager::GetFirstBuyable() const {
 }
 
 void GridManager::AddBuyableObject() {
-    GridGPObject* piece = AddToReserve(m_Catalog->DrawBuyable());
+    GridGPObject* piece = AddToReserve(TutoManager::IsTutoDone() ? m_Catalog->DrawBuyable() : GetFirstBuyable());
     if (!piece) return;
     m_Catalog->ApplySetColors(*piece);
+    if (!UsesNewGridRules() && SaveManager::Instance()->IsFunnelSent("Remove_Blocker_5"))
+        TriggerFunnel("Buy_4th_Block");
     onDropSlotChanged.Raise();
     onBuyableObjectAdded.Raise(piece);
 }
@@ -219,13 +223,14 @@ void GridManager::SetWaitingChest(bool isWaiting) {
 }
 
 void GridManager::RefreshButtons() {
-    const bool isSelling = m_Drag->CanSell();
+    const bool isTutoDone = TutoManager::IsTutoDone();
+    const bool isSelling = isTutoDone && m_Drag->CanSell();
     BottomGP::Instance()->GetSellingZone().Show(isSelling, m_Drag->SellingPrice());
     ProgressionView& view = *ProgressionView::Instance();
     // The selling zone and the chest button take the place of the buy button.
     view.GetBuyButton().Object().SetActive(!isSelling && !m_IsWaitingChestButton);
     view.EnableChestButton(!isSelling && m_IsWaitingChestButton);
-    view.EnableRVButton(!isSelling && !m_IsWaitingChestButton && m_BonusOffer->IsOpen());
+    view.EnableRVButton(isTutoDone && !isSelling && !m_IsWaitingChestButton && m_BonusOffer->IsOpen());
 }
 
 void GridManager::RefreshObjects() {

@@ -10,6 +10,7 @@
 #include "run/cards/CardChoice.h"
 #include "run/cards/CardTokens.h"
 #include "run/prediction/PredictiveManager.h"
+#include "run/tutorial/Onboarding.h"
 
 namespace brindlemar {
 namespace {
@@ -56,6 +57,7 @@ void CardManager::SelectCard(const CardData& card, bool isResume) {
     const float power = prediction.GetCharacterPower();
     const float tankiness = prediction.GetCharacterTankiness();
 
+    TriggerFunnel("Card_Choice_1");
     card.Select(isResume);
 
     const float powerGain = prediction.GetCharacterPower() - power;

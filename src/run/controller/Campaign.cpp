@@ -5,6 +5,7 @@
 #include "foundation/remote/BalancingRecords.h"
 #include "foundation/save/SaveManager.h"
 #include "platform/Log.h"
+#include "run/tutorial/Onboarding.h"
 
 namespace brindlemar {
 namespace {
@@ -42,6 +43,8 @@ void Campaign::LoadSavedPosition() {
 void Campaign::SaveWin() const {
     if (m_LevelIndex != m_LastLevelIndex) return;
     if (HasIndex(m_World.m_Levels, m_LevelIndex + 1)) {
+        if (m_LevelIndex == 0) TriggerFunnel("Finish_LVL1");
+        if (m_LevelIndex == 1) TriggerFunnel("Finish_LVL2");
         SaveManager::Instance()->SetLevel(m_LevelIndex + 1);
     } else {
         SaveManager::Instance()->SetLastLevelWon(true);

@@ -29,6 +29,10 @@ void PanelUI_Upgrade::EnableWeaponShardableContainer(bool enabled) {
     m_WeaponShardableContainer->Object().SetActive(enabled);
 }
 
+SceneObject& PanelUI_Upgrade::GetEvolutionSubPanelButton() const {
+    return m_EvolutionSubPanelButtonImage->Object();
+}
+
 void PanelUI_Upgrade::EnableSubPanelContainer(bool enabled) {
     m_SubPanelContainer->SetActive(enabled);
 }

@@ -22,6 +22,8 @@ public:
     SubPanelUI_WeaponShardable& GetWeaponShardableSubPanel() const { return *m_WeaponShardableContainer; }
 
     void EnableWeaponShardableContainer(bool enabled);
+    SceneObject& GetEvolutionSubPanelButton() const;
+
     void EnableSubPanelContainer(bool enabled);
     SubPanelUI_Evolution& GetEvolutionSubPanel() const { return *m_EvolutionSubPanel; }
     void SelectUpgradeSubPanel() { Select(SubPanel::Upgrade); }

@@ -1,0 +1,23 @@
+#include "run/tutorial/TutoMenuStep.h"
+
+#include "engine/Viewport.h"
+#include "engine/content/Fields.h"
+#include "engine/widgets/Box.h"
+#include "ui/tutorial/TutoHandUI.h"
+#include "ui/tutorial/TutoView.h"
+
+namespace brindlemar {
+
+void TutoMenuStep::Describe(Fields& fields) {
+    TutoStep::Describe(fields);
+    fields("handFromPosPercent", m_HandFromPosPercent);
+}
+
+void TutoMenuStep::LeadTo(const SceneObject& button, Vec2 maskSize, const TutoLine& line, Stance stance) {
+    Overlay().RegisterMask(*button.Get<Box>(), maskSize, TutoView::MaskKind::Button);
+    const Vec3 from{m_HandFromPosPercent * Viewport::Size(), 0};
+    Overlay().RegisterHand().Play(from, button, TutoHandUI::Space::Screen, TutoHandUI::Repeat::Restart);
+    Say(line, stance, Await::MaskTap);
+}
+
+}  // namespace brindlemar

@@ -1,0 +1,63 @@
+#include "run/tutorial/TutoRunStep.h"
+
+#include "engine/render/Camera.h"
+#include "engine/widgets/Button.h"
+#include "run/GameManager.h"
+#include "run/board/BottomGP.h"
+#include "run/board/GridGP.h"
+#include "run/board/GridGPBlock.h"
+#include "run/board/GridGPEntity.h"
+#include "run/board/GridManager.h"
+#include "ui/run/ProgressionView.h"
+#include "ui/tutorial/TutoView.h"
+
+namespace brindlemar {
+namespace {
+
+/// In world units, on every side.
+constexpr float kHighlightMargin = 0.4f;
+
+}  // namespace
+
+void TutoRunStep::Play() {
+    TutoStep::Play();
+    GameManager::Instance()->PauseGame(GameManager::PauseReason::TUTO);
+    KeepWhilePlaying(GridManager::Instance()->onBuyableObjectAdded.Subscribe(this, &TutoRunStep::OnPieceBought));
+}
+
+Bounds TutoRunStep::GetEntityUISize(const GridGPEntity& entity) {
+    Vec2 min(INFINITY);
+    Vec2 max(-INFINITY);
+    for (const GridGPBlock* block : entity.GetAllBlocks()) {
+        min = glm::min(min, Vec2(block->Object().Position()));
+        max = glm::max(max, Vec2(block->Object().Position()));
+    }
+    const Vec2 reach = BottomGP::Instance()->GetGrid().GetSlotSize() / 2.f + kHighlightMargin;
+    const Camera& camera = *Camera::Main();
+    return {camera.WorldToScreen({min - reach, 0}), camera.WorldToScreen({max + reach, 0})};
+}
+
+void TutoRunStep::Highlight(const GridGPEntity& entity) {
+    const Bounds area = GetEntityUISize(entity);
+    Overlay().RegisterMask(area.Center(), area.Size(), TutoView::MaskKind::Highlight);
+}
+
+void TutoRunStep::Say(const TutoLine& line, Stance stance, Await await) {
+    GridManager::Instance()->SetInputLockRestriction(await != Await::Drag);
+    TutoStep::Say(line, stance, await);
+}
+
+void TutoRunStep::AskToBuy(const TutoLine& line, Stance stance, Vec2 maskSize) {
+    Overlay().RegisterMask(ProgressionView::Instance()->GetBuyButton().GetBox(), maskSize, TutoView::MaskKind::Button);
+    Say(line, stance, Await::MaskTap);
+}
+
+void TutoRunStep::OnEnded() {
+    GridManager& grid = *GridManager::Instance();
+    grid.SetInputLockRestriction(false);
+    grid.SetObjectRestriction(false);
+    grid.SetReleaseSlotRestriction(false);
+    GameManager::Instance()->ResumeGame(GameManager::PauseReason::TUTO);
+}
+
+}  // namespace brindlemar

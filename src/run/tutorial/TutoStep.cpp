@@ -1,0 +1,52 @@
+#include "run/tutorial/TutoStep.h"
+
+#include "engine/content/Fields.h"
+#include "foundation/save/SaveManager.h"
+#include "ui/tutorial/TutoView.h"
+
+namespace brindlemar {
+
+void TutoStep::Describe(Fields& fields) {
+    fields.Required("saveKey", m_SaveKey);
+}
+
+void TutoStep::Play() {
+    m_IsPlaying = true;
+    KeepWhilePlaying(Overlay().onMaskButton.Subscribe(this, &TutoStep::OnMaskButton));
+    KeepWhilePlaying(Overlay().onValidationButton.Subscribe(this, &TutoStep::OnValidationButton));
+}
+
+void TutoStep::End() {
+    if (!std::exchange(m_IsPlaying, false)) return;
+    m_WhilePlaying.clear();
+    ClearOverlay();
+    Overlay().EnableMaskContainer(false);
+    Overlay().Hide();
+    SaveManager::Instance()->SetTutoStepDone(m_SaveKey);
+    onTutoStepDone.Raise(this);
+    OnEnded();
+}
+
+bool TutoStep::IsDone() const {
+    return SaveManager::Instance()->IsTutoStepDone(m_SaveKey);
+}
+
+TutoView& TutoStep::Overlay() {
+    return *TutoView::Instance();
+}
+
+void TutoStep::ClearOverlay() {
+    Overlay().ClearMasks();
+    Overlay().ClearHands();
+}
+
+void TutoStep::Say(const TutoLine& line, Stance stance, Await await) {
+    TutoView& overlay = Overlay();
+    overlay.EnableInputFilter(await != Await::Drag);
+    overlay.EnableMaskContainer(overlay.HasMasks());
+    overlay.EnableValidationButton(await == Await::Validation);
+    overlay.Show();
+    overlay.SetTutoText(line, stance);
+}
+
+}  // namespace brindlemar

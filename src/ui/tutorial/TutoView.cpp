@@ -1,0 +1,79 @@
+#include "ui/tutorial/TutoView.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/content/Fields.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "ui/tutorial/TutoHandUI.h"
+#include "ui/tutorial/TutoMask.h"
+
+namespace brindlemar {
+namespace {
+
+/// They are switched off first, so that none is seen or tapped while the next phase is set up.
+template <class Widget>
+void DestroyAll(std::vector<Handle<Widget>>& widgets) {
+    for (Widget* widget : std::exchange(widgets, {})) {
+        widget->Object().SetActive(false);
+        widget->Object().Destroy();
+    }
+}
+
+}  // namespace
+
+void TutoView::Describe(Fields& fields) {
+    View::Describe(fields);
+    fields("inputFilter", m_InputFilter);
+    fields("tutoTextContainer", m_TutoTextContainer);
+    fields("tutoTextAnimator", m_TutoTextAnimator);
+    fields("tutoText", m_TutoText);
+    fields("maskContainer", m_MaskContainer);
+    fields("maskPrefab", m_MaskPrefab);
+    fields("validationButton", m_ValidationButton);
+    fields("tutoHandPrefab", m_TutoHandPrefab);
+    fields("characterImage", m_CharacterImage);
+    fields("characterSprites", m_CharacterSprites);
+    fields.Check("characterSprites", m_CharacterSprites.size() == kEnumNames<TutoCharacterStance>.size(),
+                 "needs one for each stance");
+    fields.Handler("OnValidationButton", this, &TutoView::OnValidationButton);
+}
+
+void TutoView::OnWake() {
+    View::OnWake();
+    EnableMaskContainer(false);
+    EnableValidationButton(false);
+}
+
+void TutoView::SetTutoText(const TutoLine& line, TutoCharacterStance stance) {
+    m_TutoText->SetText(line.GetLocalizedText());
+    m_CharacterImage->SetSprite(m_CharacterSprites[static_cast<int>(stance)]);
+    m_TutoTextContainer->SetHeight(line.m_YSize);
+    m_TutoTextContainer->SetAnchoredPosition({m_TutoTextContainer->AnchoredPosition().x, line.m_YPos});
+    m_TutoTextAnimator->Play("Speak");
+}
+
+TutoMask& TutoView::RegisterMask(Vec2 position, Vec2 size, MaskKind kind) {
+    TutoMask& mask = *m_Masks.emplace_back(m_MaskPrefab.Spawn(m_MaskContainer));
+    mask.EnableButton(kind == MaskKind::Button);
+    mask.Place(position, size);
+    mask.Object().SetSiblingIndex(0);
+    return mask;
+}
+
+void TutoView::RegisterMask(const Box& target, Vec2 size, MaskKind kind) {
+    RegisterMask(target.WorldCenter(), size, kind).SetTarget(target);
+}
+
+void TutoView::ClearMasks() {
+    DestroyAll(m_Masks);
+}
+
+TutoHandUI& TutoView::RegisterHand() {
+    return *m_TutoHands.emplace_back(m_TutoHandPrefab.Spawn(&Object()));
+}
+
+void TutoView::ClearHands() {
+    DestroyAll(m_TutoHands);
+}
+
+}  // namespace brindlemar

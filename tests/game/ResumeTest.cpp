@@ -1,0 +1,157 @@
+#include <fmt/core.h>
+
+#include "battle/hero/CombatUnit_Character.h"
+#include "battle/units/Teams.h"
+#include "engine/scene/Scene.h"
+#include "foundation/data/grid/GridGPObjectData.h"
+#include "foundation/stats/StatModifier.h"
+#include "foundation/wallet/CurrencyManager.h"
+#include "run/GameManager.h"
+#include "run/board/GridGPBlock.h"
+#include "run/board/GridGPDropSlot.h"
+#include "run/board/GridGPSlot.h"
+#include "run/cards/CardManager.h"
+#include "support/BoardTest.h"
+
+namespace brindlemar {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+using Facts = std::vector<std::string>;
+
+class ResumeTest : public BoardTest {
+protected:
+    static GameManager& Game() { return *GameManager::Instance(); }
+
+    static Facts Pieces() {
+        Facts facts;
+        for (const GridGPObject* piece : Manager().GetGridObjects()) {
+            const GridGPSlot* cell = piece->GetMainBlock().GetSlot();
+            const std::string place = cell ? fmt::format("{},{}", cell->GetCoords().x, cell->GetCoords().y)
+                                           : fmt::format("reserve {}", piece->GetDropSlot()->GetIndex());
+            facts.push_back(fmt::format("{} turn {} level {} at {}", piece->GetData()->m_Key, piece->GetRotationIndex(),
+                                        piece->GetMergeLevel(), place));
+        }
+        std::ranges::sort(facts);
+        return facts;
+    }
+
+    static Facts WholeRun() {
+        Facts facts = Pieces();
+        for (const PickedCard& card : CardManager::Instance()->GetPickedCards()) facts.push_back(card.m_CardKey);
+        for (const char* stat : {"Life", "TotalLife"}) {
+            facts.push_back(fmt::format("{} {}", stat, Game().GetCharacter()->GetStat(stat)));
+        }
+        using enum GameCurrencyType;
+        for (const GameCurrencyType type : {InLevel, Soft, Hard, CardChoiceToken}) {
+            facts.push_back(std::to_string(CurrencyManager::Instance()->GetCurrency(type)));
+        }
+        facts.push_back(fmt::format("wave {} price {}", Game().GetWaveIndex(), Game().GetILCPrice()));
+        return facts;
+    }
+
+    static void KillEnemies() {
+        for (CombatUnit* unit : Scenes::Root().GetAllBelow<CombatUnit>()) {
+            if (unit->IsAlive() && unit->GetTeamId() == kEnemyTeam) unit->Die();
+        }
+    }
+
+    void WinWavesUntil(int waveIndex) {
+        for (int step = 0; step < 400 && Game().GetWaveIndex() < waveIndex; ++step) {
+            m_Game->Wait(0.25f);
+            if (!m_Game->Tap("ProgressionView.OnChestButton") && !m_Game->Tap("CardUI.OnSelect")) KillEnemies();
+        }
+        ASSERT_EQ(Game().GetWaveIndex(), waveIndex);
+    }
+
+    /// Boots on the files as they are on the disk at this moment, which is all that a killed process leaves.
+    void Kill() {
+        EXPECT_THAT(m_Game->TakeErrors(), testing::IsEmpty());
+        Playtest::Settings settings;
+        settings.options.dataFolder = m_Remains.Path() / std::to_string(++m_KillCount);
+        std::filesystem::copy(m_Game->DataFolder(), settings.options.dataFolder);
+        m_Game.emplace(settings);
+    }
+
+    void AcceptResume() {
+        m_Game->Wait(0.5f);
+        ASSERT_TRUE(m_Game->Tap("ResumePopup.OnContinueButton"));
+        m_Game->Wait(0.1f);
+    }
+
+    void ResumeFrom(const Facts& reserve, const Facts& grid, std::string remoteConfig = {}) {
+        const auto prepare = [&](Preferences& save) {
+            for (const char* key : {"TutoTrigger", "Resume", "Resume_Wave"}) save.SetInt(key, 1);
+            save.SetFloat("Resume_CharacterLife", 1);
+            save.SetInt("Resume_GridBlock_Count", Count(grid));
+            for (int i = 0; i < Count(grid); ++i) save.SetString(fmt::format("Resume_GridBlock_{}", i), grid[i]);
+            for (int i = 0; i < Count(reserve); ++i)
+                save.SetString(fmt::format("Resume_DropSlotBlock_{}", i), reserve[i]);
+        };
+        m_Game.emplace(Playtest::Settings{.remoteConfig = std::move(remoteConfig), .prepare = prepare});
+        AcceptResume();
+    }
+
+    void TearDown() override {
+        BoardTest::TearDown();
+        m_Game.reset();
+    }
+
+    TemporaryFolder m_Remains;
+    int m_KillCount = 0;
+};
+
+TEST_F(ResumeTest, AGameKilledInWaveFourComesBackAsThatWaveBeganHoweverOften) {
+    StartRun();
+    Place("Plus4Bullets", {0, 0});
+    Place("HealBlock", {4, 3});
+    EarnSilver(Game().GetILCPrice());
+    ASSERT_TRUE(m_Game->Tap("ProgressionView.OnBuyButton"));
+    Game().GetCharacter()->SendStatModifier("Life", 0.5f, ModifierType::MULTIPLIER);
+    WinWavesUntil(3);
+    const Facts atWaveStart = WholeRun();
+    ASSERT_GT(CardManager::Instance()->GetPickedCardCount(), 0);
+
+    for (int resume = 0; resume < 2; ++resume) {
+        DragTo(*PieceAt({4, 3}), {5, 4});
+        EarnSilver(7);
+        m_Game->Wait(2);
+        Kill();
+        AcceptResume();
+        EXPECT_EQ(WholeRun(), atWaveStart) << resume;
+    }
+}
+
+TEST_F(ResumeTest, APieceInHandIsRecordedWhereItWasTakenFrom) {
+    StartRun();
+    Hold(Place("Plus2Bullets", {1, 2}), {540, 500});
+    ASSERT_TRUE(m_Game->WaitUntil([] { return KillEnemies(), Game().GetWaveIndex() == 1; }, 10));
+    m_Game->Step();
+    Kill();
+    AcceptResume();
+    EXPECT_THAT(Pieces(), ElementsAre("Plus2Bullets turn 0 level 0 at 1,2"));
+}
+
+TEST_F(ResumeTest, MergeLevelsComeBackAndRotationsOnlyWhilePiecesCanTurn) {
+    ResumeFrom({"", "Duo|1|2"}, {"Duo|1|1|5|0"},
+               R"({"NewGridSystem": {"enableSystem": true}, "RotationSystem": {"enableSystem": true}})");
+    EXPECT_THAT(Pieces(), ElementsAre("Duo turn 1 level 1 at 5,0", "Duo turn 1 level 2 at reserve 1"));
+    EXPECT_EQ(KeyAt({5, 1}), "Duo");
+
+    ResumeFrom({}, {"Duo|1|1|0|0"}, kNewRules);
+    EXPECT_THAT(Pieces(), ElementsAre("Duo turn 0 level 1 at 0,0"));
+}
+
+TEST_F(ResumeTest, APieceThatCannotBeRestoredIsSkippedWithAnError) {
+    ResumeFrom({"Nothing|0|0", "Plus1Bullets|0", "CoinBlock|0|-1"},
+               {"Plus2Bullets|0|0|0|0", "Plus1Bullets|0|0|1|0", "Plus2Bullets|0|0|5|0", "Plus1Bullets|0|0|2000000000|1",
+                "Plus1Bullets|0|x|3|3", "Plus1Bullets|0|0|2|2"});
+    EXPECT_THAT(m_Game->TakeErrors(), SizeIs(6));
+    EXPECT_THAT(Pieces(), ElementsAre("CoinBlock turn 0 level -1 at reserve 2", "Plus1Bullets turn 0 level 0 at 2,2",
+                                      "Plus2Bullets turn 0 level 0 at 0,0"));
+}
+
+}  // namespace
+}  // namespace brindlemar

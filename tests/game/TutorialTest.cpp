@@ -1,0 +1,244 @@
+#include "foundation/save/SaveManager.h"
+#include "playtest/Sight.h"
+#include "playtest/TutorialFollower.h"
+#include "run/FSMManager.h"
+#include "run/GameManager.h"
+#include "run/board/GridGPDropSlot.h"
+#include "run/board/GridGPSlot.h"
+#include "run/board/MergeRules.h"
+#include "run/tutorial/TutoManager.h"
+#include "support/AnalyticsEvents.h"
+#include "support/BoardTest.h"
+#include "ui/menu/PreparationView.h"
+
+namespace brindlemar {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::Field;
+using testing::IsEmpty;
+
+using Names = std::vector<std::string>;
+using Save = std::vector<std::pair<std::string, int>>;
+
+constexpr const char* kNewRulesWithBlockers =
+    R"({"NewGridSystem": {"enableSystem": true, "useBlockerSetup": true, "useSlotSetup": true}})";
+constexpr const char* kShardableWeapons = R"({"WeaponShardableSystem": {"enableSystem": true}})";
+constexpr int kPhasesOfTheFirstRun = 16;
+
+class TutorialTest : public BoardTest {
+protected:
+    void StartFresh(std::string remoteConfig = {}) {
+        m_Game.emplace(Playtest::Settings{.remoteConfig = std::move(remoteConfig), .playsTutorial = true});
+    }
+
+    /// With the whole tutorial done, but for what `save` says.
+    void StartFrom(const Save& save, std::string remoteConfig = {}) {
+        const auto prepare = [&save](Preferences& saved) {
+            for (const auto& [key, value] : save) saved.SetInt(key, value);
+        };
+        m_Game.emplace(Playtest::Settings{.remoteConfig = std::move(remoteConfig), .prepare = prepare});
+        m_Game->Wait(0.5f);
+    }
+
+    Names Funnel() const {
+        Names steps;
+        for (const nlohmann::json& event : AnalyticsEvents(m_Game->DataFolder() / "analytics.jsonl", "funnel")) {
+            EXPECT_EQ(event["funnel"], "Onboarding");
+            steps.push_back(event["step"]);
+        }
+        return steps;
+    }
+
+    /// Merges a piece of the reserve with its twin on the grid, or else adds it to the first weapon's row.
+    bool PlayAPiece() {
+        GridGPObject* piece = Board().GetGridSlot({0, 0}) ? Board().GetDropSlot(0)->GetObject() : nullptr;
+        if (!piece) return false;
+        for (const GridGPObject* other : Manager().GetGridObjects()) {
+            if (FindMergeCell(*piece, *other)) return DragOnto(*piece, *other), true;
+        }
+        for (int x = 0; x < 6; ++x) {
+            if (piece->CanAttachTo(*Board().GetGridSlot({x, 0}))) return DragTo(*piece, {x, 0}), true;
+        }
+        return false;
+    }
+
+    void PlayUnguided() {
+        if (PlayAPiece()) return;
+        for (const char* handler :
+             {"ResumePopup.OnContinueButton", "PanelUI_Combat.OnPlayButton", "ProgressionView.OnChestButton",
+              "CardUI.OnSelect", "ProgressionView.OnBuyButton"}) {
+            if (m_Game->Tap(handler)) return;
+        }
+    }
+
+    /// Plays until the tutorial is done, or until the overlay is up again after `phases` phases.
+    void Play(int phases = kIntMax) {
+        for (int step = 0; step < 400 && !TutoManager::IsTutoDone(); ++step) {
+            m_Game->Wait(0.5f);
+            if (!IsTutorialShown()) {
+                PlayUnguided();
+                continue;
+            }
+            if (phases-- == 0) return;
+            EXPECT_THAT(Sight::Texts(), Each(Field(&Sight::SeenText::isClipped, false)));
+            ASSERT_TRUE(FollowTutorial(*m_Game));
+        }
+        ASSERT_TRUE(TutoManager::IsTutoDone());
+    }
+
+    int FollowToTheEnd() {
+        int phases = 0;
+        while (phases < kPhasesOfTheFirstRun && FollowTutorial(*m_Game)) ++phases;
+        EXPECT_FALSE(IsTutorialShown());
+        return phases;
+    }
+
+    static bool Offers(const std::string& handler) {
+        return std::ranges::count(Sight::Buttons(), handler, &Sight::SeenButton::handler) > 0;
+    }
+};
+
+TEST_F(TutorialTest, FollowingTheOverlaySendsEachFunnelStepOnceAndInOrder) {
+    const Names opening{"Welcome_Message_1", "Welcome_Message_2", "Welcome_Message_3", "Buy_1st_Block_1",
+                        "Buy_1st_Block_2",   "DragNDrop_1",       "Merge_Block_1",     "Merge_Block_2",
+                        "Merge_Block_3",     "Merge_Block_4"};
+    const Names blocker{"Remove_Blocker_1", "Remove_Blocker_2", "Remove_Blocker_3", "Remove_Blocker_4",
+                        "Remove_Blocker_5"};
+    const Names closing{"Merge_4th_Block", "Merge_4_Block_1"};
+    const std::pair<const char*, std::vector<Names>> cases[] = {
+        {"", {opening, blocker, {"Buy_4th_Block"}, closing}},
+        {kNewRules, {opening, closing}},
+        {kNewRulesWithBlockers, {opening, blocker, closing}},
+    };
+    for (const auto& [config, lessons] : cases) {
+        SCOPED_TRACE(config);
+        StartFresh(config);
+        Play();
+        Names expected;
+        for (const Names& lesson : lessons) expected.insert(expected.end(), lesson.begin(), lesson.end());
+        Names funnel = Funnel();
+        EXPECT_EQ(std::erase(funnel, "Card_Choice_1"), 1);
+        EXPECT_EQ(funnel, expected);
+        EXPECT_THAT(m_Game->TakeErrors(), IsEmpty());
+
+        const GridGPObject& first = *Manager().GetGridObjects().front();
+        DragOnto(*Manager().GetGridObjects().back(), first);
+        EXPECT_EQ(PieceCount(), 1) << "the pair that was shown merges";
+        FSMManager::Instance()->ChangePhase(GamePhase::SUCCESS);
+        EXPECT_EQ(Funnel().back(), "Finish_LVL1");
+    }
+}
+
+TEST_F(TutorialTest, ClosingTheGameInAnyPhaseLeavesATutorialThatCanBeFinished) {
+    for (const char* config : {"", kNewRulesWithBlockers}) {
+        for (int phase = 0; phase < kPhasesOfTheFirstRun; ++phase) {
+            SCOPED_TRACE(testing::Message() << "phase " << phase << " of " << config);
+            StartFresh(config);
+            Play(phase);
+            ASSERT_TRUE(IsTutorialShown());
+            m_Game->Restart();
+            Play();
+            Names funnel = Funnel();
+            std::ranges::sort(funnel);
+            EXPECT_EQ(std::ranges::adjacent_find(funnel), funnel.end());
+            ASSERT_THAT(m_Game->TakeErrors(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(TutorialTest, TheFirstPieceGoesOnlyToTheEntryCellWhileTheBattleWaits) {
+    StartFresh();
+    Play(3);
+    EXPECT_FALSE(m_Game->Tap("ProgressionView.OnPauseButton"));
+    Play(2);
+    const float now = Time::Now();
+    GridGPObject& piece = *Manager().GetGridObjects().front();
+    Hold(piece, Sight::DropPoint(piece, {1, 0}));
+    EXPECT_TRUE(Offers("ProgressionView.OnBuyButton")) << "no selling yet";
+    m_Game->Release();
+    EXPECT_FALSE(piece.IsAttachedToGrid());
+    EXPECT_TRUE(IsTutorialShown());
+    EXPECT_EQ(Time::Now(), now);
+    DragTo(piece, {0, 0});
+    EXPECT_FALSE(IsTutorialShown());
+}
+
+TEST_F(TutorialTest, ABuyingStepWaitsForAFreeDropSlotAndNeverFollowsTheEndOfTheLevel) {
+    const Save beforeTheBlockerStep{{"TutoDone", 0}, {"TutoUnlockBlocker", 0}};
+    StartFrom(beforeTheBlockerStep);
+    GridGPObject& piece = Add("Plus1Bullets");
+    Add("CoinBlock");
+    Add("HealBlock");
+    const int silver = 50;
+    EarnSilver(silver);
+    Hold(piece, Sight::DropPoint(piece, {0, 0}));
+    m_Game->Wait(0.1f);
+    EXPECT_FALSE(IsTutorialShown());
+    m_Game->Release();
+    const int price = GameManager::Instance()->GetILCPrice();
+    EXPECT_EQ(FollowToTheEnd(), 5);
+    EXPECT_EQ(Silver(), silver - price) << "the guide pays for the blocker";
+
+    StartFrom(beforeTheBlockerStep);
+    EarnSilver(silver);
+    FSMManager::Instance()->ChangePhase(GamePhase::FAILURE);
+    m_Game->Wait(0.5f);
+    EXPECT_FALSE(IsTutorialShown());
+}
+
+TEST_F(TutorialTest, TheMergeStepDoesNotStartWithAPieceThatABoughtOneCannotMergeWith) {
+    StartFrom({{"TutoDone", 0}, {"TutoMerge", 0}});
+    Place("Plus2Bullets", {0, 0});
+    EarnSilver(50);
+    m_Game->Wait(0.1f);
+    EXPECT_FALSE(IsTutorialShown());
+}
+
+TEST_F(TutorialTest, MenuStepsStartWhenDueAndAgainIfCutShort) {
+    using Panel = PreparationView::Panel;
+    struct Case {
+        const char* config;
+        Save save;
+        int phases;
+        Panel panel;
+    };
+    const Case cases[] = {
+        {"", {{"TutoUpgrade", 0}, {"SoftCurrency", 100}}, 0, Panel::COMBAT},
+        {"", {{"TutoUpgrade", 0}, {"TutoEvolution", 0}, {"SoftCurrency", 101}}, 1, Panel::UPGRADE},
+        {"", {{"TutoEvolution", 0}, {"Level", 2}}, 0, Panel::COMBAT},
+        {"", {{"TutoEvolution", 0}, {"Level", 3}}, 2, Panel::UPGRADE},
+        {kShardableWeapons, {{"TutoUpgrade", 0}, {"SoftCurrency", 500}}, 0, Panel::COMBAT},
+        {kShardableWeapons, {{"TutoUpgrade", 0}, {"Level", 1}}, 1, Panel::UPGRADE},
+        {kShardableWeapons, {{"TutoEvolution", 0}, {"Level", 3}}, 1, Panel::EVOLUTION},
+    };
+    for (auto [config, save, phases, panel] : cases) {
+        SCOPED_TRACE(testing::PrintToString(save) + config);
+        save.emplace_back("TutoTrigger", 1);
+        StartFrom(save, config);
+        const auto closePopups = [this] {
+            do m_Game->Wait(0.5f);
+            while (!IsTutorialShown() && m_Game->Tap("InfoPopup.OnOkButton"));
+        };
+        closePopups();
+        for (int phase = 1; phase < phases; ++phase) FollowTutorial(*m_Game);
+        m_Game->Restart();
+        closePopups();
+        EXPECT_EQ(FollowToTheEnd(), phases);
+        EXPECT_EQ(PreparationView::Instance()->GetCurrentPanel(), panel);
+        EXPECT_THAT(m_Game->TakeErrors(), IsEmpty());
+    }
+}
+
+TEST_F(TutorialTest, AMenuStepWaitsForTheOfferToResumeAndStaysOutOfTheResumedRun) {
+    for (const bool resumes : {true, false}) {
+        StartFrom({{"TutoTrigger", 1}, {"TutoUpgrade", 0}, {"SoftCurrency", 101}, {"Resume", 1}, {"Resume_Wave", 1}});
+        ASSERT_TRUE(m_Game->Tap(resumes ? "ResumePopup.OnContinueButton" : "ResumePopup.OnCancelButton"));
+        m_Game->Wait(0.5f);
+        EXPECT_EQ(IsTutorialShown(), !resumes);
+    }
+}
+
+}  // namespace
+}  // namespace brindlemar
