@@ -9,6 +9,7 @@
 #include "playtest/bot/Monkey.h"
 #include "playtest/bot/Progress.h"
 #include "run/GameManager.h"
+#include "run/tutorial/TutoManager.h"
 
 namespace brindlemar {
 namespace {
@@ -29,6 +30,7 @@ TEST_P(BothRulesTest, ATidyPlayerWinsTheFirstLevelFromAFreshSave) {
         Playtest game({.remoteConfig = Rules(), .seed = seed, .playsTutorial = true});
         wins += PlayRun(game).outcome == Outcome::Won;
         EXPECT_EQ(CurrentPhase(), GamePhase::PREPARATION) << seed;
+        EXPECT_TRUE(TutoManager::IsTutoDone()) << seed;
         EXPECT_THAT(game.TakeErrors(), IsEmpty()) << seed;
     }
     EXPECT_GE(wins, 9);

@@ -2,6 +2,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "foundation/save/SaveManager.h"
 #include "meta/weapons/WeaponSummon.h"
+#include "playtest/TutorialFollower.h"
 #include "support/CollectiblesTest.h"
 
 namespace brindlemar {
@@ -45,6 +46,29 @@ protected:
         });
     }
 };
+
+TEST_F(ShardableWeaponsTest, TheTutorialPutsTheFirstNewWeaponInTheSecondSlot) {
+    OpenTabWith({{"SoftCurrency", 500}, {"TutoEquipWeaponShardable", 0}});
+    Summon(kNormal);
+    EXPECT_FALSE(IsTutorialShown());
+    Summon(kNormal);
+    for (int phase = 0; phase < 3; ++phase) EXPECT_TRUE(FollowTutorial(*m_Game)) << phase;
+    EXPECT_FALSE(IsTutorialShown());
+    m_Game->Wait(0.4f);
+    EXPECT_THAT(WeaponsInARun(), ElementsAre(kAxe, HasSubstr("-t1-"), ""));
+}
+
+TEST_F(ShardableWeaponsTest, ClosingTheGameDuringThatLessonLeavesTheMenuUsable) {
+    for (int phases = 0; phases < 3; ++phases) {
+        OpenTabWith({{"SoftCurrency", 500}, {"TutoEquipWeaponShardable", 0}});
+        Summon(kNormal);
+        Summon(kNormal);
+        for (int phase = 0; phase < phases; ++phase) FollowTutorial(*m_Game);
+        ASSERT_TRUE(IsTutorialShown());
+        Restart();
+        EXPECT_THAT(WeaponsInARun(), ElementsAre(kAxe, "", ""));
+    }
+}
 
 TEST_F(ShardableWeaponsTest, ASummonedWeaponIsEquippedFightsAndIsKept) {
     OpenTabWith({{"SoftCurrency", 119 + 138 + 160 + 185}});
@@ -128,8 +152,12 @@ TEST_F(ShardableWeaponsTest, GatesOpenWithProgress) {
 }
 
 TEST_F(ShardableWeaponsTest, ShardsStopAtTheLastLevel) {
-    OpenTabWith({{"SoftCurrency", 1000}, {"stone-t1-axe_Level", 8}, {"stone-t1-axe_ShardCount", 1},
-                 {"stone-t1-bone_Level", 9}, {"stone-t1-club_Level", 9}, {"stone-t2-spear_Level", 19},
+    OpenTabWith({{"SoftCurrency", 1000},
+                 {"stone-t1-axe_Level", 8},
+                 {"stone-t1-axe_ShardCount", 1},
+                 {"stone-t1-bone_Level", 9},
+                 {"stone-t1-club_Level", 9},
+                 {"stone-t2-spear_Level", 19},
                  {"stone-t2-boomerang_Level", 19}});
     Summon(kNormal);
     EXPECT_THAT(m_Revealed, Contains("+1").Times(1));
@@ -143,7 +171,8 @@ TEST_F(ShardableWeaponsTest, ALaterAgeComesFirstAndForgetsUnknownKeys) {
     Boot(kConfig, {{"World", 1}}, {{"WeaponShardableSlot_1_1", "from-other-content"}});
     OpenTab();
     std::vector<std::string> ages;
-    for (const auto& group : Widget("desert-t1-dagger").Object().GetAbove<ScrollView>()->GetContent().Object().Children()) {
+    for (const auto& group :
+         Widget("desert-t1-dagger").Object().GetAbove<ScrollView>()->GetContent().Object().Children()) {
         SceneObject& lock = *group->Find("Lock");
         ages.push_back(lock.IsActive() ? lock.GetAllBelow<Label>().front()->Text() : "open");
     }

@@ -24,7 +24,7 @@ using Save = std::vector<std::pair<std::string, int>>;
 
 constexpr const char* kNewRulesWithBlockers =
     R"({"NewGridSystem": {"enableSystem": true, "useBlockerSetup": true, "useSlotSetup": true}})";
-constexpr const char* kShardableWeapons = R"({"WeaponShardableSystem": {"enableSystem": true}})";
+constexpr const char* kShardableWeapons = R"({"WeaponShardable": {"enableSystem": true}})";
 constexpr int kPhasesOfTheFirstRun = 16;
 
 class TutorialTest : public BoardTest {

@@ -20,6 +20,7 @@
 #include "run/prediction/PredictiveManager.h"
 #include "run/tutorial/TutoManager.h"
 #include "run/tutorial/TutoStep_DragAndDrop.h"
+#include "run/tutorial/TutoStep_EquipWeaponShardable.h"
 #include "run/tutorial/TutoStep_Evolution.h"
 #include "run/tutorial/TutoStep_Intro.h"
 #include "run/tutorial/TutoStep_Merge.h"
@@ -35,6 +36,7 @@ namespace brindlemar {
 void AddRunTypes(TypeRegistry& types) {
     types.Add<TutoManager>();
     types.Add<TutoStep_DragAndDrop>();
+    types.Add<TutoStep_EquipWeaponShardable>();
     types.Add<TutoStep_Evolution>();
     types.Add<TutoStep_Intro>();
     types.Add<TutoStep_Merge>();

@@ -1,6 +1,8 @@
 #include "meta/weapons/ShardableWeapons.h"
 
 #include <algorithm>
+
+#include "engine/math/Numbers.h"
 #include "foundation/data/worlds/WorldData.h"
 #include "foundation/localization/Texts.h"
 #include "foundation/remote/WeaponRecords.h"
@@ -10,13 +12,13 @@
 #include "meta/upgrades/UpgradeManager.h"
 #include "meta/weapons/WeaponSummon.h"
 #include "run/GameManager.h"
+#include "run/tutorial/TutoManager.h"
 #include "ui/menu/PreparationView.h"
 #include "ui/upgrades/PanelUI_Upgrade.h"
 #include "ui/weapons/InvokeButton.h"
 #include "ui/weapons/SubPanelUI_WeaponShardable.h"
 #include "ui/weapons/WeaponShardableAgeUI.h"
 #include "ui/weapons/WeaponShardablePopup.h"
-#include "engine/math/Numbers.h"
 #include "ui/weapons/WeaponShardableSlotUI.h"
 
 namespace brindlemar {
@@ -66,7 +68,8 @@ void ShardableWeapons::BuildArea() {
     for (int world = 0; world < worldCount; ++world) {
         WeaponShardableAgeUI& group = area.RegisterWeaponShardableAge();
         DescribeAge(group, world);
-        for (const auto* weapon : game.GetWorld(world).m_WeaponShardables) group.RegisterShardableWeapon(*weapon, world);
+        for (const auto* weapon : game.GetWorld(world).m_WeaponShardables)
+            group.RegisterShardableWeapon(*weapon, world);
     }
     for (int position = 0; position < worldCount; ++position) {
         area.GetWeaponShardableAgeUI(AgeAtPosition(position)).Object().SetSiblingIndex(position);
@@ -148,6 +151,9 @@ void ShardableWeapons::Invoke(WeaponShardableOffer offer) {
 
 void ShardableWeapons::OnInvokeDone() {
     Area().ResetWeaponShardableScrollPos();
+    if (m_TutoShardableWeapon && TutoManager::Instance()->TriggerEquipWeaponShardableTuto(*m_TutoShardableWeapon)) {
+        return Refresh();
+    }
     for (int slot = 0; slot < kSlotCount; ++slot) Area().GetWeaponShardableSlotUI(slot).PlayUpgrade();
     Area().GetWeaponShardableAgeUI(WorldIndex()).PlayUpgrade();
 }

@@ -15,6 +15,7 @@
 #include "run/board/MergeRules.h"
 #include "run/pieces/GridGPObject.h"
 #include "run/tutorial/TutoStep_DragAndDrop.h"
+#include "run/tutorial/TutoStep_EquipWeaponShardable.h"
 #include "run/tutorial/TutoStep_Evolution.h"
 #include "run/tutorial/TutoStep_Intro.h"
 #include "run/tutorial/TutoStep_Merge.h"
@@ -68,6 +69,7 @@ void TutoManager::Describe(Fields& fields) {
     fields("unlockBlocker", m_UnlockBlocker);
     fields("mergeTwo", m_MergeTwo);
     fields("upgrade", m_Upgrade);
+    fields("equipWeaponShardable", m_EquipWeaponShardable);
     fields("evolution", m_Evolution);
     fields("upgradeLevelThreshold", m_UpgradeLevelThreshold);
     fields("evolutionLevelThreshold", m_EvolutionLevelThreshold);
@@ -75,6 +77,13 @@ void TutoManager::Describe(Fields& fields) {
 
 bool TutoManager::IsTutoDone() {
     return SaveManager::Instance()->IsTutoDone();
+}
+
+bool TutoManager::TriggerEquipWeaponShardableTuto(const WeaponShardableData& weapon) {
+    if (m_EquipWeaponShardable->IsDone()) return false;
+    m_EquipWeaponShardable->SetWeaponData(weapon);
+    TriggerTutoStep(*m_EquipWeaponShardable);
+    return true;
 }
 
 void TutoManager::OnWake() {

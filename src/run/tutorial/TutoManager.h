@@ -7,12 +7,14 @@ namespace brindlemar {
 class GridGPObject;
 class TutoStep;
 class TutoStep_DragAndDrop;
+class TutoStep_EquipWeaponShardable;
 class TutoStep_Evolution;
 class TutoStep_Intro;
 class TutoStep_Merge;
 class TutoStep_MergeTwo;
 class TutoStep_UnlockBlocker;
 class TutoStep_Upgrade;
+class WeaponShardableData;
 
 /// Decides when each step of the tutorial starts, one at a time. Five steps teach the first run; the others open
 /// screens of the main menu once those are worth a visit.
@@ -22,6 +24,8 @@ public:
 
     /// Whether the first run's tutorial is over.
     static bool IsTutoDone();
+    /// False when the player has had that lesson already.
+    bool TriggerEquipWeaponShardableTuto(const WeaponShardableData& weapon);
 
 private:
     void OnWake() override;
@@ -44,6 +48,7 @@ private:
     Handle<TutoStep_UnlockBlocker> m_UnlockBlocker;
     Handle<TutoStep_MergeTwo> m_MergeTwo;
     Handle<TutoStep_Upgrade> m_Upgrade;
+    Handle<TutoStep_EquipWeaponShardable> m_EquipWeaponShardable;
     Handle<TutoStep_Evolution> m_Evolution;
     int m_UpgradeLevelThreshold = 0;
     int m_EvolutionLevelThreshold = 0;

@@ -1,6 +1,7 @@
 #include "playtest/bot/Buttons.h"
 
 #include "playtest/Playtest.h"
+#include "playtest/TutorialFollower.h"
 
 namespace brindlemar {
 namespace {
@@ -24,6 +25,7 @@ bool Buttons::Tap(std::string_view handler) const {
 }
 
 bool Buttons::Dismiss() const {
+    if (FollowTutorial(m_Game)) return true;
     return std::ranges::any_of(kWaysOut, [this](std::string_view wayOut) { return Tap(wayOut); });
 }
 

@@ -16,7 +16,7 @@ public:
     bool Has(std::string_view handler) const { return Find(handler) != nullptr; }
     /// Taps the first one whose "Class.Handler" holds that text; false when there is none.
     bool Tap(std::string_view handler) const;
-    /// Taps whatever leads out of a popup or an end screen, going by the handlers' names.
+    /// Follows the tutorial, or else taps whatever leads out of a popup or an end screen, going by the handlers' names.
     bool Dismiss() const;
     /// Taps a different one on each turn, and the middle of the screen after the last.
     void TapInTurn(std::size_t turn) const;

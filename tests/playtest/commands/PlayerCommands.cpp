@@ -1,4 +1,5 @@
 #include "playtest/Command.h"
+#include "playtest/TutorialFollower.h"
 
 namespace brindlemar {
 namespace {
@@ -25,6 +26,10 @@ const Command kClock("clock", [](Playtest& game, Arguments& arguments, Json&) {
     const std::optional<LocalTime> now = LocalTime::Parse(arguments.Rest());
     if (!now) throw CommandFailure("a time is written 2026-03-01 12:00:00");
     game.SetClock(*now);
+});
+
+const Command kFollow("follow", [](Playtest& game, Arguments&, Json&) {
+    if (!FollowTutorial(game)) throw CommandFailure("the tutorial points at nothing");
 });
 
 const Command kRestart("restart", [](Playtest& game, Arguments&, Json&) { game.Restart(); });
