@@ -2,6 +2,7 @@
 
 #include "battle/hero/CombatUnit_Character.h"
 #include "battle/units/Teams.h"
+#include "engine/math/Numbers.h"
 #include "engine/scene/Scene.h"
 #include "foundation/data/grid/GridGPObjectData.h"
 #include "foundation/stats/StatModifier.h"

@@ -1,3 +1,4 @@
+#include "engine/math/Numbers.h"
 #include "foundation/save/SaveManager.h"
 #include "playtest/Sight.h"
 #include "playtest/TutorialFollower.h"

@@ -22,6 +22,8 @@ constexpr float kHighlightMargin = 0.4f;
 void TutoRunStep::Play() {
     TutoStep::Play();
     GameManager::Instance()->PauseGame(GameManager::PauseReason::TUTO);
+    // A piece caught in the blink of a hit would keep that colour for the whole lesson.
+    GridManager::Instance()->RefreshObjects();
     KeepWhilePlaying(GridManager::Instance()->onBuyableObjectAdded.Subscribe(this, &TutoRunStep::OnPieceBought));
 }
 

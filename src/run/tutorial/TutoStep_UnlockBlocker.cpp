@@ -1,7 +1,7 @@
 #include "run/tutorial/TutoStep_UnlockBlocker.h"
 
+#include "engine/Viewport.h"
 #include "engine/content/Fields.h"
-#include "engine/render/Camera.h"
 #include "foundation/data/grid/GridGPBlockerData.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "run/GameManager.h"
@@ -47,10 +47,8 @@ void TutoStep_UnlockBlocker::Enter(Phase phase) {
 }
 
 void TutoStep_UnlockBlocker::ShowLackOfSpace() {
-    const Camera& camera = *Camera::Main();
-    Vec3 bandCenter = m_Blocker->Object().Position();
-    bandCenter.x = camera.Object().Position().x;
-    Overlay().RegisterMask(camera.WorldToScreen(bandCenter), m_NoSpaceLineMaskSize, TutoView::MaskKind::Highlight);
+    const Vec2 bandCenter{Viewport::Size().x / 2, GetEntityUISize(*m_Blocker).Center().y};
+    Overlay().RegisterMask(bandCenter, m_NoSpaceLineMaskSize, TutoView::MaskKind::Highlight);
     Highlight(*m_Object);
     Say(m_NoSpaceLine, Stance::EXPLAIN, Await::Validation);
 }
