@@ -166,6 +166,13 @@ TEST_F(TutorialTest, TheFirstPieceGoesOnlyToTheEntryCellWhileTheBattleWaits) {
     EXPECT_FALSE(IsTutorialShown());
 }
 
+TEST_F(TutorialTest, ThePieceOfALessonCannotBeTurnedAway) {
+    StartFresh(kNewRules);
+    Play(5);
+    Manager().OnRotateButton(*Manager().GetGridObjects().front());
+    EXPECT_EQ(FollowToTheEnd(), 1);
+}
+
 TEST_F(TutorialTest, ABuyingStepWaitsForAFreeDropSlotAndNeverFollowsTheEndOfTheLevel) {
     const Save beforeTheBlockerStep{{"TutoDone", 0}, {"TutoUnlockBlocker", 0}};
     StartFrom(beforeTheBlockerStep);

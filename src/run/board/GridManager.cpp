@@ -164,6 +164,8 @@ void GridManager::OnRotateButton(GridGPObject& piece) {
     const GridGPObjectData& data = *piece.GetData();
     GridGPDropSlot* dropSlot = piece.GetDropSlot();
     if (!dropSlot || data.m_RotationPrefabs.size() < 2) return;
+    // Turning replaces the piece, and the tutorial would wait for ever for the old one to be dragged.
+    if (m_Drag->IsPieceRestricted()) return;
     RemoveObject(piece);
 
     const int index = (piece.GetRotationIndex() + 1) % Count(data.m_RotationPrefabs);

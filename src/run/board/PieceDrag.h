@@ -18,6 +18,7 @@ public:
 
     /// While restricted, only that piece can be picked up.
     void RestrictPiece(bool isOn, GridGPObject* piece);
+    bool IsPieceRestricted() const { return m_HasObjectRestriction; }
     void RestrictRelease(bool isOn, GridGPDropSlot* dropSlot, GridGPSlot* cell) {
         m_Target.Restrict(isOn, dropSlot, cell);
     }
