@@ -2,6 +2,7 @@
 #include "foundation/save/SaveManager.h"
 #include "playtest/Sight.h"
 #include "playtest/TutorialFollower.h"
+#include "playtest/bot/Bot.h"
 #include "run/FSMManager.h"
 #include "run/GameManager.h"
 #include "run/board/GridGPDropSlot.h"
@@ -120,14 +121,15 @@ TEST_F(TutorialTest, FollowingTheOverlaySendsEachFunnelStepOnceAndInOrder) {
         Names expected;
         for (const Names& lesson : lessons) expected.insert(expected.end(), lesson.begin(), lesson.end());
         Names funnel = Funnel();
-        EXPECT_EQ(std::erase(funnel, "Card_Choice_1"), 1);
+        std::erase(funnel, "Card_Choice_1");
         EXPECT_EQ(funnel, expected);
         EXPECT_THAT(m_Game->TakeErrors(), IsEmpty());
 
         const GridGPObject& first = *Manager().GetGridObjects().front();
         DragOnto(*Manager().GetGridObjects().back(), first);
         EXPECT_EQ(PieceCount(), 1) << "the pair that was shown merges";
-        FSMManager::Instance()->ChangePhase(GamePhase::SUCCESS);
+        EXPECT_EQ(PlayRun(*m_Game).outcome, Outcome::Won);
+        EXPECT_THAT(Funnel(), Contains("Card_Choice_1").Times(1));
         EXPECT_EQ(Funnel().back(), "Finish_LVL1");
     }
 }
