@@ -14,6 +14,7 @@
 #include "playtest/Sight.h"
 #include "run/GameManager.h"
 #include "run/cards/CardManager.h"
+#include "support/Blessings.h"
 #include "ui/cards/CardUI.h"
 #include "ui/heroes/CharacterDeckPopup.h"
 
@@ -45,8 +46,9 @@ CombatUnit_Character& Fighter() {
     return *GameManager::Instance()->GetCharacter();
 }
 
+/// Without the blessing.
 float WeaponStat(std::string_view stat) {
-    return Fighter().GetWeapons().front()->GetStat(stat);
+    return Fighter().GetWeapons().front()->GetStat(stat) / (stat == "Damage" ? DamageBlessing() : 1);
 }
 
 int Held(GameCurrencyType type) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+
 #include <gmock/gmock.h>
+
 #include "battle/hero/CombatUnit_Character.h"
 #include "battle/weapons/CombatUnit_CharacterWeapon.h"
 #include "engine/widgets/Box.h"
@@ -10,7 +12,9 @@
 #include "meta/upgrades/UpgradeManager.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
+#include "playtest/bot/Buttons.h"
 #include "run/GameManager.h"
+#include "support/Blessings.h"
 #include "ui/weapons/WeaponShardableUI.h"
 
 namespace brindlemar {
@@ -22,8 +26,12 @@ protected:
 
     /// The first level is won and the tutorial done, unless `progress` says otherwise.
     void Boot(std::string remoteConfig, Progress progress, const std::map<std::string, std::string>& texts = {}) {
-        progress.insert({{"TutoTrigger", 1}, {"TutoDone", 1}, {"TutoUpgrade", 1}, {"TutoEvolution", 1},
-                         {"TutoEquipWeaponShardable", 1}, {"Level", 1}});
+        progress.insert({{"TutoTrigger", 1},
+                         {"TutoDone", 1},
+                         {"TutoUpgrade", 1},
+                         {"TutoEvolution", 1},
+                         {"TutoEquipWeaponShardable", 1},
+                         {"Level", 1}});
         const auto prepare = [&](Preferences& saved) {
             for (const auto& [key, value] : progress) saved.SetInt(key, value);
             for (const auto& [key, text] : texts) saved.SetString(key, text);
@@ -34,7 +42,7 @@ protected:
 
     void OpenTab() {
         // Further into the campaign, other features announce themselves first.
-        while (m_Game->Tap("InfoPopup.OnOkButton")) m_Game->Wait(1);
+        while (Buttons(*m_Game).Dismiss()) m_Game->Wait(1);
         Tap("PreparationView.OnUpgradeButton");
     }
 
@@ -72,7 +80,7 @@ protected:
         for (const auto& weapon : GameManager::Instance()->GetCharacter()->GetWeapons()) {
             keys.push_back(weapon ? weapon->GetWeaponKey() : "");
             if (weapon) {
-                EXPECT_FLOAT_EQ(weapon->GetStat("Damage"), Weapon(keys.back()).GetDamage());
+                EXPECT_FLOAT_EQ(weapon->GetStat("Damage"), Weapon(keys.back()).GetDamage() * DamageBlessing());
             }
         }
         return keys;
