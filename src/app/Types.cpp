@@ -13,6 +13,7 @@ TypeRegistry AllTypes() {
     AddBoardTypes(types);
     AddRunTypes(types);
     AddMetaTypes(types);
+    AddDailyTypes(types);
     AddUiTypes(types);
     AddToolTypes(types);
     return types;

@@ -16,6 +16,7 @@ void AddBattleTypes(TypeRegistry& types);
 void AddBoardTypes(TypeRegistry& types);
 void AddRunTypes(TypeRegistry& types);
 void AddMetaTypes(TypeRegistry& types);
+void AddDailyTypes(TypeRegistry& types);
 void AddUiTypes(TypeRegistry& types);
 void AddToolTypes(TypeRegistry& types);
 

@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "foundation/remote/FeatureRecords.h"
 #include "foundation/sound/SoundManager.h"
+#include "meta/quests/DailyQuestManager.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "ui/bonuses/BenedictionButton.h"
 #include "ui/evolution/PanelUI_Evolution.h"
@@ -32,6 +33,9 @@ void PreparationView::Describe(Fields& fields) {
     fields("benedictionButton", m_BenedictionButton);
     fields("settingsContainer", m_SettingsContainer);
     fields("leftButtonsContainer", m_LeftButtonsContainer);
+    fields("dailyQuestButton", m_DailyQuestButton);
+    fields("dailyQuestNotif", m_DailyQuestNotif);
+    fields("wheelOfFortuneButton", m_WheelOfFortuneButton);
     fields("rightButtonsContainer", m_RightButtonsContainer);
 
     fields.Handler("OnCharacterButton", this, &PreparationView::OnCharacterButton);
@@ -40,6 +44,7 @@ void PreparationView::Describe(Fields& fields) {
     fields.Handler("OnPermaCardButton", this, &PreparationView::OnPermaCardButton);
     fields.Handler("OnEvolutionButton", this, &PreparationView::OnEvolutionButton);
     fields.Handler("OnShopButton", this, &PreparationView::OnShopButton);
+    fields.Handler("OnDailyQuestButton", this, &PreparationView::OnDailyQuestButton);
     fields.Handler("OnSettingsButton", this, &PreparationView::OnSettingsButton);
 }
 
@@ -73,6 +78,11 @@ PanelUI_Combat& PreparationView::GetCombatPanel() const {
 
 void PreparationView::OnTabButton(Panel panel) {
     ChangePanel(panel);
+    PlayUITap();
+}
+
+void PreparationView::OnDailyQuestButton() {
+    DailyQuestManager::Instance()->OnDailyQuestButton();
     PlayUITap();
 }
 

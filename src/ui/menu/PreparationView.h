@@ -38,6 +38,7 @@ public:
     void OnEvolutionButton() { OnTabButton(Panel::EVOLUTION); }
     void OnShopButton() { OnTabButton(Panel::SHOP); }
     void OnSettingsButton();
+    void OnDailyQuestButton();
 
     void EnableBenedictionButton(bool enabled);
     void SetBenedictionIcon(int index, Sprite icon);
@@ -71,6 +72,10 @@ public:
     void UnlockShopButton();
     void EnableShopNotif(bool enabled);
 
+    void EnableWheelOfFortuneButton(bool enabled) { m_WheelOfFortuneButton->SetActive(enabled); }
+    void EnableDailyQuestButton(bool enabled) { m_DailyQuestButton->SetActive(enabled); }
+    void EnableDailyQuestNotif(bool enabled) { m_DailyQuestNotif->SetActive(enabled); }
+
     /// Also raised when the tab that is already open is chosen again.
     Event<Panel> onPanelChanged;
 
@@ -96,6 +101,9 @@ private:
     Handle<BenedictionButton> m_BenedictionButton;
     Handle<SceneObject> m_SettingsContainer;
     Handle<SceneObject> m_LeftButtonsContainer;
+    Handle<SceneObject> m_DailyQuestButton;
+    Handle<SceneObject> m_DailyQuestNotif;
+    Handle<SceneObject> m_WheelOfFortuneButton;
     Handle<SceneObject> m_RightButtonsContainer;
     Panel m_CurrentPanel = Panel::COMBAT;
 };
