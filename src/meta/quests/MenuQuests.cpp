@@ -1,7 +1,6 @@
 #include "meta/quests/MenuQuests.h"
 
 #include "engine/content/Fields.h"
-#include "meta/permacards/PermaCardManager.h"
 #include "meta/upgrades/UpgradeManager.h"
 
 namespace brindlemar {
@@ -44,16 +43,6 @@ Subscription DailyQuest_UpgradeCharacter::Watch() {
     return UpgradeManager::Instance()->onCharacterUpgrade.Subscribe([this](CharacterStatType stat, int) {
         if (stat == m_StatType) CountOne();
     });
-}
-
-bool DailyQuest_GetPermaCards::IsElligible() const {
-    if (IsMode(WeaponMode::WEAPON_SHARDABLE)) return false;
-    const PermaCardManager& cards = *PermaCardManager::Instance();
-    return cards.IsUnlocked() && cards.GetLockedCount() >= Goal();
-}
-
-Subscription DailyQuest_GetPermaCards::Watch() {
-    return CountEvery(PermaCardManager::Instance()->onPermaCardUnlock);
 }
 
 }  // namespace brindlemar

@@ -1,0 +1,120 @@
+#include <set>
+
+#include "engine/widgets/Label.h"
+#include "meta/wheel/Slice.h"
+#include "meta/wheel/WheelOfFortuneManager.h"
+#include "meta/wheel/WheelOfFortunePopup.h"
+#include "meta/wheel/WheelOfFortunePrize.h"
+#include "support/DailyTest.h"
+
+namespace brindlemar {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr float kSpinSeconds = 4;
+
+class WheelOfFortuneTest : public DailyTest {
+protected:
+    void OpenWithPool(std::string pool) {
+        Boot({{"WheelOfFortune_Date", "2026-03-01"}, {"WheelOfFortune_PrizePool", pool}});
+        OpenWheel();
+    }
+
+    std::string Pool() { return Store().GetString("WheelOfFortune_PrizePool"); }
+    static std::vector<Slice*> Slices() { return WheelOfFortunePopup::Instance()->Object().GetAllBelow<Slice>(); }
+    static int AmountOn(Slice* slice) { return std::stoi(slice->Object().Find("Amount")->Get<Label>()->Text()); }
+
+    static int AmountUnderPointer() {
+        const auto height = [](Slice* slice) { return slice->Object().Find("Prize")->Position().y; };
+        return AmountOn(std::ranges::max(Slices(), {}, height));
+    }
+};
+
+TEST_F(WheelOfFortuneTest, ItNeedsItsSwitchAndOpensByItselfAtItsGate) {
+    Boot({}, "{}");
+    EXPECT_EQ(Offered("WheelOfFortuneButton.OnButtonTap"), 0);
+    Boot({{"Feature_WheelOfFortune_Unlock", 0}, {"Level", 5}});
+    EXPECT_GE(AcknowledgePopups(), 1);
+    EXPECT_EQ(Offered(kFreeSpin), 1);
+}
+
+TEST_F(WheelOfFortuneTest, EverySpinPaysWhatThePointerShows) {
+    OpenWithPool("2,3,2,4,3,2,14,3,");
+    std::vector<int> amounts;
+    std::ranges::transform(Slices(), std::back_inserter(amounts), AmountOn);
+    EXPECT_THAT(amounts, ElementsAre(5, 20, 5, 100, 20, 5, 100, 20));
+
+    for (int spin = 0; spin < 5; ++spin) {
+        const int before = Store().GetInt("HardCurrency");
+        Press(spin == 0 ? kFreeSpin : kRequest);
+        m_Game->Wait(2.8f);
+        const int shown = AmountUnderPointer();
+        m_Game->Wait(1);
+        EXPECT_EQ(AmountOn(Slices()[0]), 5 + 2 * spin);
+        EXPECT_EQ(Store().GetInt("HardCurrency") - before, shown);
+        // The next spin starts before the amounts have begun to grow.
+        ASSERT_TRUE(m_Game->Tap("InfoPopup.OnOkButton"));
+    }
+    const auto isClick = [](const auto& sound) { return sound.name == "WheelStep"; };
+    EXPECT_GT(std::ranges::count_if(m_Game->Machine().Sounds(), isClick), 5 * 5);
+}
+
+TEST_F(WheelOfFortuneTest, ASpinPaysOnceWhateverIsPressed) {
+    OpenWithPool("5,5,5,5,5,5,5,5,");
+    Press(kFreeSpin);
+    for (int tap = 0; tap < 300 && Offered("InfoPopup.OnOkButton") == 0; ++tap) {
+        (void)m_Game->Tap(tap % 2 == 0 ? "WheelOfFortunePopup.OnCloseButtonClick" : kRequest);
+    }
+    EXPECT_EQ(AcknowledgePopups(), 1);
+    m_Game->Wait(kSpinSeconds);
+    EXPECT_EQ(Store().GetInt("StartILC"), 30);
+    EXPECT_EQ(Store().GetInt("WheelOfFortune_SpinCount"), 1);
+}
+
+TEST_F(WheelOfFortuneTest, ThePoolHoldsForTheDayWithoutASpinAndAShortOneIsDrawnAgain) {
+    Boot();
+    OpenWheel();
+    const std::string pool = Pool();
+    EXPECT_EQ(std::set(pool.begin(), pool.end()).size(), 9u) << "eight prizes and the comma";
+    CloseWheel();
+    OpenWheel();
+    EXPECT_EQ(Pool(), pool);
+    EXPECT_TRUE(HasBadge("WheelButton"));
+
+    OpenWithPool("1,2,3,");
+    EXPECT_EQ(std::ranges::count(Pool(), ','), 8);
+}
+
+TEST_F(WheelOfFortuneTest, ASpinJustPastMidnightLeavesTheNewDayWhole) {
+    OpenWithPool("0,0,0,0,0,0,0,0,");
+    SetClock("2026-03-02 00:00:01");
+    Press(kFreeSpin);
+    m_Game->Wait(kSpinSeconds);
+    AcknowledgePopups();
+    EXPECT_EQ(Store().GetInt("SoftCurrency"), 95) << "a tenth of the second weapon's price";
+    CloseWheel();
+    OpenWheel();
+    EXPECT_EQ(Offered(kFreeSpin), 1);
+}
+
+TEST_F(WheelOfFortuneTest, SlicesWinByWeightAndFewPrizesRepeat) {
+    OpenWithPool("0,4,4,4,4,4,4,2,");
+    PrizeHandler& handler = WheelOfFortuneManager::Instance()->GetPrizeHandler();
+    std::vector<int> wins(8);
+    for (int i = 0; i < 10'000; ++i) ++wins[handler.SelectNextPrizeToWin()];
+    EXPECT_NEAR(wins[0], 4000, 200);
+    EXPECT_NEAR(wins[3], 400, 80);
+    EXPECT_NEAR(wins[7], 3600, 200);
+
+    const WheelOfFortunePrize weightless[2];
+    PrizeHandler few({&weightless[0], &weightless[1]}, 6);
+    const PrizeHandler::Prizes prizes = few.GetSavedPrizePool(PrizeHandler::PoolChoice::Fresh);
+    ASSERT_EQ(prizes.size(), 6u);
+    EXPECT_NE(prizes[0], prizes[1]);
+    EXPECT_EQ(few.SelectNextPrizeToWin(), 5);
+}
+
+}  // namespace
+
+}  // namespace brindlemar
