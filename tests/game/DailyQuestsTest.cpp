@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/widgets/Image.h"
+#include "meta/permacards/PermaCardManager.h"
 #include "meta/quests/QuestSlots.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "playtest/bot/Bot.h"
@@ -42,7 +43,7 @@ TEST_F(DailyQuestsTest, TheGateOpensWithProgressUnlessTheSwitchIsOff) {
     AcknowledgePopups();
     EXPECT_EQ(Offered("PreparationView.OnDailyQuestButton"), 0);
 
-    Boot(reached);
+    Boot(reached, R"({"BenedictionSystem": {"enableSystem": false}})");
     EXPECT_GE(AcknowledgePopups(), 1);
     EXPECT_THAT(Texts(), Contains(testing::StartsWith("New quests in 11:59:")));
     EXPECT_THAT(Texts(), Contains("6d 11h 59m"));
@@ -76,6 +77,7 @@ TEST_F(DailyQuestsTest, EachKindCountsItsOwnEventsAndStopsAtItsGoal) {
         {"Blockers2", "BlockerCount", [] { GridManager::Instance()->onBlockerUnlocked.Raise("any"); }, 2},
         {"UnlockWeapon", "UnlockCount", [] { UpgradeManager::Instance()->onWeaponUnlock.Raise("any"); }, 1},
         {"UpgradeWeapon2", "UpgradeCount", [] { UpgradeManager::Instance()->onWeaponUpgrade.Raise("any", 1); }, 2},
+        {"FindCard", "UnlockCount", [] { PermaCardManager::Instance()->onPermaCardUnlock.Raise("any"); }, 1},
     };
     for (const auto& [key, counter, raise, count] : cases) {
         BootWithQuests({key});

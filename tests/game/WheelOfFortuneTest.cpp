@@ -34,7 +34,8 @@ protected:
 TEST_F(WheelOfFortuneTest, ItNeedsItsSwitchAndOpensByItselfAtItsGate) {
     Boot({}, "{}");
     EXPECT_EQ(Offered("WheelOfFortuneButton.OnButtonTap"), 0);
-    Boot({{"Feature_WheelOfFortune_Unlock", 0}, {"Level", 5}});
+    Boot({{"Feature_WheelOfFortune_Unlock", 0}, {"Level", 5}},
+         R"({"WheelOfFortune": {"enableSystem": true}, "BenedictionSystem": {"enableSystem": false}})");
     EXPECT_GE(AcknowledgePopups(), 1);
     EXPECT_EQ(Offered(kFreeSpin), 1);
 }

@@ -21,6 +21,7 @@ void AddDailyTypes(TypeRegistry& types) {
     types.Add<DailyQuestManager>();
     types.Add<DailyQuest_FinishLevels>();
     types.Add<DailyQuest_GetBlocks>();
+    types.Add<DailyQuest_GetPermaCards>();
     types.Add<DailyQuest_KillEnemies>();
     types.Add<DailyQuest_MergeBlocks>();
     types.Add<DailyQuest_UnlockBlockers>();

@@ -1,6 +1,7 @@
 #include "meta/quests/MenuQuests.h"
 
 #include "engine/content/Fields.h"
+#include "meta/permacards/PermaCardManager.h"
 #include "meta/upgrades/UpgradeManager.h"
 
 namespace brindlemar {
@@ -43,6 +44,16 @@ Subscription DailyQuest_UpgradeCharacter::Watch() {
     return UpgradeManager::Instance()->onCharacterUpgrade.Subscribe([this](CharacterStatType stat, int) {
         if (stat == m_StatType) CountOne();
     });
+}
+
+bool DailyQuest_GetPermaCards::IsElligible() const {
+    if (IsMode(WeaponMode::WEAPON_SHARDABLE)) return false;
+    const PermaCardManager& cards = *PermaCardManager::Instance();
+    return cards.IsUnlocked() && cards.GetLockedCount() >= Goal();
+}
+
+Subscription DailyQuest_GetPermaCards::Watch() {
+    return CountEvery(PermaCardManager::Instance()->onPermaCardUnlock);
 }
 
 }  // namespace brindlemar

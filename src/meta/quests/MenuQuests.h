@@ -39,4 +39,14 @@ private:
     CharacterStatType m_StatType{};
 };
 
+/// Find new permanent cards.
+class DailyQuest_GetPermaCards : public DailyQuest {
+public:
+    DailyQuest_GetPermaCards() : DailyQuest({"unlockGoal", "UnlockCount", "{UnlockGoal}"}) {}
+    bool IsElligible() const override;
+
+private:
+    Subscription Watch() override;
+};
+
 }  // namespace brindlemar
