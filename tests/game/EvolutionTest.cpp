@@ -1,0 +1,156 @@
+#include "foundation/save/SaveManager.h"
+#include "meta/permacards/PermaCardManager.h"
+#include "support/CollectiblesTest.h"
+
+namespace brindlemar {
+namespace {
+
+using enum GameCurrencyType;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr std::string_view kEvolve = "EvolutionOfferUI.OnEvolveButton";
+constexpr std::string_view kContinue = "EvolutionTimelinePopup.OnCloseButton";
+
+class EvolutionTest : public CollectiblesTest {
+protected:
+    static int Balance(GameCurrencyType type) { return CurrencyManager::Instance()->GetCurrency(type); }
+
+    static void SetBalance(GameCurrencyType type, int balance) {
+        CurrencyManager::Instance()->EarnCurrency(type, balance - Balance(type), TrackingCurrencyPlacement::Cheat);
+    }
+
+    static std::vector<int> Position() {
+        const GameManager& game = *GameManager::Instance();
+        return {game.GetTimelineIndex(), game.GetWorldIndex(), game.GetLevelIndex()};
+    }
+
+    void OpenOffer() {
+        OpenTab();
+        const bool hasOwnTab = ConfiguredWeaponMode() == WeaponMode::WEAPON_SHARDABLE;
+        Tap(hasOwnTab ? "PreparationView.OnEvolutionButton" : "PanelUI_Upgrade.OnEvolutionSubPanelButton");
+    }
+
+    /// Evolves and closes all that follows; tells the texts of the timeline and of the popups after it.
+    std::vector<std::string> Evolve() {
+        Tap(kEvolve);
+        EXPECT_FALSE(m_Game->Tap(kContinue));
+        EXPECT_TRUE(m_Game->WaitUntil([] { return !Enabled(kContinue).empty(); }, 5));
+        std::vector<std::string> seen;
+        for (std::string_view close = kContinue; !Enabled(close).empty(); close = "InfoPopup.OnOkButton") {
+            std::ranges::copy(Texts(), std::back_inserter(seen));
+            if (!m_Game->Tap(close)) break;
+            m_Game->Wait(0.4f);
+        }
+        return seen;
+    }
+
+    /// The button refuses one short of the price and charges exactly the price, before the rest is reset.
+    std::vector<std::string> EvolveFor(int price, GameCurrencyType currency) {
+        SetBalance(currency, price - 1);
+        EXPECT_THAT(Enabled(kEvolve), ElementsAre(false));
+        SetBalance(currency, price + 7);
+        std::vector<int> balances;
+        const auto watch = CurrencyManager::Instance()->onCurrencyChanged.Subscribe([&](GameCurrencyType type) {
+            if (type == currency) balances.push_back(Balance(type));
+        });
+        const auto seen = Evolve();
+        EXPECT_EQ(balances.at(0), 7);
+        EXPECT_EQ(Balance(currency), 0);
+        return seen;
+    }
+};
+
+struct Mode {
+    const char* name;
+    const char* config;
+    bool hasCards;
+    bool keepsWeapons;
+    bool raisesPrices;
+};
+
+class EvolutionInModeTest : public EvolutionTest, public testing::WithParamInterface<Mode> {};
+
+TEST_P(EvolutionInModeTest, ATimelineIsEvolvedThroughAndEverythingIsKept) {
+    const Mode& mode = GetParam();
+    Boot(mode.config, {{"Level", 4},
+                       {"AttemptCount", 9},
+                       {"CardChoiceToken", 50},
+                       {"Weapon_stone-t1-axe_Level", 3},
+                       {"Character_stone_Life", 2},
+                       {"Blocker_Blocker_1_Unlock", 1}});
+    std::vector<std::vector<int>> heard;
+    const auto watch = GameManager::Instance()->onEvolve.Subscribe([&](int timeline, int world, int level) {
+        heard.push_back({timeline, world, level});
+    });
+    const int gems = Balance(Hard);
+    OpenOffer();
+    EXPECT_THAT(EvolveFor(2000, Soft), IsSupersetOf({"Ancient Desert", "You earned"}));
+    EXPECT_EQ(Balance(CardChoiceToken), 0);
+    EXPECT_EQ(PermaCardManager::Instance()->IsUnlocked(), mode.hasCards);
+    EvolveFor(3060, Soft);
+    EXPECT_THAT(Texts(), Contains(HasSubstr("Pirate Seas")));
+    EXPECT_THAT(EvolveFor(UpgradeManager::Instance()->GetEvolvePrice(), Soft), Contains("Timeline 2"));
+    EXPECT_THAT(heard, ElementsAre(ElementsAre(0, 1, 4), ElementsAre(0, 2, 0), ElementsAre(1, 0, 0)));
+
+    Restart();
+    const SaveManager& save = *SaveManager::Instance();
+    EXPECT_THAT(Position(), ElementsAre(1, 0, 0));
+    EXPECT_EQ(Balance(Hard), gems + 60 + 60 + 150);
+    EXPECT_EQ(PermaCardManager::Instance()->GetLockedCount(), mode.hasCards ? 14 : 15);
+    EXPECT_EQ(save.GetMaxReachedWorld(), 2);
+    EXPECT_EQ(save.GetAttemptCount(), 0);
+    EXPECT_FALSE(save.IsBlockerUnlocked("Blocker_1"));
+    EXPECT_EQ(save.GetWeaponLevel("stone-t1-axe"), mode.keepsWeapons ? 3 : 0);
+    EXPECT_EQ(save.GetCharacterLifeLevel("stone"), mode.keepsWeapons ? 2 : 0);
+    EXPECT_EQ(save.GetLastEvolveLevel(0), mode.keepsWeapons ? 4 : 0);
+    EXPECT_EQ(save.GetWeaponShardablePriceLevel(0), mode.raisesPrices ? 4 : 0);
+    OpenOffer();
+    // With collectible weapons an age goes on from the level at which it was left, and so does its price.
+    const int price = UpgradeManager::Instance()->GetEvolvePrice();
+    EXPECT_TRUE(mode.keepsWeapons ? price > 2100 : price == 2100) << price;
+    EvolveFor(price, Soft);
+    Tap("PreparationView.OnCombatButton");
+    Tap("PanelUI_Combat.OnPlayButton");
+    EXPECT_NE(GameManager::Instance()->GetCharacter(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Weapons, EvolutionInModeTest,
+    testing::Values(Mode{"Fixed", "{}", true, false, false},
+                    Mode{"Variant", R"({"WeaponVariant": {"enableSystem": true}})", true, true, false},
+                    Mode{"Shardable", R"({"WeaponShardable": {"enableSystem": true}})", false, true, true}),
+    [](const auto& test) { return test.param.name; });
+
+TEST_F(EvolutionTest, TokensPayInPlaceOfCoins) {
+    Boot(R"({"EvolveCurrency": {"enableSystem": true}})", {{"SoftCurrency", 9000}});
+    OpenOffer();
+    EvolveFor(2000, EvolveToken);
+    EXPECT_THAT(Position(), ElementsAre(0, 1, 0));
+    EXPECT_EQ(Balance(Soft), 0);
+}
+
+TEST_F(EvolutionTest, WinningTheLastLevelMakesOneEvolveFree) {
+    Boot("{}", {{"Level", 14}, {"LastLevelWon", 1}});
+    OpenOffer();
+    EXPECT_THAT(Texts(), Not(Contains("or win level 15")));
+    Evolve();
+    EXPECT_THAT(Position(), ElementsAre(0, 1, 0));
+    EXPECT_THAT(Texts(), Contains("or win level 15"));
+    EXPECT_THAT(Enabled(kEvolve), ElementsAre(false));
+}
+
+TEST_F(EvolutionTest, ATimelineEndsWithTheLastAgeThereIs) {
+    Boot(R"({"TimelineBalancing": {"worldCounts": [9]}})", {{"World", 5}, {"LastLevelWon", 1}});
+    OpenOffer();
+    Tap("EvolutionOfferUI.OnPopupButton");
+    Tap(kContinue);
+    Evolve();
+    EXPECT_THAT(Position(), ElementsAre(1, 0, 0));
+}
+
+}  // namespace
+}  // namespace brindlemar
