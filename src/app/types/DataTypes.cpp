@@ -14,6 +14,8 @@
 #include "foundation/data/heroes/CharacterSkillData.h"
 #include "foundation/data/permacards/PermaCardData_ModifyStat.h"
 #include "foundation/data/permacards/PermaCardData_OverrideGlobalStat.h"
+#include "foundation/data/offers/DailyEvolutiveHCData.h"
+#include "foundation/data/offers/DailyOfferData.h"
 #include "foundation/data/weapons/WeaponData.h"
 #include "foundation/data/weapons/WeaponShardableData.h"
 #include "foundation/data/worlds/EnemyData.h"
@@ -49,6 +51,8 @@ void AddDataTypes(TypeRegistry& types) {
     types.Add<TestingData>();
     types.Add<TimedBonusData>();
     types.Add<TimedBonusData_Incremental>();
+    types.Add<DailyOfferData>();
+    types.Add<DailyEvolutiveHCData>();
     types.Add<WeaponData>();
     types.Add<WeaponShardableData>();
     types.Add<GridGPObjectData>();

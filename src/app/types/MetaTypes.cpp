@@ -15,6 +15,9 @@
 #include "meta/preview/PreviewCamera.h"
 #include "meta/preview/PreviewSetup.h"
 #include "meta/rewards/AdManager.h"
+#include "meta/shop/DailyOffers.h"
+#include "meta/shop/GemLadder.h"
+#include "meta/shop/ShopManager.h"
 #include "meta/upgrades/UpgradeManager.h"
 
 namespace brindlemar {
@@ -31,6 +34,9 @@ void AddMetaTypes(TypeRegistry& types) {
     types.Add<TimedBonusManager>();
     types.Add<SpeedBonus>();
     types.Add<Benedictions>();
+    types.Add<ShopManager>();
+    types.Add<DailyOffers>();
+    types.Add<GemLadder>();
     types.Add<PreviewCamera>();
     types.Add<PreviewSetup>();
     types.Add<CharacterManager>();

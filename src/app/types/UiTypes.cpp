@@ -60,6 +60,11 @@
 #include "ui/tutorial/TutoScrim.h"
 #include "ui/tutorial/TutoSwipe.h"
 #include "ui/tutorial/TutoView.h"
+#include "ui/shop/DailyOfferContent_UI.h"
+#include "ui/shop/DailyOffer_UI.h"
+#include "ui/shop/EvolutiveHCSlot_UI.h"
+#include "ui/shop/EvolutiveHC_UI.h"
+#include "ui/shop/PanelUI_Shop.h"
 #include "ui/upgrades/PanelUI_Upgrade.h"
 #include "ui/upgrades/SubPanelUI_Weapon.h"
 #include "ui/upgrades/UpgradeButton.h"
@@ -147,6 +152,11 @@ void AddUiTypes(TypeRegistry& types) {
     types.Add<BenedictionButton>();
     types.Add<BenedictionPopup>();
     types.Add<BenedictionUI>();
+    types.Add<PanelUI_Shop>();
+    types.Add<DailyOffer_UI>();
+    types.Add<DailyOfferContent_UI>();
+    types.Add<EvolutiveHC_UI>();
+    types.Add<EvolutiveHCSlot_UI>();
     types.Add<UIBinding>();
     types.Add<PreparationView>();
     types.Add<MenuBackdrop>();

@@ -12,6 +12,7 @@
 #include "ui/menu/PanelUI_Combat.h"
 #include "ui/permacards/PanelUI_PermaCard.h"
 #include "ui/settings/SettingsPopup.h"
+#include "ui/shop/PanelUI_Shop.h"
 #include "ui/upgrades/PanelUI_Upgrade.h"
 
 namespace brindlemar {
@@ -30,6 +31,7 @@ void PreparationView::Describe(Fields& fields) {
     fields("evolutionButton", m_EvolutionButton);
     fields("evolutionPanel", m_EvolutionPanel);
     fields("shopButton", m_ShopButton);
+    fields("shopPanel", m_ShopPanel);
     fields("benedictionButton", m_BenedictionButton);
     fields("settingsContainer", m_SettingsContainer);
     fields("leftButtonsContainer", m_LeftButtonsContainer);
@@ -50,15 +52,15 @@ void PreparationView::Describe(Fields& fields) {
 
 void PreparationView::ChangePanel(Panel panel) {
     m_CurrentPanel = panel;
-    RefreshTab(Panel::CHARACTER, *m_CharacterButton, m_CharacterPanel);
-    RefreshTab(Panel::UPGRADE, *m_UpgradeButton, m_UpgradePanel);
-    RefreshTab(Panel::COMBAT, *m_CombatButton, &GetCombatPanel());
+    RefreshTab(Panel::CHARACTER, *m_CharacterButton, *m_CharacterPanel);
+    RefreshTab(Panel::UPGRADE, *m_UpgradeButton, *m_UpgradePanel);
+    RefreshTab(Panel::COMBAT, *m_CombatButton, GetCombatPanel());
     if (UpgradeManager::Instance()->GetWeaponMode() == WeaponMode::WEAPON_SHARDABLE) {
-        RefreshTab(Panel::EVOLUTION, *m_EvolutionButton, m_EvolutionPanel);
+        RefreshTab(Panel::EVOLUTION, *m_EvolutionButton, *m_EvolutionPanel);
     } else {
-        RefreshTab(Panel::PERMA_CARD, *m_PermaCardButton, m_PermaCardPanel);
+        RefreshTab(Panel::PERMA_CARD, *m_PermaCardButton, *m_PermaCardPanel);
     }
-    RefreshTab(Panel::SHOP, *m_ShopButton, nullptr);
+    RefreshTab(Panel::SHOP, *m_ShopButton, *m_ShopPanel);
 
     for (const auto& container : {m_SettingsContainer, m_LeftButtonsContainer, m_RightButtonsContainer}) {
         container->SetActive(panel == Panel::COMBAT);
@@ -66,10 +68,10 @@ void PreparationView::ChangePanel(Panel panel) {
     onPanelChanged.Raise(panel);
 }
 
-void PreparationView::RefreshTab(Panel tab, PanelButtonUI& button, PanelUI* panel) const {
+void PreparationView::RefreshTab(Panel tab, PanelButtonUI& button, PanelUI& panel) const {
     const bool isOpen = tab == m_CurrentPanel;
     if (!button.IsLocked()) button.Select(isOpen);
-    if (panel) panel->Object().SetActive(isOpen);
+    panel.Object().SetActive(isOpen);
 }
 
 PanelUI_Combat& PreparationView::GetCombatPanel() const {

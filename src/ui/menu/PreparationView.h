@@ -96,7 +96,7 @@ public:
 private:
     void OnStart() override { ChangePanel(Panel::COMBAT); }
     void OnTabButton(Panel panel);
-    void RefreshTab(Panel tab, PanelButtonUI& button, PanelUI* panel) const;
+    void RefreshTab(Panel tab, PanelButtonUI& button, PanelUI& panel) const;
 
     Handle<BenedictionButton> m_BenedictionButton;
     Handle<SceneObject> m_SettingsContainer;

@@ -1,0 +1,131 @@
+#include "meta/shop/DailyOffers.h"
+
+#include "engine/content/Fields.h"
+#include "engine/math/Numbers.h"
+#include "foundation/data/offers/DailyOfferData.h"
+#include "foundation/save/SaveManager.h"
+#include "foundation/wallet/CurrencyManager.h"
+#include "ui/menu/PreparationView.h"
+#include "ui/shop/DailyOffer_UI.h"
+#include "ui/shop/PanelUI_Shop.h"
+
+namespace brindlemar {
+namespace {
+
+PanelUI_Shop& Panel() {
+    return *PreparationView::Instance()->m_ShopPanel;
+}
+
+bool IsTaken(int slot) {
+    return SaveManager::Instance()->IsDailyOfferValidated(slot);
+}
+
+void MarkTaken(int slot) {
+    SaveManager::Instance()->SetDailyOfferValidated(slot, true);
+    Panel().GetDailyOfferUI(slot).SetValidated(true);
+}
+
+}  // namespace
+
+void DailyOffers::Describe(Fields& fields) {
+    fields("dailyOfferCount", m_Rules.slotCount);
+    fields("dailyOfferDiscount", m_DailyOfferDiscount);
+    fields.Check("dailyOfferDiscount", m_DailyOfferDiscount * static_cast<float>(m_Rules.slotCount) < 1,
+                 "must leave the last offer a price");
+    fields("dailyOfferMinMaxFree", m_Rules.minMaxFree);
+    fields("dailyOfferMaxByRewardType", m_Rules.maxByRewardType);
+    fields.Required("dailyOffers", m_DailyOffers);
+}
+
+void DailyOffers::RerollDailyOffers() {
+    SaveManager& save = *SaveManager::Instance();
+    save.UnlockDailyOfferSystem();
+    for (int slot = 0; slot < m_Rules.slotCount; ++slot) save.ClearDailyOffer(slot);
+    m_CurrentDailyOffers.clear();
+    Panel().ClearDailyOffers();
+
+    std::vector<const DailyOfferData*> candidates;
+    for (const DailyOfferData* offer : m_DailyOffers) {
+        offer->Clear();
+        if (offer->IsElligible()) candidates.push_back(offer);
+    }
+    for (int slot = 0; const DailyOfferData* offer : DrawOffers(candidates, m_Rules)) {
+        offer->Pick();
+        save.SetDailyOffer(slot, offer->m_Key);
+        Register(slot++, *offer);
+    }
+    save.ForceSave();
+    RefreshDailyOffers();
+}
+
+void DailyOffers::LoadDailyOffers() {
+    for (int slot = 0; slot < m_Rules.slotCount; ++slot) {
+        const std::string key = SaveManager::Instance()->GetDailyOffer(slot).value_or("");
+        const auto offer = std::ranges::find(m_DailyOffers, key, &DailyOfferData::m_Key);
+        if (offer != m_DailyOffers.end()) Register(slot, **offer);
+    }
+    ValidateExhausted();
+}
+
+void DailyOffers::Register(int slot, const DailyOfferData& offer) {
+    m_CurrentDailyOffers[slot] = &offer;
+    Panel().RegisterDailyOffer(slot, offer);
+    Panel().GetDailyOfferUI(slot).SetValidated(IsTaken(slot));
+}
+
+void DailyOffers::ValidateExhausted() const {
+    for (const auto& [slot, offer] : m_CurrentDailyOffers) {
+        if (!IsTaken(slot) && offer->EvaluateValidation()) MarkTaken(slot);
+    }
+    RefreshDailyOffers();
+}
+
+void DailyOffers::RefreshDailyOffers() const {
+    const int takenCount = TakenCount();
+    const int percent = RoundToInt(m_DailyOfferDiscount * static_cast<float>(takenCount) * 100);
+    for (const auto& [slot, offer] : m_CurrentDailyOffers) {
+        DailyOffer_UI& entry = Panel().GetDailyOfferUI(slot);
+        entry.EnableNotif(offer->m_IsFree && !IsTaken(slot));
+        if (IsTaken(slot)) continue;
+        const int price = GetPrice(*offer);
+        entry.RefreshPrice({
+            .isFree = offer->m_IsFree,
+            .price = std::to_string(price),
+            .isBuyable = offer->m_IsFree || CurrencyManager::Instance()->HasCurrency(GameCurrencyType::Hard, price),
+            .isPromo = takenCount > 0,
+            .promoText = fmt::format("-{}%", percent),
+            .oldPrice = std::to_string(offer->m_HCPrice),
+        });
+    }
+}
+
+void DailyOffers::Take(int slot) {
+    const DailyOfferData& offer = *m_CurrentDailyOffers.at(slot);
+    if (!offer.m_IsFree) {
+        CurrencyManager& wallet = *CurrencyManager::Instance();
+        const int price = GetPrice(offer);
+        if (!wallet.HasCurrency(GameCurrencyType::Hard, price)) return RefreshDailyOffers();
+        wallet.SpendCurrency(GameCurrencyType::Hard, price, TrackingCurrencyPlacement::Daily_Offer, offer.m_Key);
+    }
+    offer.GiveReward(Vec2(Panel().GetDailyOfferUI(slot).Object().Position()));
+    MarkTaken(slot);
+    if (TakenCount() == Count(m_CurrentDailyOffers)) RerollDailyOffers();
+    RefreshDailyOffers();
+}
+
+bool DailyOffers::HasFreeOffer() const {
+    return std::ranges::any_of(m_CurrentDailyOffers,
+                               [](const auto& entry) { return entry.second->m_IsFree && !IsTaken(entry.first); });
+}
+
+int DailyOffers::TakenCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(m_CurrentDailyOffers, [](const auto& entry) { return IsTaken(entry.first); }));
+}
+
+int DailyOffers::GetPrice(const DailyOfferData& offer) const {
+    const float factor = 1 - m_DailyOfferDiscount * static_cast<float>(TakenCount());
+    return RoundToInt(static_cast<float>(offer.m_HCPrice) * factor);
+}
+
+}  // namespace brindlemar
