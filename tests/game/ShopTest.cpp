@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/Content.h"
+#include "foundation/data/offers/DailyOfferData.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "meta/permacards/PermaCardManager.h"
@@ -163,9 +165,9 @@ TEST_F(ShopTest, AnOfferNeedsItsGemsAndSomethingLeftToGive) {
 }
 
 TEST_F(ShopTest, TheOffersAndTheLadderLastUntilMidnightThroughRestarts) {
-    Boot({});
+    Boot({.offers = {"free-gems", "tokens"}});
     const std::string firstDay = SavedOffers();
-    for (int slot = 0; Save().GetDailyOffer(slot)->starts_with("free"); ++slot) GemsFrom(kOffer, slot);
+    EXPECT_EQ(GemsFrom(kOffer), 10);
     EXPECT_TRUE(TabHasBadge());
     EXPECT_EQ(GemsFrom(kLadder), 5);
     EXPECT_FALSE(TabHasBadge());
@@ -183,9 +185,23 @@ TEST_F(ShopTest, TheOffersAndTheLadderLastUntilMidnightThroughRestarts) {
     EXPECT_EQ(SavedOffers(), firstDay);
 
     RestartAt("2026-03-02 00:00:02");
-    EXPECT_NE(SavedOffers(), firstDay);
+    EXPECT_EQ(Enabled(kOffer).size(), 6u);
     EXPECT_TRUE(Enabled(kOffer).front());
     EXPECT_EQ(GemsFrom(kLadder), 5);
+}
+
+TEST_F(ShopTest, AnOfferPicksAHeroAndASkillThatCanBeBought) {
+    Boot({});
+    for (const char* skill : {"strong-arm", "haggler"}) Save().UnlockCharacterSkill("bram", "Talent", skill);
+    for (const std::string key : {"talent", "hero-cards"}) {
+        const auto& offer = Content::Current().Load<DailyOfferData>("Offers/" + key);
+        offer.Clear();
+        EXPECT_TRUE(offer.EvaluateValidation());
+        offer.Pick();
+        EXPECT_FALSE(offer.EvaluateValidation());
+        EXPECT_EQ(Save().GetDailyOfferString(key, "0"), "bram");
+    }
+    EXPECT_EQ(Save().GetDailyOfferString("talent", "1"), "pocket-stones");
 }
 
 TEST_F(ShopTest, TheLadderAloneSurvivesAnUnreadableDateAndAClockThatJumps) {

@@ -12,6 +12,7 @@ namespace {
 using OfferDrawTest = EngineTest;
 
 TEST_F(OfferDrawTest, ACappedTypeLeavesThePaidOffersAndSlotsMayStayEmpty) {
+    Boot({});
     std::array<DailyOfferData, 8> offers;
     std::vector<const DailyOfferData*> candidates;
     for (int i = 0; DailyOfferData & offer : offers) {
