@@ -17,6 +17,7 @@ public:
     void Describe(Fields& fields) override;
 
     void Init(const PermaCardData& card);
+    const PermaCardData* GetData() const { return m_PermaCardData; }
     void Refresh();
     void PlayPulse();
     void SetHighlighted(bool isHighlighted);

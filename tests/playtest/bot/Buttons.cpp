@@ -8,7 +8,7 @@ namespace {
 
 /// The most harmless first.
 constexpr std::string_view kWaysOut[] = {".OnReturnNo", ".OnResume", ".OnNoThanks", ".OnContinue",
-                                         ".OnOk",       ".OnClose",  ".OnCancel",   ".OnSkip"};
+                                         ".OnOk",       ".OnClose",  ".OnCancel",   ".OnSkip", ".OnClaim"};
 
 }  // namespace
 

@@ -25,6 +25,7 @@ void RunErrands(Playtest& game, const std::vector<RunReport>& runs) {
     BuyUpgrades(hand, ExpectedIncome(runs));
     EquipBestWeapons(hand);
     TrainHero(hand);
+    CollectPermaCards(hand);
 }
 
 }  // namespace

@@ -104,12 +104,10 @@ bool BuyOne(MenuHand& hand, int income) {
 }  // namespace
 
 void Evolve(MenuHand& hand) {
-    if (IsMode(WeaponMode::WEAPON_SHARDABLE)) {
-        if (hand.OpenTab("PreparationView.OnEvolutionButton")) hand.Tap("EvolutionOfferUI.OnEvolveButton");
-    } else if (hand.OpenTab("PreparationView.OnUpgradeButton") &&
-               hand.Tap("PanelUI_Upgrade.OnEvolutionSubPanelButton")) {
-        hand.Tap("EvolutionOfferUI.OnEvolveButton");
-    }
+    const bool isOnOffer = IsMode(WeaponMode::WEAPON_SHARDABLE)
+        ? hand.OpenTab("PreparationView.OnEvolutionButton")
+        : hand.OpenTab("PreparationView.OnUpgradeButton") && hand.Tap("PanelUI_Upgrade.OnEvolutionSubPanelButton");
+    if (isOnOffer) hand.Tap("EvolutionOfferUI.OnEvolveButton");
 }
 
 void BuyUpgrades(MenuHand& hand, int income) {
