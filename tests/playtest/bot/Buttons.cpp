@@ -7,8 +7,8 @@ namespace brindlemar {
 namespace {
 
 /// The most harmless first.
-constexpr std::string_view kWaysOut[] = {".OnReturnNo", ".OnResume", ".OnNoThanks", ".OnContinue",
-                                         ".OnOk",       ".OnClose",  ".OnCancel",   ".OnSkip", ".OnClaim"};
+constexpr std::string_view kWaysOut[] = {".OnReturnNo", ".OnResume", ".OnNoThanks", ".OnContinue", ".OnOk",
+                                         ".OnClose",    ".OnCancel", ".OnSkip",     ".OnClaim"};
 
 }  // namespace
 

@@ -13,8 +13,8 @@ using Cards = std::vector<const PermaCardData*>;
 
 constexpr std::string_view kTile = "PermaCardUI.OnButtonTap";
 /// The best first; any other card comes after these.
-constexpr std::string_view kFavourites[] = {"damage",     "attack-speed",   "silver-per-wave", "piece-discount",
-                                            "coin-bonus", "crit-chance",    "second-weapon",   "first-weapon",
+constexpr std::string_view kFavourites[] = {"damage",     "attack-speed", "silver-per-wave", "piece-discount",
+                                            "coin-bonus", "crit-chance",  "second-weapon",   "first-weapon",
                                             "life",       "third-weapon"};
 
 const PermaCardData* CardOn(const Pressable& tile) {
@@ -61,8 +61,9 @@ void SpendGems(MenuHand& hand) {
         return !MenuHand::Find(kBuySlot).empty() &&
                Count(RankedCards()) >= SaveManager::Instance()->GetPermaCardSlotCount() + kSpareCards;
     };
-    while (wantsSlot() ? hand.Tap(kBuySlot)
-                       : hand.Tap("PanelUI_PermaCard.OnBigChestButton") || hand.Tap("PanelUI_PermaCard.OnSmallChestButton"))
+    while (wantsSlot()
+               ? hand.Tap(kBuySlot)
+               : hand.Tap("PanelUI_PermaCard.OnBigChestButton") || hand.Tap("PanelUI_PermaCard.OnSmallChestButton"))
         hand.ClosePopups();
 }
 

@@ -21,6 +21,8 @@ constexpr std::string_view kUpgradeButton = "UpgradeButton.OnButton";
 constexpr int kPatienceInRuns = 5;
 /// How much a tenth more life helps, next to a tenth more damage.
 constexpr float kLifeWorth = 0.3f;
+/// What a purchase that must be saved up for counts for, next to one that can be made now.
+constexpr float kWorthOfWaiting = 0.8f;
 
 struct Purchase {
     /// Among the tab's upgrade buttons: the weapon slots, then life.
@@ -90,7 +92,9 @@ std::optional<Purchase> BestPurchase(int income) {
     }
     std::erase_if(purchases, [income](const Purchase& purchase) { return !IsWithinReach(purchase.price, income); });
     if (purchases.empty()) return std::nullopt;
-    return std::ranges::max(purchases, {}, [](const Purchase& purchase) { return purchase.gain / purchase.price; });
+    return std::ranges::max(purchases, {}, [](const Purchase& purchase) {
+        return purchase.gain / purchase.price * (purchase.price <= Coins() ? 1 : kWorthOfWaiting);
+    });
 }
 
 bool BuyOne(MenuHand& hand, int income) {
@@ -104,9 +108,10 @@ bool BuyOne(MenuHand& hand, int income) {
 }  // namespace
 
 void Evolve(MenuHand& hand) {
-    const bool isOnOffer = IsMode(WeaponMode::WEAPON_SHARDABLE)
-        ? hand.OpenTab("PreparationView.OnEvolutionButton")
-        : hand.OpenTab("PreparationView.OnUpgradeButton") && hand.Tap("PanelUI_Upgrade.OnEvolutionSubPanelButton");
+    const bool isOnOffer =
+        IsMode(WeaponMode::WEAPON_SHARDABLE)
+            ? hand.OpenTab("PreparationView.OnEvolutionButton")
+            : hand.OpenTab("PreparationView.OnUpgradeButton") && hand.Tap("PanelUI_Upgrade.OnEvolutionSubPanelButton");
     if (isOnOffer) hand.Tap("EvolutionOfferUI.OnEvolveButton");
 }
 
