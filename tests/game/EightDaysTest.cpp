@@ -9,6 +9,8 @@ namespace {
 
 using testing::Contains;
 
+constexpr std::string_view kLadder = "EvolutiveHC_UI.OnButtonTap";
+
 class EightDaysTest : public DailyTest {
 protected:
     /// Rerolls the other rows until the quest is among the day's.
@@ -68,6 +70,20 @@ protected:
         CloseWheel();
     }
 
+    /// The shop renews as the scene loads, which the day's run has seen to.
+    void Shop() {
+        Press("PreparationView.OnShopButton");
+        const int before = Store().GetInt("HardCurrency");
+        for (int step = 0; step < 5; ++step) Press(kLadder);
+        EXPECT_EQ(Offered(kLadder), 0);
+        EXPECT_GT(Store().GetInt("HardCurrency"), before);
+        EXPECT_EQ(Store().GetInt("DailyOffer_0_Validated"), 0);
+        Press("DailyOffer_UI.OnButtonTap");
+        EXPECT_EQ(Store().GetInt("DailyOffer_0_Validated"), 1);
+        ReturnToMenu();
+        Press("PreparationView.OnCombatButton");
+    }
+
     void ReturnToMenu() {
         m_Game->Wait(0.5f);
         while (Buttons(*m_Game).Dismiss()) m_Game->Wait(0.5f);
@@ -81,6 +97,9 @@ protected:
         OpenWheel();
         std::ranges::copy(Texts(), std::back_inserter(texts));
         CloseWheel();
+        Press("PreparationView.OnShopButton");
+        std::ranges::copy(Texts(), std::back_inserter(texts));
+        Press("PreparationView.OnCombatButton");
         std::erase_if(texts, [](const std::string& text) {
             return text.find(" in ") != std::string::npos || text.ends_with("m");
         });
@@ -106,6 +125,7 @@ TEST_F(EightDaysTest, EverythingDailyRenewsAndARestartChangesNothing) {
 
         PlayQuests(day);
         SpinAllDay();
+        Shop();
 
         const std::vector<std::string> before = Look();
         Restart();

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include "engine/widgets/Label.h"
@@ -5,6 +6,7 @@
 #include "meta/wheel/WheelOfFortuneManager.h"
 #include "meta/wheel/WheelOfFortunePopup.h"
 #include "meta/wheel/WheelOfFortunePrize.h"
+#include "platform/Paths.h"
 #include "support/DailyTest.h"
 
 namespace brindlemar {
@@ -38,6 +40,16 @@ TEST_F(WheelOfFortuneTest, ItNeedsItsSwitchAndOpensByItselfAtItsGate) {
          R"({"WheelOfFortune": {"enableSystem": true}, "BenedictionSystem": {"enableSystem": false}})");
     EXPECT_GE(AcknowledgePopups(), 1);
     EXPECT_EQ(Offered(kFreeSpin), 1);
+}
+
+TEST_F(WheelOfFortuneTest, TheReadyConfigurationsSwitchItOn) {
+    const auto folder = std::filesystem::canonical(Paths::ContentFolder()).parent_path() / "config";
+    for (const char* name : {"wheel.json", "everything.json"}) {
+        std::ifstream file(folder / name);
+        Boot({}, std::string(std::istreambuf_iterator(file), {}));
+        EXPECT_EQ(Offered("WheelOfFortuneButton.OnButtonTap"), 1) << name;
+        EXPECT_THAT(m_Game->TakeErrors(), testing::IsEmpty()) << name;
+    }
 }
 
 TEST_F(WheelOfFortuneTest, EverySpinPaysWhatThePointerShows) {
