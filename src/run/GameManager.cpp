@@ -7,6 +7,7 @@
 #include "foundation/pools/PoolingManager.h"
 #include "foundation/popups/PopupManager.h"
 #include "foundation/remote/BalancingRecords.h"
+#include "foundation/remote/FeatureRecords.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "meta/upgrades/UpgradeManager.h"
@@ -59,7 +60,10 @@ void GameManager::OnWake() {
 }
 
 void GameManager::OnStart() {
-    Log::Info("*** Pick profile {} ***", RemoteClasses::GeneralBalancing::GetConfig().profileName);
+    using namespace RemoteClasses;
+    InitRecords<MainMenuRetake, GeneralBalancing, ReviveConditions, EndRewardConditions, TimelineBalancing,
+                EvolveCurrency, EnemyBalancing, BossFights>();
+    Log::Info("*** Pick profile {} ***", GeneralBalancing::GetConfig().profileName);
     m_Campaign->LoadSavedPosition();
     RunAnalytics::SetMenuContext(m_Campaign->Position(), SaveManager::Instance()->GetAttemptCount());
     onLevelLoaded.Raise();

@@ -180,6 +180,34 @@ TEST_F(RunTest, AWinOpensTheNextLevelOnceEvenIfTheHeroFellWithTheLastEnemy) {
     EXPECT_EQ(SaveManager::Instance()->GetAttemptCount(), 0);
 }
 
+TEST_F(RunTest, TimeRunsAgainWithTheLastReasonGoneAndAtTheSpeedChosenMeanwhile) {
+    StartRun();
+    Game().PauseGame(GameManager::PauseReason::TUTO);
+    Tap("ProgressionView.OnPauseButton");
+    Game().SetGameSpeed(2);
+    Tap("PauseView.OnResumeButton");
+    EXPECT_EQ(Time::Scale(), 0);
+    Game().ResumeGame(GameManager::PauseReason::TUTO);
+    EXPECT_EQ(Time::Scale(), 2);
+}
+
+TEST_F(RunTest, WinningAReplayOpensNothing) {
+    Boot({{"Level", 2}});
+    for (int step = 0; step < 2; ++step) Game().OnPrevLevelButton();
+    FSMManager::Instance()->ChangePhase(GamePhase::GAME);
+    FSMManager::Instance()->ChangePhase(GamePhase::SUCCESS);
+    EXPECT_EQ(SaveManager::Instance()->GetLevel(), 2);
+    EXPECT_FALSE(SaveManager::Instance()->IsLastLevelWon());
+}
+
+TEST_F(RunTest, WinningTheLastLevelOfAnAgeMarksItWon) {
+    Boot({{"Level", 14}});
+    FSMManager::Instance()->ChangePhase(GamePhase::GAME);
+    FSMManager::Instance()->ChangePhase(GamePhase::SUCCESS);
+    EXPECT_EQ(SaveManager::Instance()->GetLevel(), 14);
+    EXPECT_TRUE(SaveManager::Instance()->IsLastLevelWon());
+}
+
 TEST_F(RunTest, BuyingStopsAtFullDropSlotsAndSpendsNothingMore) {
     StartRun();
     CurrencyManager::Instance()->EarnCurrency(GameCurrencyType::InLevel, 500, TrackingCurrencyPlacement::Tuto);

@@ -47,6 +47,12 @@ TEST(WorldsTest, EveryAgeIsWholeAndNamed) {
     }
 }
 
+TEST(WorldsTest, AMistakeInARecordThatOnlyARunReadsIsReportedInTheMenu) {
+    Playtest game(AfterAnEvolve(R"({"ReviveConditions": {"maxReviveCountByRun": "two"}})", 0));
+    game.Wait(0.1f);
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("ReviveConditions.maxReviveCountByRun")));
+}
+
 TEST(WorldsTest, FixedWeaponsMeetTheSameLevelsAfterAnEvolve) {
     Playtest game(AfterAnEvolve("", 3));
     const WorldData& world = LoadedWorld(game);
@@ -57,6 +63,11 @@ TEST(WorldsTest, FixedWeaponsMeetTheSameLevelsAfterAnEvolve) {
     EXPECT_EQ(second.m_ILCRewardBase, 33);
     EXPECT_EQ(second.m_SCReward, 197);
     EXPECT_EQ(world.m_WeaponShardables[0]->GetMaxLevel(), ShardableData::kNoMaximum);
+}
+
+TEST(WorldsTest, RewardsStopAtTheLargestBalance) {
+    Playtest game(AfterAnEvolve(kVariant, 500));
+    EXPECT_EQ(LoadedWorld(game).m_Levels[0].m_SCReward, std::numeric_limits<int>::max());
 }
 
 TEST(WorldsTest, CollectedWeaponsMeetHarderLevelsAfterAnEvolve) {

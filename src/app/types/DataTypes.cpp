@@ -14,6 +14,7 @@
 #include "foundation/data/heroes/CharacterSkillData.h"
 #include "foundation/data/offers/DailyEvolutiveHCData.h"
 #include "foundation/data/offers/DailyOfferData.h"
+#include "foundation/data/heroes/CharacterUpgradeData.h"
 #include "foundation/data/permacards/PermaCardData_ModifyStat.h"
 #include "foundation/data/permacards/PermaCardData_OverrideGlobalStat.h"
 #include "foundation/data/weapons/WeaponData.h"
@@ -39,6 +40,7 @@ void AddDataTypes(TypeRegistry& types) {
     types.Add<CharacterData>();
     types.Add<CharacterModifier_ModifyStats>();
     types.Add<CharacterTalentData>();
+    types.Add<CharacterUpgradeData>();
     types.Add<CharacterUpgradeAllData>();
     types.Add<CharacterStartingCardData>();
     types.Add<CharacterUltimateCardData>();

@@ -19,6 +19,9 @@ void Gather(const SceneObject& object, std::vector<Screen*>& screens) {
 
 void Screen::Describe(Fields& fields) {
     fields("order", m_Order);
+    // Its subtree is laid out from the corner of the viewport, which the other screen's box would carry off.
+    const SceneObject* parent = Object().Parent();
+    fields.Check("Screen", !parent || !parent->GetAbove<Screen>(), "must not be inside another screen");
 }
 
 std::vector<Screen*> Screen::InDrawOrder() {

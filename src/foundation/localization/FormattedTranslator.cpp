@@ -8,13 +8,13 @@ namespace brindlemar {
 void FormattedTranslator::Describe(Fields& fields) {
     TranslatedText::Describe(fields);
     fields("keys", m_Keys);
-    fields("formatedString", m_FormatedString);
+    fields("formatedString", _formatedString);
 }
 
 std::string FormattedTranslator::TextIn(std::string_view language) const {
     std::vector<std::string> texts;
     for (const std::string& key : m_Keys) texts.push_back(GetTranslation(key, language));
-    return FillPlaceholders(m_FormatedString, texts);
+    return FillPlaceholders(_formatedString, texts);
 }
 
 }  // namespace brindlemar

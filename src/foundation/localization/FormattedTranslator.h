@@ -12,13 +12,13 @@ public:
     void Describe(Fields& fields) override;
 
     /// Shows from the next translation on.
-    void SetFormattedString(std::string format) { m_FormatedString = std::move(format); }
+    void SetFormattedString(std::string format) { _formatedString = std::move(format); }
 
 private:
     std::string TextIn(std::string_view language) const override;
 
     std::vector<std::string> m_Keys;
-    std::string m_FormatedString;
+    std::string _formatedString;
 };
 
 }  // namespace brindlemar

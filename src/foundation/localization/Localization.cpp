@@ -17,10 +17,10 @@ namespace {
 
 struct State {
     bool isLoaded = false;
-    LocalizationSet set;
-    std::string languageCode{LocalizationLanguageCode::kEnglish};
+    LocalizationSet _set;
+    std::string _languageCode{LocalizationLanguageCode::kEnglish};
     std::optional<std::string> forcedLanguage;
-    bool showsLongestTexts = false;
+    bool longestStringModeEnabled = false;
     Event<> languageChanged;
 };
 
@@ -37,8 +37,8 @@ void Load(State& state) {
         Log::Error("No valid Localization dataset could be load.");
         return;
     }
-    state.set = LocalizationSet(*sheet);
-    SetLanguage(LocalizationLanguageCode::GetLanguageCode(state.set.Codes()));
+    state._set = LocalizationSet(*sheet);
+    SetLanguage(LocalizationLanguageCode::GetLanguageCode(state._set.Codes()));
     if (ZephraTavik::IsDebugEnabled()) LocalizationDebugger::Create();
 }
 
@@ -60,16 +60,16 @@ void TranslateEvery() {
 const std::string& GetTranslation(std::string_view key, std::string_view languageCode) {
     static const std::string kMissing;
     State& state = Loaded();
-    const std::string* text = state.showsLongestTexts
-                                  ? state.set.FindLongest(key)
-                                  : state.set.Find(key, languageCode.empty() ? LanguageCode() : languageCode);
+    const std::string* text = state.longestStringModeEnabled
+                                  ? state._set.FindLongest(key)
+                                  : state._set.Find(key, languageCode.empty() ? LanguageCode() : languageCode);
     if (!text) Log::Error("Key: <color=cyan>{}</color> doesn't exist.", key);
     return text ? *text : kMissing;
 }
 
 const std::string& LanguageCode() {
     const State& state = Loaded();
-    return state.forcedLanguage ? *state.forcedLanguage : state.languageCode;
+    return state.forcedLanguage ? *state.forcedLanguage : state._languageCode;
 }
 
 bool IsRightToLeftLanguage() {
@@ -81,15 +81,15 @@ bool IsValid() {
 }
 
 std::vector<std::string> LanguageCodes() {
-    return Loaded().set.Codes();
+    return Loaded()._set.Codes();
 }
 
 std::vector<std::string> TranslationKeys() {
-    return Loaded().set.Keys();
+    return Loaded()._set.Keys();
 }
 
 void SetLanguage(std::string code) {
-    Loaded().languageCode = std::move(code);
+    Loaded()._languageCode = std::move(code);
     Skin::Current().fonts.SetLanguage(LanguageCode());
     TranslateAll();
 }
@@ -100,7 +100,7 @@ void ForceLanguage(std::string code) {
 }
 
 void EnableLongestTexts(bool enabled) {
-    Loaded().showsLongestTexts = enabled;
+    Loaded().longestStringModeEnabled = enabled;
 }
 
 void TranslateAll() {

@@ -15,6 +15,10 @@ void LocalizationSheet::Describe(Fields& fields) {
     }
 }
 
+void LocalizationSheet::RemoveLanguages(const std::vector<std::string>& codes) {
+    for (const std::string& code : codes) std::erase(languageCodes, code);
+}
+
 void LocalizationData::Describe(Fields& fields) {
     fields("selectedSheetIndex", m_SelectedSheetIndex);
     fields("sheetVersions", m_SheetVersions);

@@ -14,6 +14,8 @@ struct LocalizationSheet {
     std::vector<std::string> languageCodes;
 
     void Describe(Fields& fields);
+    /// Their files stay where they are.
+    void RemoveLanguages(const std::vector<std::string>& codes);
 };
 
 /// The versions of the translation table, and which of them the game uses.

@@ -26,8 +26,8 @@ void LocalizationDebugger::OnFrame() {
 void LocalizationDebugger::ForceNextLanguage() {
     const std::vector<std::string> codes = Localization::LanguageCodes();
     if (codes.empty()) return;
-    m_ForcedIndex = (m_ForcedIndex + 1) % Count(codes);
-    Localization::ForceLanguage(codes[m_ForcedIndex]);
+    _forcedIndex = (_forcedIndex + 1) % Count(codes);
+    Localization::ForceLanguage(codes[_forcedIndex]);
 }
 
 }  // namespace brindlemar

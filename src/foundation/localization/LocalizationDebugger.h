@@ -15,7 +15,7 @@ public:
 private:
     void ForceNextLanguage();
 
-    int m_ForcedIndex = -1;
+    int _forcedIndex = -1;
 };
 
 }  // namespace brindlemar

@@ -8,17 +8,17 @@
 namespace brindlemar {
 
 void TranslatedText::Describe(Fields& fields) {
-    fields("atStart", m_AtStart);
-    fields("onEnable", m_OnEnable);
+    fields("atStart", _atStart);
+    fields("onEnable", _onEnable);
     fields("alignsToLanguage", m_AlignsToLanguage);
 }
 
 void TranslatedText::OnStart() {
-    if (m_AtStart) Translate();
+    if (_atStart) Translate();
 }
 
 void TranslatedText::OnActivate() {
-    if (m_OnEnable) Translate();
+    if (_onEnable) Translate();
 }
 
 void TranslatedText::Translate(std::string_view language) {

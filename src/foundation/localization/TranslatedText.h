@@ -25,8 +25,9 @@ private:
 
     Label& GetLabel() const;
 
-    bool m_AtStart = true;
-    bool m_OnEnable = false;
+    bool _atStart = true;
+    bool _onEnable = false;
+    /// For a caption that starts at an edge; a centred one needs no such care.
     bool m_AlignsToLanguage = false;
 };
 

@@ -6,20 +6,20 @@
 namespace brindlemar {
 
 void FXScript::Describe(Fields& fields) {
-    fields("particleSystem", m_ParticleSystem);
-    fields.Required("id", m_ID);
+    fields("particleSystem", _particleSystem);
+    fields.Required("id", _ID);
 }
 
 void FXScript::OnWake() {
-    m_InitialScale = Object().LocalScale();
+    _initialScale = Object().LocalScale();
 }
 
 void FXScript::Play() {
-    m_ParticleSystem->Play();
+    _particleSystem->Play();
 }
 
 void FXScript::ResetSize() {
-    Object().SetLocalScale(m_InitialScale);
+    Object().SetLocalScale(_initialScale);
 }
 
 }  // namespace brindlemar

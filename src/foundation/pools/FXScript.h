@@ -16,15 +16,15 @@ public:
     void OnWake() override;
 
     /// The name of its pool.
-    const std::string& ID() const { return m_ID; }
+    const std::string& ID() const { return _ID; }
     void Play();
     /// Back to the scale it woke with.
     void ResetSize();
 
 private:
-    Handle<ParticleEmitter> m_ParticleSystem;
-    std::string m_ID;
-    Vec3 m_InitialScale{1};
+    Handle<ParticleEmitter> _particleSystem;
+    std::string _ID;
+    Vec3 _initialScale{1};
 };
 
 }  // namespace brindlemar

@@ -32,45 +32,52 @@ struct PoolSetup {
 template <class T>
 class Pool : public IPoolBase {
 public:
-    explicit Pool(PoolSetup<T> setup) : m_Setup(std::move(setup)) {
-        for (; m_ObjectCount < m_Setup.startSize; ++m_ObjectCount) Release(Create(m_ObjectCount));
+    explicit Pool(PoolSetup<T> setup)
+        : _constructor(std::move(setup.create)),
+          _onGetEvent(std::move(setup.onGet)),
+          _onReleaseEvent(std::move(setup.onRelease)),
+          _maxCapacity(setup.maxCapacity) {
+        for (; _objectCount < setup.startSize; ++_objectCount) Release(Create(_objectCount));
     }
 
     /// None when every object is in use and the pool is at its capacity.
     T* Get() {
         T* item = TakeIdle();
-        if (!item && m_ObjectCount < m_Setup.maxCapacity) item = Create(++m_ObjectCount);
-        if (item && m_Setup.onGet) m_Setup.onGet(*item);
+        if (!item && _objectCount < _maxCapacity) item = Create(++_objectCount);
+        if (item && _onGetEvent) _onGetEvent(*item);
         return item;
     }
 
     void Release(Handle<T> item) {
         if (!item || item->Object().IsDoomed()) return;
-        m_Idle.push_back(item);
-        if (m_Setup.onRelease) m_Setup.onRelease(*item);
+        _stack.push_back(item);
+        if (_onReleaseEvent) _onReleaseEvent(*item);
     }
 
     void Clear() override {
         while (T* item = TakeIdle()) item->Object().Destroy();
-        m_ObjectCount = 0;
+        _objectCount = 0;
     }
 
 private:
     T* Create(int number) {
-        T* item = m_Setup.create();
+        T* item = _constructor();
         item->Object().SetName(item->Object().Name() + "_" + std::to_string(number));
         return item;
     }
 
     T* TakeIdle() {
         T* item = nullptr;
-        for (; !item && !m_Idle.empty(); m_Idle.pop_back()) item = m_Idle.back();
+        for (; !item && !_stack.empty(); _stack.pop_back()) item = _stack.back();
         return item;
     }
 
-    PoolSetup<T> m_Setup;
-    std::vector<Handle<T>> m_Idle;
-    int m_ObjectCount = 0;
+    std::function<T*()> _constructor;
+    std::function<void(T&)> _onGetEvent;
+    std::function<void(T&)> _onReleaseEvent;
+    int _maxCapacity;
+    std::vector<Handle<T>> _stack;
+    int _objectCount = 0;
 };
 
 }  // namespace brindlemar

@@ -14,11 +14,11 @@ constexpr float kLifeBarScale = 0.01f;
 }  // namespace
 
 void PoolingManager::Describe(Fields& fields) {
-    fields("poolParent", m_PoolParent);
-    fields("lifeBarPrefab", m_LifeBarPrefab);
-    fields("slowEffectPrefab", m_SlowEffectPrefab);
-    fields("freezeEffectPrefab", m_FreezeEffectPrefab);
-    fields("poisonEffectPrefab", m_PoisonEffectPrefab);
+    fields("poolParent", _poolParent);
+    fields("lifeBarPrefab", _lifeBarPrefab);
+    fields("slowEffectPrefab", _slowEffectPrefab);
+    fields("freezeEffectPrefab", _freezeEffectPrefab);
+    fields("poisonEffectPrefab", _poisonEffectPrefab);
 }
 
 void PoolingManager::CreateFXPool(Template<FXScript> effect, int startSize) {
@@ -34,7 +34,7 @@ void PoolingManager::CreateFXPool(Template<FXScript> effect, int startSize) {
 }
 
 void PoolingManager::CreateFXPools() {
-    for (const auto& effect : {m_SlowEffectPrefab, m_FreezeEffectPrefab, m_PoisonEffectPrefab}) CreateFXPool(effect, 0);
+    for (const auto& effect : {_slowEffectPrefab, _freezeEffectPrefab, _poisonEffectPrefab}) CreateFXPool(effect, 0);
 }
 
 void PoolingManager::CreateLifeBarPool() {
@@ -43,7 +43,7 @@ void PoolingManager::CreateLifeBarPool() {
         bar.Object().SetActive(false);
         bar.Object().SetLocalScale(kLifeBarScale);
     };
-    CreateOrModifyPool<LifeBar>({[this] { return m_LifeBarPrefab.Spawn(); }, show, putAway, kLifeBarsAtStart});
+    CreateOrModifyPool<LifeBar>({[this] { return _lifeBarPrefab.Spawn(); }, show, putAway, kLifeBarsAtStart});
 }
 
 void PoolingManager::PrewarmInGamePools() {
@@ -52,7 +52,7 @@ void PoolingManager::PrewarmInGamePools() {
 }
 
 void PoolingManager::OnDestroySpecific() {
-    for (const Registry* registry : {&m_Pools, &m_PoolsByName}) {
+    for (const Registry* registry : {&_pools, &_poolsByName}) {
         for (const auto& [key, pool] : *registry) pool->Clear();
     }
 }

@@ -20,37 +20,37 @@ public:
     /// Replaces any pool of that type; the old pool's idle objects stay in the scene.
     template <class T>
     void CreateOrModifyPool(PoolSetup<T> setup) {
-        Register(m_Pools, kTypeName<T>, std::move(setup));
+        Register(_pools, kTypeName<T>, std::move(setup));
     }
 
     template <class T>
     void CreateOrModifyPoolByName(std::string_view name, PoolSetup<T> setup) {
-        Register(m_PoolsByName, name, std::move(setup));
+        Register(_poolsByName, name, std::move(setup));
     }
 
     /// An object from the pool of its type, at a local position and rotation. None, with an error, without a pool.
     template <class T>
     T* Instantiate(Vec3 position, Vec3 rotation = {}, SceneObject* parent = nullptr) {
-        return Take(Find<T>(m_Pools, kTypeName<T>), position, rotation, parent);
+        return Take(Find<T>(_pools, kTypeName<T>), position, rotation, parent);
     }
 
     template <class T>
     T* Instantiate(std::string_view name, Vec3 position, Vec3 rotation = {}, SceneObject* parent = nullptr) {
-        return Take(Find<T>(m_PoolsByName, name), position, rotation, parent);
+        return Take(Find<T>(_poolsByName, name), position, rotation, parent);
     }
 
     /// Does nothing without a pool.
     template <class T>
     void Release(T* item) {
-        if (Pool<T>* pool = Find<T>(m_Pools, kTypeName<T>)) pool->Release(item);
+        if (Pool<T>* pool = Find<T>(_pools, kTypeName<T>)) pool->Release(item);
     }
 
     template <class T>
     void Release(std::string_view name, T* item) {
-        if (Pool<T>* pool = Find<T>(m_PoolsByName, name)) pool->Release(item);
+        if (Pool<T>* pool = Find<T>(_poolsByName, name)) pool->Release(item);
     }
 
-    bool HasPool(std::string_view name) const { return m_PoolsByName.contains(name); }
+    bool HasPool(std::string_view name) const { return _poolsByName.contains(name); }
 
     /// A pool of that effect, named by its `ID`, whose objects play when they are taken.
     void CreateFXPool(Template<FXScript> effect, int startSize);
@@ -68,7 +68,7 @@ private:
     void Register(Registry& registry, std::string_view key, PoolSetup<T> setup) {
         setup.onRelease = [this, putAway = std::move(setup.onRelease)](T& item) {
             if (putAway) putAway(item);
-            item.Object().SetParent(m_PoolParent);
+            item.Object().SetParent(_poolParent);
         };
         registry[std::string(key)] = std::make_unique<Pool<T>>(std::move(setup));
     }
@@ -90,13 +90,13 @@ private:
     static void ReportMissingPool(std::string_view typeName);
     static void Place(SceneObject& object, Vec3 position, Vec3 rotation, SceneObject* parent);
 
-    Handle<SceneObject> m_PoolParent;
-    Template<LifeBar> m_LifeBarPrefab;
-    Template<FXScript> m_SlowEffectPrefab;
-    Template<FXScript> m_FreezeEffectPrefab;
-    Template<FXScript> m_PoisonEffectPrefab;
-    Registry m_Pools;
-    Registry m_PoolsByName;
+    Handle<SceneObject> _poolParent;
+    Template<LifeBar> _lifeBarPrefab;
+    Template<FXScript> _slowEffectPrefab;
+    Template<FXScript> _freezeEffectPrefab;
+    Template<FXScript> _poisonEffectPrefab;
+    Registry _pools;
+    Registry _poolsByName;
 };
 
 }  // namespace brindlemar

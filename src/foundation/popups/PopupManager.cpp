@@ -68,15 +68,19 @@ void PopupManager::Enqueue(PendingPopup popup) {
 
 void PopupManager::ShowNextPopup() {
     const PendingPopup popup = m_PendingPopups.front();  // a copy, since a listener may move the queue on
-    m_LastShown = popup.type;
-    popup.show();
-    if (popup.onClosed) m_CloseSubscription = popup.onClosed->Subscribe(this, &PopupManager::MoveToNextPopup);
-    onPopupDisplay.Raise(popup.type, true, false);
-    if (!popup.onClosed) MoveToNextPopup();
+    m_LastShown = popup.m_Type;
+    popup.m_Show();
+    if (popup.m_WaitClose) m_CloseSubscription = popup.m_OnHide->Subscribe(this, &PopupManager::OnPopupHidden);
+    onPopupDisplay.Raise(popup.m_Type, true, false);
+    if (!popup.m_WaitClose) MoveToNextPopup();
+}
+
+void PopupManager::OnPopupHidden() {
+    m_CloseSubscription.Cancel();
+    MoveToNextPopup();
 }
 
 void PopupManager::MoveToNextPopup() {
-    m_CloseSubscription.Cancel();
     m_PendingPopups.pop_front();
     const bool isQueueEmpty = m_PendingPopups.empty();
     if (!isQueueEmpty) ShowNextPopup();

@@ -45,7 +45,7 @@ public:
     /// Queues the view `Popup`. When its turn comes, `show` fills it in and shows it.
     template <class Popup>
     void RegisterPopup(PopupType type, PopupWait wait, std::function<void()> show = &JustShow<Popup>) {
-        Enqueue({type, std::move(show), wait == PopupWait::ForClose ? &Popup::onHide : nullptr});
+        Enqueue({type, wait == PopupWait::ForClose, std::move(show), &Popup::onHide});
     }
 
     void RegisterBenedictionPopup(PendingBenedictionPopup pending);
@@ -61,10 +61,10 @@ public:
 
 private:
     struct PendingPopup {
-        PopupType type;
-        std::function<void()> show;
-        /// None for a popup that does not wait for its close.
-        Event<>* onClosed;
+        PopupType m_Type;
+        bool m_WaitClose;
+        std::function<void()> m_Show;
+        Event<>* m_OnHide;
     };
 
     template <class Popup>
@@ -74,6 +74,7 @@ private:
 
     void Enqueue(PendingPopup popup);
     void ShowNextPopup();
+    void OnPopupHidden();
     void MoveToNextPopup();
 
     Template<FeatureUnlockUI> m_FeatureUnlockUIPrefab;

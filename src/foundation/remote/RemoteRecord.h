@@ -11,7 +11,14 @@ class RemoteRecord {
 public:
     RemoteRecord() = default;
 
-    /// The values in force, read on first use and kept until the game shuts down.
+    /// Has the record read as soon as the services are ready, so that a mistake in it is reported as the scene starts
+    /// and not in the middle of a run.
+    static void Init() {
+        Engine::Current().Shared<Wait>().subscription =
+            ZephraTavik::SubscribeOnInitFinishedEvent(&GetCVValuesAfterZTInit);
+    }
+
+    /// The values in force: read once, here if no `Init` came first, and kept until the game shuts down.
     static const Record& GetConfig() { return ZephraTavik::GetItemOrDefault<Record>(); }
 
     /// Builds the record again, this time with its initialisers reading from `fields`.
@@ -39,9 +46,20 @@ protected:
     }
 
 private:
+    struct Wait {
+        Subscription subscription;
+    };
+
+    static void GetCVValuesAfterZTInit(const ZephraTavikInitCallbackResult&) { GetConfig(); }
+
     explicit RemoteRecord(RemoteFields& source) : m_Source(&source) {}
 
     RemoteFields* m_Source = nullptr;
 };
+
+template <class... Records>
+void InitRecords() {
+    (Records::Init(), ...);
+}
 
 }  // namespace brindlemar::RemoteClasses

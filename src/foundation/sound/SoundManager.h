@@ -21,7 +21,7 @@ public:
 
     void EnableSoundMusic(bool enabled);
     void EnableSoundSFX(bool enabled);
-    /// Takes the output back after a reward request: the music starts over and both channels have their own volume.
+    /// For after something else has had the output: the music starts over and both channels have their own volume.
     void ResetConfiguration();
 
 private:

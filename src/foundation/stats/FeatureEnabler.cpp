@@ -3,7 +3,7 @@
 #include "battle/units/CombatUnit.h"
 #include "engine/content/Fields.h"
 #include "engine/text/Strings.h"
-#include "foundation/stats/GameSystem.h"
+#include "foundation/stats/StatFormat.h"
 
 namespace brindlemar {
 
@@ -16,7 +16,7 @@ void FeatureEnabler::FeatureParameter::Describe(Fields& fields) {
 
 std::string FeatureEnabler::FeatureParameter::FormatStat(std::string_view text, float value) const {
     return ReplaceAll(text, "{" + m_ParameterKey + "}",
-                      GameSystem::GetFormatedStatValue(value, m_FormatData, m_IsMultiplier));
+                      StatFormat::GetFormatedValue(value, m_FormatData, m_IsMultiplier));
 }
 
 void FeatureEnabler::Describe(Fields& fields) {

@@ -16,11 +16,6 @@ namespace {
 
 using enum GameCurrencyType;
 
-/// In the order of the currencies.
-constexpr std::string_view kIconFields[] = {"ilcRewardIcon",   "scRewardIcon",       "hcRewardIcon",
-                                            "heroTokenIcon",   "heroUnlockCardIcon", "cardChoiceTokenIcon",
-                                            "evolveTokenIcon", "heroCardIcon"};
-
 ItemType ItemTypeOf(GameCurrencyType type) {
     if (type == Soft) return ItemType::soft_currency;
     return type == Hard ? ItemType::hard_currency : ItemType::other;
@@ -47,7 +42,14 @@ std::string_view CurrencyManager::GetSaveKey(GameCurrencyType type) {
 void CurrencyManager::Describe(Fields& fields) {
     fields("currencyLinePrefab", m_CurrencyLinePrefab);
     fields("rewardUITarget", m_RewardUITarget);
-    for (int type = 0; type < Count(m_Icons); ++type) fields.Required(kIconFields[type], m_Icons[type]);
+    fields.Required("ilcRewardIcon", m_ILCRewardIcon);
+    fields.Required("scRewardIcon", m_SCRewardIcon);
+    fields.Required("hcRewardIcon", m_HCRewardIcon);
+    fields.Required("heroTokenIcon", m_HeroTokenIcon);
+    fields.Required("heroUnlockCardIcon", m_HeroUnlockCardIcon);
+    fields.Required("cardChoiceTokenIcon", m_CardChoiceTokenIcon);
+    fields.Required("evolveTokenIcon", m_EvolveTokenIcon);
+    fields.Required("heroCardIcon", m_HeroCardIcon);
 }
 
 void CurrencyManager::OnWake() {
@@ -64,8 +66,17 @@ int CurrencyManager::GetCurrency(GameCurrencyType type) const {
 }
 
 Sprite CurrencyManager::GetCurrencyIcon(GameCurrencyType type) const {
-    const int index = static_cast<int>(type);
-    return HasIndex(m_Icons, index) ? m_Icons[index] : Sprite();
+    switch (type) {
+        case InLevel: return m_ILCRewardIcon;
+        case Soft: return m_SCRewardIcon;
+        case Hard: return m_HCRewardIcon;
+        case HeroToken: return m_HeroTokenIcon;
+        case HeroUnlockCard: return m_HeroUnlockCardIcon;
+        case CardChoiceToken: return m_CardChoiceTokenIcon;
+        case EvolveToken: return m_EvolveTokenIcon;
+        case HeroCard: return m_HeroCardIcon;
+    }
+    return {};
 }
 
 void CurrencyManager::EarnCurrency(GameCurrencyType type, int amount, Placement placement,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "engine/content/Template.h"
@@ -51,7 +50,15 @@ private:
     Template<CurrencyLine> m_CurrencyLinePrefab;
     /// Where currencies without a counter fly, in fractions of the screen.
     Vec2 m_RewardUITarget;
-    std::array<Sprite, kEnumNames<GameCurrencyType>.size()> m_Icons;
+    Sprite m_ILCRewardIcon;
+    Sprite m_SCRewardIcon;
+    Sprite m_HCRewardIcon;
+    Sprite m_HeroTokenIcon;
+    Sprite m_HeroUnlockCardIcon;
+    Sprite m_CardChoiceTokenIcon;
+    Sprite m_EvolveTokenIcon;
+    Sprite m_HeroCardIcon;
+
     int m_ILCAmount = 0;
 };
 

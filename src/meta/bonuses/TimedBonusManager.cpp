@@ -1,6 +1,7 @@
 #include "meta/bonuses/TimedBonusManager.h"
 
 #include "engine/content/Fields.h"
+#include "foundation/remote/FeatureRecords.h"
 #include "meta/bonuses/ActiveCopy.h"
 #include "meta/bonuses/Benedictions.h"
 #include "meta/bonuses/SpeedBonus.h"
@@ -15,6 +16,8 @@ void TimedBonusManager::Describe(Fields& fields) {
 }
 
 void TimedBonusManager::OnWake() {
+    using namespace RemoteClasses;
+    InitRecords<SpeedSystem, BenedictionSystem, RotationSystem>();
     m_RotationBonus = ActiveCopy(*m_RotationBonusData);
     Listen(GameManager::Instance()->onLevelLoaded, this, &TimedBonusManager::OnLevelLoaded);
 }

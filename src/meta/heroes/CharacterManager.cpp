@@ -6,6 +6,7 @@
 #include "foundation/data/heroes/CharacterSkillData.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/popups/PopupManager.h"
+#include "foundation/remote/FeatureRecords.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "meta/heroes/HeroPrices.h"
@@ -60,6 +61,7 @@ void CharacterManager::Describe(Fields& fields) {
 }
 
 void CharacterManager::OnWake() {
+    RemoteClasses::CharacterSkills::Init();
     m_Tab->Build();
     Listen(CurrencyManager::Instance()->onCurrencyChanged, this, &CharacterManager::OnCurrencyChanged);
 }

@@ -5,6 +5,7 @@
 #include "engine/math/Numbers.h"
 #include "foundation/popups/PopupManager.h"
 #include "foundation/remote/FeatureRecords.h"
+#include "foundation/remote/WeaponRecords.h"
 #include "foundation/save/SaveManager.h"
 #include "meta/quests/DailyQuest.h"
 #include "run/GameManager.h"
@@ -37,6 +38,8 @@ void DailyQuestManager::Describe(Fields& fields) {
 }
 
 void DailyQuestManager::OnWake() {
+    using namespace RemoteClasses;
+    InitRecords<CharacterSkills, WeaponShardable>();
     Listen(GameManager::Instance()->onInitDone, this, &DailyQuestManager::OnInitDone);
 }
 

@@ -20,8 +20,10 @@ void ShopManager::Describe(Fields& fields) {
 }
 
 void ShopManager::OnWake() {
+    using namespace RemoteClasses;
+    InitRecords<CharacterSkills, NewGridSystem, RotationSystem>();
     PreparationView& menu = *PreparationView::Instance();
-    m_IsHeroSystemEnabled = RemoteClasses::CharacterSkills::GetConfig().enableSystem;
+    m_IsHeroSystemEnabled = CharacterSkills::GetConfig().enableSystem;
     menu.m_ShopPanel->EnableDailyOffers(m_IsHeroSystemEnabled);
 
     Listen(GameManager::Instance()->onInitDone, this, &ShopManager::OnInitDone);

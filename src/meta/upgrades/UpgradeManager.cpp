@@ -2,6 +2,8 @@
 
 #include "engine/content/Fields.h"
 #include "foundation/data/weapons/WeaponData.h"
+#include "foundation/remote/BalancingRecords.h"
+#include "foundation/remote/WeaponRecords.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "meta/evolution/Evolution.h"
 #include "meta/evolution/EvolutionTimeline.h"
@@ -106,6 +108,8 @@ PanelUI_Upgrade& UpgradeManager::GetUpgradePanel() const {
 }
 
 void UpgradeManager::OnWake() {
+    using namespace RemoteClasses;
+    InitRecords<WeaponBalancing, LifeBalancing, EvolveCurrency, WeaponShardable, WeaponVariant>();
     m_WeaponSystem = MakeWeaponSystem();
 
     const bool isShardable = GetWeaponMode() == WeaponMode::WEAPON_SHARDABLE;

@@ -23,6 +23,7 @@ void WheelOfFortuneManager::Describe(Fields& fields) {
 }
 
 void WheelOfFortuneManager::OnWake() {
+    RemoteClasses::WheelOfFortune::Init();
     m_PrizeHandler = PrizeHandler(m_WheelOfFortunePrizes, m_NbSlices);
 }
 

@@ -47,6 +47,8 @@ void GridManager::Describe(Fields& fields) {
 }
 
 void GridManager::OnWake() {
+    using namespace RemoteClasses;
+    InitRecords<Onboarding, BonusBlockConditions, NewGridSystem, GridSignsAndFeedbacks, RotationSystem>();
     Listen(GameManager::Instance()->onLevelLaunched, this, &GridManager::OnLevelLaunched);
     Listen(GameManager::Instance()->onWaveStarted, this, &GridManager::OnWaveStarted);
     Listen(CurrencyManager::Instance()->onCurrencyChanged, [this](GameCurrencyType type) {

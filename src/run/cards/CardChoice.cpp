@@ -35,8 +35,8 @@ void CardChoice::OnWake() {
     const CardChoiceView& view = *CardChoiceView::Instance();
     view.GetRerollRVButton().SetRVName("RerollChoices");
     view.GetTakeAllRVButton().SetRVName("TakeAllChoices");
-    Listen(view.GetRerollRVButton().onRVSuccess, this, &CardChoice::Reroll);
-    Listen(view.GetTakeAllRVButton().onRVSuccess, this, &CardChoice::TakeAll);
+    Listen(view.GetRerollRVButton().onRVSuccess, this, &CardChoice::OnRerollRVSuccess);
+    Listen(view.GetTakeAllRVButton().onRVSuccess, this, &CardChoice::OnTakeAllRVSuccess);
 }
 
 void CardChoice::Open() {
@@ -121,7 +121,7 @@ void CardChoice::Take(const CardData& card) {
     Run(Finish({&card}));
 }
 
-void CardChoice::TakeAll() {
+void CardChoice::OnTakeAllRVSuccess() {
     for (int i = 0; i < Count(m_ChoiceCards); ++i) CardChoiceView::Instance()->PlaySelectAnim(i);
     Run(Finish(m_ChoiceCards));
 }

@@ -26,7 +26,8 @@ private:
     void Offer(const CardData& card, const CardChoiceSlot& slot, const CardChoiceProfile& profile);
     void DealOrClose();
     void Take(const CardData& card);
-    void TakeAll();
+    void OnRerollRVSuccess() { Reroll(); }
+    void OnTakeAllRVSuccess();
     Routine Finish(std::vector<const CardData*> cards);
     void Close();
 

@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "engine/math/Numbers.h"
 #include "foundation/data/heroes/CharacterData.h"
+#include "foundation/remote/BalancingRecords.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "run/GameManager.h"
@@ -28,6 +29,7 @@ void CardManager::Describe(Fields& fields) {
 }
 
 void CardManager::OnWake() {
+    RemoteClasses::CardCurrency::Init();
     Listen(GameManager::Instance()->onLevelLoaded, this, &CardManager::OnLevelLoaded);
     Listen(GameManager::Instance()->onWaveFinished, this, &CardManager::OnWaveFinished);
 }

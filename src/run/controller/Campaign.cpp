@@ -33,19 +33,19 @@ void Campaign::OnWake() {
 
 void Campaign::LoadSavedPosition() {
     const SaveManager& save = *SaveManager::Instance();
-    m_TimelineIndex = IntoRange("timeline", save.GetTimeline(), kIntMax, &SaveManager::SetTimeline);
-    m_WorldIndex = IntoRange("world", save.GetWorld(), Count(m_Worlds), &SaveManager::SetWorld);
-    m_World = m_Worlds[m_WorldIndex]->GetBalancedWorld(m_WorldIndex);
-    m_LastLevelIndex = IntoRange("level", save.GetLevel(), Count(m_World.m_Levels), &SaveManager::SetLevel);
-    m_LevelIndex = m_LastLevelIndex;
+    m_CurrentTimelineIndex = IntoRange("timeline", save.GetTimeline(), kIntMax, &SaveManager::SetTimeline);
+    m_CurrentWorldIndex = IntoRange("world", save.GetWorld(), Count(m_Worlds), &SaveManager::SetWorld);
+    m_CurrentWorld = m_Worlds[m_CurrentWorldIndex]->GetBalancedWorld(m_CurrentWorldIndex);
+    m_LastLevelIndex = IntoRange("level", save.GetLevel(), Count(m_CurrentWorld.m_Levels), &SaveManager::SetLevel);
+    m_CurrentLevelIndex = m_LastLevelIndex;
 }
 
 void Campaign::SaveWin() const {
-    if (m_LevelIndex != m_LastLevelIndex) return;
-    if (HasIndex(m_World.m_Levels, m_LevelIndex + 1)) {
-        if (m_LevelIndex == 0) TriggerFunnel("Finish_LVL1");
-        if (m_LevelIndex == 1) TriggerFunnel("Finish_LVL2");
-        SaveManager::Instance()->SetLevel(m_LevelIndex + 1);
+    if (m_CurrentLevelIndex != m_LastLevelIndex) return;
+    if (HasIndex(m_CurrentWorld.m_Levels, m_CurrentLevelIndex + 1)) {
+        if (m_CurrentLevelIndex == 0) TriggerFunnel("Finish_LVL1");
+        if (m_CurrentLevelIndex == 1) TriggerFunnel("Finish_LVL2");
+        SaveManager::Instance()->SetLevel(m_CurrentLevelIndex + 1);
     } else {
         SaveManager::Instance()->SetLastLevelWon(true);
     }
@@ -54,10 +54,10 @@ void Campaign::SaveWin() const {
 void Campaign::EnterNextAge() {
     SaveManager& save = *SaveManager::Instance();
     if (IsLastAge()) {
-        save.SetTimeline(SaturatingAdd(m_TimelineIndex, 1));
+        save.SetTimeline(SaturatingAdd(m_CurrentTimelineIndex, 1));
         save.SetWorld(0);
     } else {
-        save.SetWorld(m_WorldIndex + 1);
+        save.SetWorld(m_CurrentWorldIndex + 1);
         if (save.GetWorld() > save.GetMaxReachedWorld()) save.SetMaxReachedWorld(save.GetWorld());
     }
     save.SetLevel(0);
@@ -67,11 +67,11 @@ void Campaign::EnterNextAge() {
 
 int Campaign::WorldCountOf(int timeline) const {
     const int count = ClampedAt(RemoteClasses::TimelineBalancing::GetConfig().worldCounts, timeline);
-    return std::clamp(count, m_WorldIndex + 1, Count(m_Worlds));
+    return std::clamp(count, m_CurrentWorldIndex + 1, Count(m_Worlds));
 }
 
 int Campaign::MaxWorldCount() const {
-    int most = m_WorldIndex + 1;
+    int most = m_CurrentWorldIndex + 1;
     for (const int count : RemoteClasses::TimelineBalancing::GetConfig().worldCounts) most = std::max(most, count);
     return std::min(most, Count(m_Worlds));
 }
@@ -82,7 +82,8 @@ int Campaign::ComputeWaveCount(int timeline, int world, int levelIndex, const Le
 }
 
 int Campaign::WaveCountOf(int levelIndex) const {
-    return ComputeWaveCount(m_TimelineIndex, m_WorldIndex, levelIndex, m_World.m_Levels.at(levelIndex));
+    return ComputeWaveCount(m_CurrentTimelineIndex, m_CurrentWorldIndex, levelIndex,
+                            m_CurrentWorld.m_Levels.at(levelIndex));
 }
 
 }  // namespace brindlemar

@@ -16,23 +16,27 @@ public:
 
     /// Goes to the furthest level reached. A saved index that is out of range is reported and mended.
     void LoadSavedPosition();
-    void SelectLevel(int levelIndex) { m_LevelIndex = levelIndex; }
+    void SelectLevel(int levelIndex) { m_CurrentLevelIndex = levelIndex; }
     /// Opens the next level, unless the one just won was a replay.
     void SaveWin() const;
     /// Goes to the first level of the next age, or of the next timeline after the last one, and saves that.
     void EnterNextAge();
 
-    int TimelineIndex() const { return m_TimelineIndex; }
-    int WorldIndex() const { return m_WorldIndex; }
-    int LevelIndex() const { return m_LevelIndex; }
+    int TimelineIndex() const { return m_CurrentTimelineIndex; }
+    int WorldIndex() const { return m_CurrentWorldIndex; }
+    int LevelIndex() const { return m_CurrentLevelIndex; }
     int LastLevelIndex() const { return m_LastLevelIndex; }
-    TrackedPosition Position() const { return {m_TimelineIndex, m_WorldIndex, m_LevelIndex, m_LastLevelIndex}; }
-    bool IsLastAge() const { return m_WorldIndex >= WorldCountOf(m_TimelineIndex) - 1; }
-    bool IsVeryFirstLevel() const { return m_TimelineIndex == 0 && m_WorldIndex == 0 && m_LevelIndex == 0; }
+    TrackedPosition Position() const {
+        return {m_CurrentTimelineIndex, m_CurrentWorldIndex, m_CurrentLevelIndex, m_LastLevelIndex};
+    }
+    bool IsLastAge() const { return m_CurrentWorldIndex >= WorldCountOf(m_CurrentTimelineIndex) - 1; }
+    bool IsVeryFirstLevel() const {
+        return m_CurrentTimelineIndex == 0 && m_CurrentWorldIndex == 0 && m_CurrentLevelIndex == 0;
+    }
 
     const std::vector<const WorldData*>& Worlds() const { return m_Worlds; }
-    const WorldData& World() const { return m_World; }
-    const LevelData& Level() const { return m_World.m_Levels.at(m_LevelIndex); }
+    const WorldData& World() const { return m_CurrentWorld; }
+    const LevelData& Level() const { return m_CurrentWorld.m_Levels.at(m_CurrentLevelIndex); }
 
     /// Both counts include the current world and none that does not exist, whatever the remote configuration says.
     int WorldCountOf(int timeline) const;
@@ -48,10 +52,10 @@ private:
 
     std::vector<const WorldData*> m_Worlds;
     /// The balanced copy.
-    WorldData m_World;
-    int m_TimelineIndex = 0;
-    int m_WorldIndex = 0;
-    int m_LevelIndex = 0;
+    WorldData m_CurrentWorld;
+    int m_CurrentTimelineIndex = 0;
+    int m_CurrentWorldIndex = 0;
+    int m_CurrentLevelIndex = 0;
     int m_LastLevelIndex = 0;
 };
 

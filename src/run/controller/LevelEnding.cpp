@@ -4,6 +4,7 @@
 #include "engine/math/Numbers.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/NumberText.h"
+#include "foundation/Preload.h"
 #include "foundation/remote/BalancingRecords.h"
 #include "foundation/remote/FeatureRecords.h"
 #include "foundation/save/SaveManager.h"
@@ -76,7 +77,7 @@ void LevelEnding::Continue() {
 }
 
 void LevelEnding::Leave() {
-    Scenes::Load("Game");
+    Scenes::Load(Preload::kGameScene);
 }
 
 void LevelEnding::Quit() {

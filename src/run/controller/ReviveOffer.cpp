@@ -20,7 +20,7 @@ void ReviveOffer::Describe(Fields& fields) {
 void ReviveOffer::OnWake() {
     RVButton& button = ReviveView::Instance()->GetRVButton();
     button.SetRVName("Revive");
-    Listen(button.onRVAsked, [this] { m_IsRevivePaused = true; });
+    Listen(button.onRVAsked, this, &ReviveOffer::OnReviveRVAsked);
     Listen(button.onRVSuccess, this, &ReviveOffer::OnReviveRVGranted);
 }
 

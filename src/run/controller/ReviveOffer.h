@@ -19,6 +19,7 @@ public:
 
 private:
     Routine CountDown();
+    void OnReviveRVAsked() { m_IsRevivePaused = true; }
     void OnReviveRVGranted();
     void Close();
 

@@ -23,7 +23,7 @@ std::string Quoted(const std::string& text) {
 std::string HeroJson(const TrackedHero& hero) {
     return fmt::format(
         R"({{"nb_heroes_unlocked":"{}","key_a":{{"key":"hero","dim":{},"metric":"{}","rarity":"NULL"}}}})",
-        hero.unlockedCount, Quoted(hero.key), hero.level);
+        hero.m_TrackingCharaCount, Quoted(hero.m_TrackingCharaKey), hero.m_TrackingCharaLevel);
 }
 
 std::string CardJson(const TrackedCard& card) {

@@ -17,11 +17,12 @@ struct TrackedPosition {
     int furthestLevel = 0;
 };
 
+/// The hero as the run began, and how many heroes the player had then.
 struct TrackedHero {
-    int unlockedCount = 0;
-    std::string key;
+    int m_TrackingCharaCount = 0;
+    std::string m_TrackingCharaKey;
     /// From 1.
-    int level = 0;
+    int m_TrackingCharaLevel = 0;
 };
 
 /// A card picked during the run, and what it gained the hero in whole percent.

@@ -20,16 +20,20 @@ void EnemySpawner::Describe(Fields& fields) {
     fields("enemyLaneSpawn", m_EnemyLaneSpawn);
 }
 
+void EnemySpawner::OnWake() {
+    const RemoteClasses::EnemyBalancing& balancing = RemoteClasses::EnemyBalancing::GetConfig();
+    m_EnemyGenCurve = CurveFromTables(balancing.enemyGenCurveTimes, balancing.enemyGenCurveValues,
+                                      balancing.enemyGenCurveInTangents, balancing.enemyGenCurveOutTangents);
+}
+
 void EnemySpawner::GenerateWave(const std::vector<PlannedEnemy>& enemies, float distance, const OnDie& onDie) const {
     const RemoteClasses::EnemyBalancing& balancing = RemoteClasses::EnemyBalancing::GetConfig();
-    const Curve spread = CurveFromTables(balancing.enemyGenCurveTimes, balancing.enemyGenCurveValues,
-                                         balancing.enemyGenCurveInTangents, balancing.enemyGenCurveOutTangents);
     const WorldData& world = GameManager::Instance()->GetWorld();
     for (int i = 0; i < Count(enemies); ++i) {
         const float t = i == 0 ? 0 : static_cast<float>(i) / (Count(enemies) - 1);
         const float noise = Random::Range(balancing.enemyGenMinXNoise, balancing.enemyGenMaxXNoise);
         const auto& [kind, life, damage] = enemies[i];
-        GenerateEnemy(*world.m_Enemies.at(kind), life, damage, distance * spread.Evaluate01(t) + noise, onDie);
+        GenerateEnemy(*world.m_Enemies.at(kind), life, damage, distance * m_EnemyGenCurve.Evaluate01(t) + noise, onDie);
     }
 }
 

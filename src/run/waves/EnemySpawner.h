@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/math/Curve.h"
 #include "engine/scene/Component.h"
 #include "foundation/records/LaneSpawn.h"
 #include "run/waves/WavePlan.h"
@@ -18,6 +19,7 @@ public:
     using OnDie = std::function<void(CombatUnit&)>;
 
     void Describe(Fields& fields) override;
+    void OnWake() override;
 
     /// All at once, spread over `distance`.
     void GenerateWave(const std::vector<PlannedEnemy>& enemies, float distance, const OnDie& onDie) const;
@@ -32,6 +34,8 @@ private:
     float m_EnemyYOrigin = 0;
     float m_BossYOrigin = 0;
     LaneSpawn m_EnemyLaneSpawn;
+    /// From an enemy's place in its wave to its share of the wave's distance.
+    Curve m_EnemyGenCurve;
 };
 
 }  // namespace brindlemar

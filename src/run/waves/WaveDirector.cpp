@@ -37,7 +37,7 @@ void WaveDirector::Describe(Fields& fields) {
 
 bool WaveDirector::IsBossWave() const {
     return RemoteClasses::BossFights::GetConfig().enableSystem && !m_Campaign->IsVeryFirstLevel() &&
-           m_WaveIndex + 1 == m_WaveCount && m_Campaign->Level().m_BossData;
+           m_WaveIndex + 1 == m_WaveCount;
 }
 
 float WaveDirector::RegenLifeOffset() const {
@@ -91,22 +91,23 @@ void WaveDirector::SpawnWave() {
     const auto onDie = [this](CombatUnit& enemy) { OnEnemyDied(enemy); };
     if (IsBossWave()) {
         const float duration = GameSystem::GetWaveDuration(0);
-        ExpectKills(1);
+        m_EnemyWaveCount = 1;
+        InitWaveILCRewards();
         m_Spawner->GenerateEnemy(*m_Campaign->Level().m_BossData, duration * Wave().m_Tankiness,
                                  duration * Wave().m_Power, 0, onDie);
     } else {
         const std::vector<PlannedEnemy> enemies = Plan();
-        ExpectKills(Count(enemies));
+        m_EnemyWaveCount = Count(enemies);
+        InitWaveILCRewards();
         m_Spawner->GenerateWave(enemies, Wave().m_Distance, onDie);
     }
 }
 
-void WaveDirector::ExpectKills(int count) {
+void WaveDirector::InitWaveILCRewards() {
     const LevelData& level = m_Campaign->Level();
     const int earned = SaturatingAdd(level.m_ILCRewardBase, SaturatingMultiply(level.m_ILCRewardOffset, m_WaveIndex));
     const int bonus = RoundToInt(GameManager::Instance()->GetStat("ILCByWave"));
-    m_EnemyWaveCount = count;
-    m_ILCRewards = SplitWaveReward(SaturatingAdd(earned, bonus), count);
+    m_ILCRewards = SplitWaveReward(SaturatingAdd(earned, bonus), m_EnemyWaveCount);
 }
 
 void WaveDirector::OnEnemyDied(CombatUnit& enemy) {

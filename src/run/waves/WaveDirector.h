@@ -41,7 +41,7 @@ private:
     Routine WaveRoutine();
     void ShowWave() const;
     void SpawnWave();
-    void ExpectKills(int count);
+    void InitWaveILCRewards();
     void OnEnemyDied(CombatUnit& enemy);
     void PayKill(Vec3 position) const;
     void FinishWave();

@@ -4,6 +4,7 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/ScrollView.h"
+#include "foundation/Preload.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/sound/SoundManager.h"
 #include "ui/language/LanguageSelectionButton.h"
@@ -11,13 +12,13 @@
 namespace brindlemar {
 
 void LanguagePopUp::Describe(Fields& fields) {
-    fields("contentRoot", m_ContentRoot);
-    fields("languageSelectionButtonPrefab", m_LanguageSelectionButtonPrefab);
-    fields("scrollRect", m_ScrollRect);
-    fields("confirmationPopup", m_ConfirmationPopup);
-    fields("bg", m_Bg);
-    fields("baseBGHolder", m_BaseBGHolder);
-    fields("confirmationPopupBGHolder", m_ConfirmationPopupBGHolder);
+    fields("contentRoot", _contentRoot);
+    fields("languageSelectionButtonPrefab", _languageSelectionButtonPrefab);
+    fields("scrollRect", _scrollRect);
+    fields("confirmationPopup", _confirmationPopup);
+    fields("bg", _bg);
+    fields("baseBGHolder", _baseBGHolder);
+    fields("confirmationPopupBGHolder", _confirmationPopupBGHolder);
     fields.Handler("Close", this, &LanguagePopUp::Close);
     fields.Handler("OnConfirmButton", this, &LanguagePopUp::OnConfirmButton);
     fields.Handler("OnCancelButton", this, &LanguagePopUp::OnCancelButton);
@@ -26,8 +27,8 @@ void LanguagePopUp::Describe(Fields& fields) {
 
 void LanguagePopUp::Open() {
     Object().SetActive(true);
-    if (!std::exchange(m_IsInitialized, true)) BuildList();
-    m_ScrollRect->SetPosition(0);
+    if (!std::exchange(_isInitialized, true)) BuildList();
+    _scrollRect->SetPosition(0);
 }
 
 void LanguagePopUp::Close() {
@@ -36,7 +37,7 @@ void LanguagePopUp::Close() {
 
 void LanguagePopUp::BuildList() {
     for (const std::string& code : Localization::LanguageCodes()) {
-        LanguageSelectionButton* button = m_LanguageSelectionButtonPrefab.Spawn(m_ContentRoot);
+        LanguageSelectionButton* button = _languageSelectionButtonPrefab.Spawn(_contentRoot);
         button->Initialize(GetTranslation("langName", code), [this, code] { Select(code); });
     }
     ShowConfirmation(false);
@@ -44,20 +45,20 @@ void LanguagePopUp::BuildList() {
 
 void LanguagePopUp::Select(const std::string& code) {
     PlayUITap();
-    m_SelectedLanguage = code;
+    _selectedLanguage = code;
     ShowConfirmation(true);
 }
 
 void LanguagePopUp::OnConfirmButton() {
     PlayUITap();
-    if (!m_SelectedLanguage) return;
-    Device::Store().SetString(Localization::kLanguageKey, *m_SelectedLanguage);
-    Localization::ForceLanguage(*m_SelectedLanguage);
-    Scenes::Load("Boot");
+    if (!_selectedLanguage) return;
+    Device::Store().SetString(Localization::kLanguageKey, *_selectedLanguage);
+    Localization::ForceLanguage(*_selectedLanguage);
+    Scenes::Load(Preload::kStartUpScene);
 }
 
 void LanguagePopUp::OnCancelButton() {
-    m_SelectedLanguage.reset();
+    _selectedLanguage.reset();
     OnCloseConfirmationButton();
 }
 
@@ -67,9 +68,9 @@ void LanguagePopUp::OnCloseConfirmationButton() {
 }
 
 void LanguagePopUp::ShowConfirmation(bool visible) {
-    m_ConfirmationPopup->SetActive(visible);
-    m_Bg->SetParent(visible ? m_ConfirmationPopupBGHolder : m_BaseBGHolder);
-    m_Bg->SetSiblingIndex(0);
+    _confirmationPopup->SetActive(visible);
+    _bg->SetParent(visible ? _confirmationPopupBGHolder : _baseBGHolder);
+    _bg->SetSiblingIndex(0);
 }
 
 }  // namespace brindlemar

@@ -26,16 +26,16 @@ private:
     void OnCloseConfirmationButton();
     void ShowConfirmation(bool visible);
 
-    Handle<SceneObject> m_ContentRoot;
-    Template<LanguageSelectionButton> m_LanguageSelectionButtonPrefab;
-    Handle<ScrollView> m_ScrollRect;
-    Handle<SceneObject> m_ConfirmationPopup;
+    Handle<SceneObject> _contentRoot;
+    Template<LanguageSelectionButton> _languageSelectionButtonPrefab;
+    Handle<ScrollView> _scrollRect;
+    Handle<SceneObject> _confirmationPopup;
     /// One scrim serves both boxes: it goes behind whichever is in front.
-    Handle<SceneObject> m_Bg;
-    Handle<SceneObject> m_BaseBGHolder;
-    Handle<SceneObject> m_ConfirmationPopupBGHolder;
-    bool m_IsInitialized = false;
-    std::optional<std::string> m_SelectedLanguage;
+    Handle<SceneObject> _bg;
+    Handle<SceneObject> _baseBGHolder;
+    Handle<SceneObject> _confirmationPopupBGHolder;
+    bool _isInitialized = false;
+    std::optional<std::string> _selectedLanguage;
 };
 
 }  // namespace brindlemar

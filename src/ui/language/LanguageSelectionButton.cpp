@@ -6,13 +6,13 @@
 namespace brindlemar {
 
 void LanguageSelectionButton::Describe(Fields& fields) {
-    fields("languageText", m_LanguageText);
+    fields("languageText", _languageText);
     fields.Handler("OnClick", this, &LanguageSelectionButton::OnClick);
 }
 
 void LanguageSelectionButton::Initialize(std::string_view label, std::function<void()> onClick) {
-    m_LanguageText->SetText(label);
-    m_OnClick = std::move(onClick);
+    _languageText->SetText(label);
+    _onClick = std::move(onClick);
 }
 
 }  // namespace brindlemar

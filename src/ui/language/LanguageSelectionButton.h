@@ -17,10 +17,10 @@ public:
     void Initialize(std::string_view label, std::function<void()> onClick);
 
 private:
-    void OnClick() { m_OnClick(); }
+    void OnClick() { _onClick(); }
 
-    Handle<Label> m_LanguageText;
-    std::function<void()> m_OnClick;
+    Handle<Label> _languageText;
+    std::function<void()> _onClick;
 };
 
 }  // namespace brindlemar

@@ -28,6 +28,11 @@ TEST_F(LayoutTest, BoxesFollowTheirAnchorsWhenTheWindowGrowsTaller) {
     EXPECT_THAT(EdgesOf("Bar"), ElementsAre(11, 2218, 1067, 2318));
 }
 
+TEST_F(LayoutTest, AScreenInsideAnotherIsRefused) {
+    EXPECT_THAT([this] { Show(" [{Box: {}, children: [{Screen: {}, Box: {}}]}]"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("inside another screen")));
+}
+
 TEST_F(LayoutTest, AnAnchoredCopyStartsWhereItIsSpawned) {
     Show(" [{name: Layer, Box: {size: 600}}]");
     const Box* badge = Content::Current().LoadTemplate<Box>("ui/badge").SpawnAt({300, 400, 0}, &Named("Layer"));

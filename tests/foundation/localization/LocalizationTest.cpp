@@ -67,6 +67,19 @@ TEST_F(LocalizationTest, TranslatorsFollowTheLanguageAndTheLongestTextAid) {
     EXPECT_EQ(plain.Text(), "Bonjour");
 }
 
+TEST_F(LocalizationTest, ACaptionStartsAtTheRightInHebrewOnly) {
+    WriteTable("[EN, HE, AR]");
+    Write("t/HE.yaml", "hi: שלום\n");
+    Write("t/AR.yaml", "hi: مرحبا\n");
+    Label& caption =
+        *Spawn("{Box: {size: [800, 100]}, Label: {}, Translator: {key: hi, alignsToLanguage: true}}").Get<Label>();
+    for (const std::string code : {"HE", "AR", "EN"}) {
+        Localization::SetLanguage(code);
+        EXPECT_EQ(caption.TextArea().min.x > 0, code == "HE") << code;
+        EXPECT_EQ(caption.TextArea().max.x < 0, code != "HE") << code;
+    }
+}
+
 TEST_F(LocalizationTest, ConfirmingALanguageStoresItAndStartsTheGameAgain) {
     WriteTable("[EN, FR, DE]");
     Write("scenes/Boot.yaml", "{name: Restarted, Label: {}, Translator: {key: hi}}");

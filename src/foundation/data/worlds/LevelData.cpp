@@ -13,7 +13,7 @@ void LevelData::Describe(Fields& fields) {
     const WaveListData* waveList = nullptr;
     fields("waves", waveList);
     m_Waves = waveList->m_Waves;
-    fields.Optional("bossData", m_BossData);
+    fields("bossData", m_BossData);
     fields("enviro", m_Enviro);
     fields("gridSets", m_GridSets);
     fields.Optional("gridSlotData", m_GridSlotData);

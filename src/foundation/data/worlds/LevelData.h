@@ -18,7 +18,6 @@ public:
 
     std::string m_LevelName;
     std::vector<WaveData> m_Waves;
-    /// None for a level without a boss.
     const EnemyData* m_BossData = nullptr;
     const EnviroData* m_Enviro = nullptr;
     std::vector<const GridGPSetData*> m_GridSets;
