@@ -39,24 +39,31 @@ void PopupManager::RegisterBenedictionPopup(PendingBenedictionPopup pending) {
 }
 
 void PopupManager::RegisterFeatureUnlockPopup(std::string header, std::string description, Sprite icon) {
-    RegisterPopup<InfoPopup>(PopupType::FEATURE_UNLOCK, PopupWait::ForClose, [=, this] {
-        InfoPopup::Instance()->SetContent(m_FeatureUnlockUIPrefab)->Init(icon);
-        ShowInfo(header, description);
+    const PendingFeatureUnlockPopup pending{std::move(header), std::move(description), icon};
+    RegisterPopup<InfoPopup>(PopupType::FEATURE_UNLOCK, PopupWait::ForClose, [this, pending] {
+        InfoPopup::Instance()->SetContent(m_FeatureUnlockUIPrefab)->Init(pending.m_Icon);
+        ShowInfo(pending.m_HeaderText, pending.m_DescText);
     });
 }
 
 void PopupManager::RegisterPermaCardUnlockPopup(std::string header, std::string description,
                                                 const PermaCardData& card) {
-    RegisterPopup<InfoPopup>(PopupType::CARD_UNLOCK, PopupWait::ForClose, [=, this, &card] {
-        InfoPopup::Instance()->SetContent(m_PermaCardUnlockUIPrefab, m_PermaCardUnlockUIOffset)->Init(card);
-        ShowInfo(header, description);
+    const PendingPermaCardUnlockPopup pending{std::move(header), std::move(description), &card};
+    RegisterPopup<InfoPopup>(PopupType::CARD_UNLOCK, PopupWait::ForClose, [this, pending] {
+        InfoPopup::Instance()
+            ->SetContent(m_PermaCardUnlockUIPrefab, m_PermaCardUnlockUIOffset)
+            ->Init(*pending.m_PermaCardData);
+        ShowInfo(pending.m_HeaderText, pending.m_DescText);
     });
 }
 
 void PopupManager::RegisterCurrencyEarnPopup(std::string description, Sprite currencyIcon, int amount, Sprite subIcon) {
-    RegisterPopup<InfoPopup>(PopupType::CURRENCY_EARN, PopupWait::ForClose, [=, this] {
-        InfoPopup::Instance()->SetContent(m_CurrencyEarnUIPrefab)->Init(currencyIcon, amount, subIcon);
-        ShowInfo(std::nullopt, description);
+    const PendingCurrencyEarnPopup pending{std::move(description), currencyIcon, amount, subIcon};
+    RegisterPopup<InfoPopup>(PopupType::CURRENCY_EARN, PopupWait::ForClose, [this, pending] {
+        InfoPopup::Instance()
+            ->SetContent(m_CurrencyEarnUIPrefab)
+            ->Init(pending.m_CurrencyIcon, pending.m_CurrencyAmount, pending.m_SubIcon);
+        ShowInfo(std::nullopt, pending.m_DescText);
     });
 }
 

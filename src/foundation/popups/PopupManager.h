@@ -67,6 +67,26 @@ private:
         Event<>* m_OnHide;
     };
 
+    struct PendingFeatureUnlockPopup {
+        std::string m_HeaderText;
+        std::string m_DescText;
+        Sprite m_Icon;
+    };
+
+    struct PendingPermaCardUnlockPopup {
+        std::string m_HeaderText;
+        std::string m_DescText;
+        const PermaCardData* m_PermaCardData;
+    };
+
+    struct PendingCurrencyEarnPopup {
+        std::string m_DescText;
+        Sprite m_CurrencyIcon;
+        int m_CurrencyAmount;
+        /// May be empty.
+        Sprite m_SubIcon;
+    };
+
     template <class Popup>
     static void JustShow() {
         Popup::Instance()->Show();
