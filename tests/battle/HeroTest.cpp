@@ -126,5 +126,25 @@ TEST_F(HeroTest, AShutdownEmptiesTheCooldownAndASlowdownStretchesIt) {
     EXPECT_FALSE(Weapon().HasFeature("WeaponFrequencyFactor"));
 }
 
+TEST_F(HeroTest, AHeroHiddenMidThrowAndInvulnerableFightsOnAndCanBeHurtAgain) {
+    const auto throws = [this] {
+        return std::ranges::count_if(m_Game.Machine().Sounds(),
+                                     [](const auto& sound) { return sound.name.starts_with("Whoosh"); });
+    };
+    AddDummy(4, 1e6f);
+    Hero().Revive(1, 1);
+    Hero().CreateDamagerOnWeapon(0);
+    Hero().Object().SetActive(false);
+    m_Game.Wait(0.2f);
+    Hero().Object().SetActive(true);
+
+    const auto before = throws();
+    m_Game.Wait(6);
+    EXPECT_GT(throws(), before);
+    const float life = LifeOf(&Hero());
+    Hero().TakeDamage(nullptr, 5);
+    EXPECT_LT(LifeOf(&Hero()), life);
+}
+
 }  // namespace
 }  // namespace brindlemar

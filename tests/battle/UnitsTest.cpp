@@ -1,5 +1,6 @@
 #include "battle/units/CombatManager.h"
 #include "battle/units/LifeBar.h"
+#include "battle/units/Teams.h"
 #include "foundation/pools/FXScript.h"
 #include "support/BattleTest.h"
 
@@ -123,6 +124,16 @@ TEST_F(UnitsTest, AnEnemyStrikesMidSwingOncePerPeriodHoweverOftenItIsInterrupted
     EXPECT_EQ(LifeOf(&Hero()), 80);
     m_Game.Wait(1.25f);
     EXPECT_EQ(LifeOf(&Hero()), 70);
+}
+
+TEST_F(UnitsTest, PlayingAgainAddsOnlyTheHandlersThatAreNew) {
+    std::string heard;
+    const CombatUnit::OnDie first = [&heard](CombatUnit&) { heard += "first "; };
+    const auto enemy = AddEnemy(5, 10, first);
+    enemy->Play(kEnemyTeam, kHeroTeam, {}, first);
+    enemy->Play(kEnemyTeam, kHeroTeam, {}, [&heard](CombatUnit&) { heard += "second"; });
+    enemy->Die();
+    EXPECT_EQ(heard, "first second");
 }
 
 }  // namespace

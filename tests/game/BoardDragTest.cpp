@@ -4,7 +4,6 @@
 #include "run/board/GridGPBlock.h"
 #include "run/board/GridGPDropSlot.h"
 #include "run/board/GridGPSlot.h"
-#include "run/board/SellingZone.h"
 #include "support/BoardTest.h"
 
 namespace brindlemar {
@@ -32,7 +31,7 @@ TEST_F(BoardDragTest, BuysPlacesMergesAndSellsUnderTheOldRules) {
     EXPECT_EQ(PieceCount(), 2);
 
     const int before = Silver();
-    DragOnto(*PieceAt({4, 0}), Board().GetSellingZone());
+    Sell(*PieceAt({4, 0}));
     EXPECT_EQ(Silver() - before, reserve(2).GetData()->m_SellingPrice);
     EXPECT_EQ(KeyAt({4, 0}), "");
     EXPECT_EQ(PieceCount(), 1);
@@ -53,7 +52,7 @@ TEST_F(BoardDragTest, MergesByLevelAndSellsByLevelUnderTheNewRules) {
     EXPECT_EQ(PieceCount(), 4) << "pieces without a level never merge";
 
     const int before = Silver();
-    DragOnto(duo, Board().GetSellingZone());
+    Sell(duo);
     EXPECT_EQ(Silver() - before, 14);
 
     Manager().SellAllBlocks();
@@ -73,6 +72,20 @@ TEST_F(BoardDragTest, APieceThatDoesNotFitOrCannotMergeGoesBack) {
     DragOnto(Add("Plus1Bullets"), hemmedIn);
     EXPECT_EQ(KeyAt({0, 0}), "Plus1Bullets");
     EXPECT_TRUE(Board().GetDropSlot(0)->IsBusy());
+}
+
+TEST_F(BoardDragTest, APieceLandsOnTheCellsNearestToWhereItIsHeld) {
+    StartRun();
+    constexpr float kAlmostHalfACell = 60;
+    for (const char* key : {"Plus2Bullets", "Plus8Bullets", "Plus16Bullets", "MultiplyBlock", "Zigzag"}) {
+        const GridGPObject& piece = Place(key, {2, 2});
+        for (const Vec2& slip : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+            DragTo(piece, {2, 0});
+            m_Game->Drag(Sight::PointOf(piece), Sight::DropPoint(piece, {2, 2}) + slip * kAlmostHalfACell);
+            EXPECT_EQ(piece.GetMainBlock().GetSlot(), Board().GetGridSlot({2, 2})) << key;
+        }
+        Manager().SellAllBlocks();
+    }
 }
 
 TEST_F(BoardDragTest, AFullReserveTakesNoPieceAndNoMoney) {
@@ -135,7 +148,7 @@ TEST_F(BoardDragTest, RestrictionsCancelTheDragAndLimitTheNextOne) {
 
     DragTo(other, {0, 0});
     DragTo(allowed, {1, 1});
-    DragOnto(allowed, Board().GetSellingZone());
+    Sell(allowed);
     ASSERT_EQ(PieceCount(), 2);
     EXPECT_FALSE(allowed.IsAttachedToGrid() || other.IsAttachedToGrid());
     DragTo(allowed, {0, 0});
@@ -150,7 +163,7 @@ TEST_F(BoardDragTest, LosingThePieceInHandEndsTheDrag) {
     m_Game->Step();
     m_Game->Release();
     EXPECT_EQ(KeyAt({0, 0}), "");
-    EXPECT_FALSE(Board().GetSellingZone().Object().IsActive());
+    EXPECT_FALSE(Board().Object().Find("SellingZone")->IsActive());
 }
 
 TEST_F(BoardDragTest, RotatingCyclesThroughTheVariantsAndKeepsTheLevel) {

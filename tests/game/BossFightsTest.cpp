@@ -138,7 +138,7 @@ private:
     }
 
     void Slime() {
-        const float reference = m_Boss->GetReference().life;
+        const float reference = m_Boss->GetRefLife();
         Hurt(*m_Boss, 1);
         ASSERT_TRUE(Soon([this] { return !Minions().empty(); }));
         Hurt(*Minions().front(), 1);
@@ -230,6 +230,15 @@ TEST_F(BossTest, TheEyeMonsterBlastsAHeroWhoHasOnlyOneWeapon) {
     ASSERT_TRUE(Soon(IsHeroHurt));
     EXPECT_NEAR(kHeroLife - Hero().GetStat("Life"), 0.25f * m_Boss->GetStat("Damage"), 0.1f);
     EXPECT_EQ(CountOf<BossOrb>(), 0);
+}
+
+TEST_F(BossTest, MinionsFurtherUpTheLaneStandBehindTheirMaster) {
+    ASSERT_NO_FATAL_FAILURE(Meet("cave-bug"));
+    ASSERT_FALSE(Minions().empty());
+    for (const CombatUnit* minion : Minions()) {
+        const Vec3 offset = minion->Object().Position() - m_Boss->Object().Position();
+        EXPECT_NEAR(offset.z, offset.y, 1e-3f);
+    }
 }
 
 }  // namespace

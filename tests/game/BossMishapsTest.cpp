@@ -5,7 +5,6 @@
 #include "run/blockers/GridGPBomb.h"
 #include "run/board/GridGPSlot.h"
 #include "run/board/GridGPWeaponSlot.h"
-#include "run/board/SellingZone.h"
 #include "support/BossTest.h"
 
 namespace brindlemar {
@@ -69,7 +68,7 @@ TEST_F(BossMishapTest, OrbsOutliveThePiecesThatAreMergedOrSold) {
     const GridGPObject& sold = Place("Plus2Bullets", {3, 3});
     ASSERT_TRUE(OrbsFly());
     DragOnto(merged, target);
-    DragOnto(sold, Board().GetSellingZone());
+    Sell(sold);
     ASSERT_EQ(CountOf<BossOrb>(), 3);
     ASSERT_TRUE(OrbsLand());
     ASSERT_EQ(PieceCount(), 1);
@@ -130,7 +129,7 @@ TEST_F(BossMishapTest, ABombTakesTheCellOfAPieceInHandAndAFullGridGetsNone) {
     EXPECT_TRUE(piece.GetDropSlot());
 
     const int pieces = PieceCount();
-    DragOnto(*PieceAt({4, 4}), Board().GetSellingZone());
+    Sell(*PieceAt({4, 4}));
     Hold(*PieceAt({5, 3}), {540, 400});
     ASSERT_TRUE(Soon([] { return CountOf<GridGPBomb>() == 0; }));
     m_Game->Release();

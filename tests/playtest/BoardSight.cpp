@@ -20,6 +20,10 @@ Vec2 Sight::PointOf(const Component& thing) {
     return ToDriverPoint(thing.Object().Position());
 }
 
+Vec2 Sight::SellingPoint() {
+    return ToDriverPoint(BottomGP::Instance()->GetSellingZonePos());
+}
+
 Vec2 Sight::DropPoint(const GridGPObject& piece, Vec2i cell) {
     const Vec3 cellPosition = BottomGP::Instance()->GetGridSlot(cell)->Object().Position();
     return ToDriverPoint(cellPosition - piece.GetMainBlock().Object().LocalPosition());

@@ -39,6 +39,10 @@ void BoardTest::DragOnto(const GridGPObject& piece, const Component& target) {
     m_Game->Drag(Sight::PointOf(piece), Sight::PointOf(target));
 }
 
+void BoardTest::Sell(const GridGPObject& piece) {
+    m_Game->Drag(Sight::PointOf(piece), Sight::SellingPoint());
+}
+
 void BoardTest::Hold(const GridGPObject& piece, Vec2 point) {
     m_Game->Press(Sight::PointOf(piece));
     m_Game->MoveTo(point);

@@ -28,6 +28,7 @@ protected:
     GridGPObject& Place(std::string_view key, Vec2i cell);
     void DragTo(const GridGPObject& piece, Vec2i cell);
     void DragOnto(const GridGPObject& piece, const Component& target);
+    void Sell(const GridGPObject& piece);
     /// Picks a piece up and keeps it over that point.
     void Hold(const GridGPObject& piece, Vec2 point);
 

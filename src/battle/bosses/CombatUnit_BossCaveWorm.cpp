@@ -6,6 +6,9 @@ namespace brindlemar {
 
 void CombatUnit_BossCaveWorm::Describe(Fields& fields) {
     CombatUnit_Boss::Describe(fields);
+    fields("summonRange", m_SummonRange);
+    fields("summonFrequency", m_SummonFrequency);
+    fields("summonState", m_SummonState);
     m_Worms.Describe(fields);
     fields("summonSbireCount", m_SummonSbireCount);
     fields("deathSbireCount", m_DeathSbireCount);

@@ -14,9 +14,15 @@ public:
 
 private:
     bool EngagesWhileWaiting() const override { return false; }
+    float EngageRange() const override { return m_SummonRange; }
+    const AnimState& CycleState() const override { return m_SummonState; }
+    float CycleRest() const override { return m_SummonFrequency; }
     void Attack(CombatUnit&) override { SummonSbires(m_SummonSbireCount, m_SummonSbireXRange); }
     void SummonSbires(int count, Vec2 xRange);
 
+    float m_SummonRange = 0;
+    float m_SummonFrequency = 0;
+    AnimState m_SummonState;
     Brood m_Worms;
     int m_SummonSbireCount = 0;
     int m_DeathSbireCount = 0;

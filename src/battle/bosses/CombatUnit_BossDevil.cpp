@@ -24,6 +24,7 @@ void CombatUnit_BossDevil::SequencePhase::Describe(Fields& fields) {
 
 void CombatUnit_BossDevil::Describe(Fields& fields) {
     CombatUnit_Boss::Describe(fields);
+    fields("startSequenceRange", m_StartSequenceRange);
     fields("sequence", m_Sequence);
     fields.Check("sequence", !m_Sequence.empty(), "needs a phase");
     fields("bulletPrefab", m_BulletPrefab);
@@ -48,14 +49,14 @@ void CombatUnit_BossDevil::Engage() {
 
 Routine CombatUnit_BossDevil::PlaySequence() {
     while (true) {
-        for (const SequencePhase& phase : m_Sequence) {
-            co_await PlayAnimStateBegin(StateOf(phase.m_Type));
-            CombatUnit* hero = HeroOrWin();
-            if (!hero) co_return;
-            Land(phase.m_Type, *hero);
-            co_await PlayAnimStateEnd(StateOf(phase.m_Type));
-            co_await GameSeconds(phase.m_Delay);
-        }
+        const SequencePhase& phase = m_Sequence[m_SequencePhaseIndex];
+        co_await PlayAnimStateBegin(StateOf(phase.m_Type));
+        CombatUnit* hero = HeroOrWin();
+        if (!hero) co_return;
+        Land(phase.m_Type, *hero);
+        co_await PlayAnimStateEnd(StateOf(phase.m_Type));
+        co_await GameSeconds(phase.m_Delay);
+        m_SequencePhaseIndex = (m_SequencePhaseIndex + 1) % Count(m_Sequence);
     }
 }
 

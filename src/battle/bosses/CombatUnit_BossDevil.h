@@ -28,6 +28,7 @@ public:
     void Die() override;
 
 private:
+    float EngageRange() const override { return m_StartSequenceRange; }
     void Engage() override;
     Routine PlaySequence();
     const AnimState& StateOf(PhaseType phase) const;
@@ -35,6 +36,7 @@ private:
     void ThrowBomb();
     Routine FlyBomb(Handle<GridGPBomb> bomb);
 
+    float m_StartSequenceRange = 0;
     std::vector<SequencePhase> m_Sequence;
     Template<CombatDamager> m_BulletPrefab;
 
@@ -47,6 +49,7 @@ private:
     Vec2 m_SbireXRange{0};
     AnimState m_SummonState;
 
+    int m_SequencePhaseIndex = 0;
     std::vector<Handle<GridGPBomb>> m_Bombs;
 };
 

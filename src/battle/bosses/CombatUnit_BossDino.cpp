@@ -1,7 +1,9 @@
 #include "battle/bosses/CombatUnit_BossDino.h"
 
+#include "engine/content/Fields.h"
 #include "engine/math/Numbers.h"
 #include "run/board/GridManager.h"
+#include "run/level/MainCamera.h"
 #include "run/pieces/GridGPObject.h"
 
 namespace brindlemar {
@@ -13,11 +15,13 @@ constexpr int kMalus = 1;
 
 void CombatUnit_BossDino::Describe(Fields& fields) {
     CombatUnit_Boss::Describe(fields);
-    fields.Required("blockMalusOrb", m_BlockMalusOrb);
+    fields("blockMalusOrbSpot", m_BlockMalusOrbSpot);
+    fields("blockMalusOrbPrefab", m_BlockMalusOrbPrefab);
     fields("stompLifeThresholds", m_StompLifeThresholds);
     fields("stompState", m_StompState);
     fields("stompEffect", m_StompEffect);
-    fields("shakeCam", m_ShakeCam);
+    fields("shakeCamDuration", m_ShakeCamDuration);
+    fields("shakeCamIntensity", m_ShakeCamIntensity);
 }
 
 void CombatUnit_BossDino::TakeDamage(CombatUnit* from, float damage) {
@@ -32,10 +36,10 @@ void CombatUnit_BossDino::TakeDamage(CombatUnit* from, float damage) {
 void CombatUnit_BossDino::Stomp() {
     if (!HeroOrWin()) return;
     for (GridGPObject* piece : GridManager::Instance()->GetGridObjects()) {
-        if (piece->CanApplyMalus(kMalus)) m_BlockMalusOrb.Send(*piece, kMalus);
+        if (piece->CanApplyMalus(kMalus)) CreateOrb(m_BlockMalusOrbPrefab, *m_BlockMalusOrbSpot).Init(*piece, kMalus);
     }
     m_StompEffect.PlayEffect();
-    m_ShakeCam.Play();
+    MainCamera::Instance()->Shake(m_ShakeCamDuration, m_ShakeCamIntensity);
 }
 
 }  // namespace brindlemar

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "battle/bosses/frame/CameraShake.h"
 #include "battle/bosses/frame/CombatUnit_Boss.h"
-#include "battle/orbs/OrbSource.h"
 #include "battle/orbs/PieceOrbs.h"
 #include "foundation/records/SpellEffect.h"
 
@@ -18,12 +16,14 @@ public:
 private:
     void Stomp();
 
-    OrbSource<BossOrb_BlockMalus> m_BlockMalusOrb;
+    Handle<SceneObject> m_BlockMalusOrbSpot;
+    Template<BossOrb_BlockMalus> m_BlockMalusOrbPrefab;
     /// Fractions of the total life. One hit passes one at most.
     std::vector<float> m_StompLifeThresholds;
     AnimState m_StompState;
     SpellEffect m_StompEffect;
-    CameraShake m_ShakeCam;
+    float m_ShakeCamDuration = 0;
+    float m_ShakeCamIntensity = 0;
 
     int m_StompIndex = 0;
 };

@@ -3,8 +3,11 @@
 #include "battle/damagers/CombatDamager.h"
 #include "engine/Random.h"
 #include "engine/animation/Animator.h"
+#include "engine/content/Fields.h"
 #include "engine/routine/Tween.h"
 #include "foundation/stats/GameSystem.h"
+#include "run/board/BottomGP.h"
+#include "run/level/MainCamera.h"
 
 namespace brindlemar {
 namespace {
@@ -16,6 +19,7 @@ constexpr float kCollapseDuration = 0.5f;
 
 void CombatUnit_BossEyeMonster::Describe(Fields& fields) {
     CombatUnit_Boss::Describe(fields);
+    fields("normalAttackState", m_NormalAttackState);
     fields("normalBulletSpots", m_NormalBulletSpots);
     fields("normalBulletPrefab", m_NormalBulletPrefab);
     fields("normalAttackDamageFactor", m_NormalAttackDamageFactor);
@@ -24,8 +28,10 @@ void CombatUnit_BossEyeMonster::Describe(Fields& fields) {
     fields("specialAttackState", m_SpecialAttackState);
     fields("specialAttackEffect", m_SpecialAttackEffect);
     fields.Optional("specialAttackHitFX", m_SpecialAttackHitFX);
-    fields("shakeCam", m_ShakeCam);
-    fields.Required("shutdownWeaponOrb", m_ShutdownWeaponOrb);
+    fields("shakeCamDuration", m_ShakeCamDuration);
+    fields("shakeCamIntensity", m_ShakeCamIntensity);
+    fields("shutdownWeaponOrbSpot", m_ShutdownWeaponOrbSpot);
+    fields("shutdownWeaponOrbPrefab", m_ShutdownWeaponOrbPrefab);
     fields("shutdownWeaponDuration", m_ShutdownWeaponDuration);
     fields("shutdownWeaponState", m_ShutdownWeaponState);
     fields("shutdownWeaponEffect", m_ShutdownWeaponEffect);
@@ -62,13 +68,14 @@ void CombatUnit_BossEyeMonster::SpecialAttack() {
     if (m_SpecialAttackHitFX) m_SpecialAttackHitFX.SpawnAt(hero->GetCenter());
     m_SpecialAttackEffect.PlayEffect();
     hero->TakeDamage(this, GetStat("Damage") * m_SpecialAttackDamageFactor);
-    m_ShakeCam.Play();
+    MainCamera::Instance()->Shake(m_ShakeCamDuration, m_ShakeCamIntensity);
 }
 
 void CombatUnit_BossEyeMonster::ShutdownWeapon() {
     if (!HeroOrWin()) return;
     const std::vector<int> weapons = BottomGP::Instance()->GetUnlockedWeaponSlotIndexes();
-    m_ShutdownWeaponOrb.Send(Random::Pick(weapons), m_ShutdownWeaponDuration);
+    CreateOrb(m_ShutdownWeaponOrbPrefab, *m_ShutdownWeaponOrbSpot)
+        .Init(Random::Pick(weapons), m_ShutdownWeaponDuration);
     m_ShutdownWeaponEffect.PlayEffect();
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "battle/bosses/frame/CameraShake.h"
 #include "battle/bosses/frame/CombatUnit_Boss.h"
-#include "battle/orbs/OrbSource.h"
 #include "battle/orbs/WeaponOrbs.h"
 #include "foundation/records/SpellEffect.h"
 
@@ -17,11 +15,13 @@ public:
     void Die() override;
 
 private:
+    const AnimState& CycleState() const override { return m_NormalAttackState; }
     void Attack(CombatUnit& hero) override;
     void SpecialAttack();
     void ShutdownWeapon();
     Routine Revive();
 
+    AnimState m_NormalAttackState;
     std::vector<Handle<SceneObject>> m_NormalBulletSpots;
     Template<CombatDamager> m_NormalBulletPrefab;
     /// For the whole volley.
@@ -33,9 +33,11 @@ private:
     AnimState m_SpecialAttackState;
     SpellEffect m_SpecialAttackEffect;
     Template<SceneObject> m_SpecialAttackHitFX;
-    CameraShake m_ShakeCam;
+    float m_ShakeCamDuration = 0;
+    float m_ShakeCamIntensity = 0;
 
-    OrbSource<BossOrb_ShutdownWeapon> m_ShutdownWeaponOrb;
+    Handle<SceneObject> m_ShutdownWeaponOrbSpot;
+    Template<BossOrb_ShutdownWeapon> m_ShutdownWeaponOrbPrefab;
     float m_ShutdownWeaponDuration = 0;
     AnimState m_ShutdownWeaponState;
     SpellEffect m_ShutdownWeaponEffect;

@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "engine/content/Fields.h"
+#include "run/level/MainCamera.h"
 
 namespace brindlemar {
 
@@ -15,7 +16,8 @@ void CombatUnit_BossGolem::Describe(Fields& fields) {
     fields("stompFrequency", m_StompFrequency);
     fields("stompState", m_StompState);
     fields("stompEffect", m_StompEffect);
-    fields("shakeCam", m_ShakeCam);
+    fields("shakeCamDuration", m_ShakeCamDuration);
+    fields("shakeCamIntensity", m_ShakeCamIntensity);
 }
 
 bool CombatUnit_BossGolem::CheckSpecialStateChange() {
@@ -32,11 +34,13 @@ void CombatUnit_BossGolem::Stomp() {
     const Vec3 position = Object().Position();
     const float x = Lerp(position.x, hero->Object().Position().x, m_SbireDistancePercent);
     for (int i = 0; i < m_SbireCount; ++i) {
-        const Vec3 place{x + Random::Range(-m_SbireMaxOffset.x, m_SbireMaxOffset.x),
-                         position.y + Random::Range(-m_SbireMaxOffset.y, m_SbireMaxOffset.y), 0};
+        const float aside = Random::Range(-m_SbireMaxOffset.x, m_SbireMaxOffset.x);
+        const float back = Random::Range(-m_SbireMaxOffset.y, m_SbireMaxOffset.y);
+        // Higher up the lane is also further away.
+        const Vec3 place{x + aside, position.y + back, position.z + back};
         m_Boulders.Summon(*this, place + kUp * m_SbireHeight, place);
     }
-    m_ShakeCam.Play();
+    MainCamera::Instance()->Shake(m_ShakeCamDuration, m_ShakeCamIntensity);
 }
 
 }  // namespace brindlemar

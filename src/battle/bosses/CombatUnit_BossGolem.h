@@ -1,6 +1,5 @@
 #pragma once
 
-#include "battle/bosses/frame/CameraShake.h"
 #include "battle/bosses/frame/CombatUnit_Boss.h"
 #include "battle/bosses/minions/Brood.h"
 #include "foundation/records/SpellEffect.h"
@@ -27,7 +26,8 @@ private:
     float m_StompFrequency = 0;
     AnimState m_StompState;
     SpellEffect m_StompEffect;
-    CameraShake m_ShakeCam;
+    float m_ShakeCamDuration = 0;
+    float m_ShakeCamIntensity = 0;
 };
 
 }  // namespace brindlemar

@@ -2,8 +2,12 @@
 
 #include <ranges>
 
+#include "engine/Time.h"
+#include "engine/content/Fields.h"
 #include "foundation/stats/GameSystem.h"
+#include "run/board/BottomGP.h"
 #include "run/board/GridManager.h"
+#include "run/level/MainCamera.h"
 #include "run/pieces/GridGPObject.h"
 #include "ui/boss/BossView.h"
 
@@ -20,6 +24,10 @@ std::vector<GridGPObject*> PiecesToKnockOff() {
     return pieces;
 }
 
+bool CanStomp() {
+    return !PiecesToKnockOff().empty();
+}
+
 }  // namespace
 
 void CombatUnit_BossRider::Describe(Fields& fields) {
@@ -28,26 +36,27 @@ void CombatUnit_BossRider::Describe(Fields& fields) {
     fields("armorUpFrequency", m_ArmorUpFrequency);
     fields("armorUpState", m_ArmorUpState);
     fields("armorUpEffect", m_ArmorUpEffect);
-    fields.Required("backToReserveOrb", m_BackToReserveOrb);
+    fields("backToReserveOrbSpot", m_BackToReserveOrbSpot);
+    fields("backToReserveOrbPrefab", m_BackToReserveOrbPrefab);
     fields("stompBlockCount", m_StompBlockCount);
     fields("stompFrequency", m_StompFrequency);
     fields("stompState", m_StompState);
     fields("stompEffect", m_StompEffect);
-    fields("stompShakeCam", m_StompShakeCam);
+    fields("stompShakeCamDuration", m_StompShakeCamDuration);
+    fields("stompShakeCamIntensity", m_StompShakeCamIntensity);
 }
 
 void CombatUnit_BossRider::Init(Template<CharacterModel> model) {
     CombatUnit_Boss::Init(model);
-    m_ArmorUpTimer.Restart();
-    m_StompTimer.Restart();
+    m_LastArmorUpTime = m_LastStompTime = Time::Exact();
 }
 
 bool CombatUnit_BossRider::CheckSpecialStateChange() {
-    if (m_ArmorUpTimer.Lap(m_ArmorUpFrequency)) {
+    if (Lap(m_LastArmorUpTime, m_ArmorUpFrequency)) {
         PlaySpecial(m_ArmorUpState, [this] { ArmorUp(); });
         return true;
     }
-    if (m_StompTimer.Lap(m_StompFrequency) && !PiecesToKnockOff().empty()) {
+    if (Lap(m_LastStompTime, m_StompFrequency) && CanStomp()) {
         PlaySpecial(m_StompState, [this] { Stomp(); });
         return true;
     }
@@ -61,9 +70,9 @@ void CombatUnit_BossRider::ArmorUp() {
 
 void CombatUnit_BossRider::Stomp() {
     for (GridGPObject* piece : PiecesToKnockOff() | std::views::take(m_StompBlockCount))
-        m_BackToReserveOrb.Send(*piece);
+        CreateOrb(m_BackToReserveOrbPrefab, *m_BackToReserveOrbSpot).Init(*piece);
     m_StompEffect.PlayEffect();
-    m_StompShakeCam.Play();
+    MainCamera::Instance()->Shake(m_StompShakeCamDuration, m_StompShakeCamIntensity);
 }
 
 void CombatUnit_BossRider::TakeDamage(CombatUnit* from, float damage) {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "battle/bosses/frame/CameraShake.h"
 #include "battle/bosses/frame/CombatUnit_Boss.h"
-#include "battle/bosses/frame/SpecialTimer.h"
-#include "battle/orbs/OrbSource.h"
 #include "battle/orbs/PieceOrbs.h"
 #include "foundation/records/SpellEffect.h"
 
@@ -30,15 +27,17 @@ private:
     AnimState m_ArmorUpState;
     SpellEffect m_ArmorUpEffect;
 
-    OrbSource<BossOrb_BlockToReserve> m_BackToReserveOrb;
+    Handle<SceneObject> m_BackToReserveOrbSpot;
+    Template<BossOrb_BlockToReserve> m_BackToReserveOrbPrefab;
     int m_StompBlockCount = 0;
     float m_StompFrequency = 0;
     AnimState m_StompState;
     SpellEffect m_StompEffect;
-    CameraShake m_StompShakeCam;
+    float m_StompShakeCamDuration = 0;
+    float m_StompShakeCamIntensity = 0;
 
-    SpecialTimer m_ArmorUpTimer;
-    SpecialTimer m_StompTimer;
+    double m_LastArmorUpTime = 0;
+    double m_LastStompTime = 0;
 };
 
 }  // namespace brindlemar

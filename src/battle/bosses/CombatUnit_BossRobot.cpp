@@ -2,6 +2,9 @@
 
 #include <ranges>
 
+#include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/content/Fields.h"
 #include "foundation/stats/GameSystem.h"
 #include "run/board/GridManager.h"
 #include "run/pieces/GridGPObject.h"
@@ -10,11 +13,13 @@ namespace brindlemar {
 
 void CombatUnit_BossRobot::Describe(Fields& fields) {
     CombatUnit_Boss::Describe(fields);
+    fields("moveState", m_MoveState);
     fields("regenLifeFactor", m_RegenLifeFactor);
     fields("regenLifeFrequency", m_RegenLifeFrequency);
     fields("regenLifeState", m_RegenLifeState);
     fields("regenLifeEffect", m_RegenLifeEffect);
-    fields.Required("stunBlockOrb", m_StunBlockOrb);
+    fields("stunBlockOrbSpot", m_StunBlockOrbSpot);
+    fields("stunBlockOrbPrefab", m_StunBlockOrbPrefab);
     fields("stunBlockMaxCount", m_StunBlockMaxCount);
     fields("stunBlocksFrequency", m_StunBlocksFrequency);
     fields("stunDuration", m_StunDuration);
@@ -24,16 +29,19 @@ void CombatUnit_BossRobot::Describe(Fields& fields) {
 
 void CombatUnit_BossRobot::Init(Template<CharacterModel> model) {
     CombatUnit_Boss::Init(model);
-    m_RegenLifeTimer.Restart();
-    m_StunBlocksTimer.Restart();
+    m_LastRegenLifeTime = m_LastStunBlocksTime = Time::Exact();
+}
+
+void CombatUnit_BossRobot::ShowWalking() {
+    m_Animator->Play(m_MoveState);
 }
 
 bool CombatUnit_BossRobot::CheckSpecialStateChange() {
-    if (m_RegenLifeTimer.Lap(m_RegenLifeFrequency)) {
+    if (Lap(m_LastRegenLifeTime, m_RegenLifeFrequency)) {
         PlaySpecial(m_RegenLifeState, [this] { RegenLife(); });
         return true;
     }
-    if (m_StunBlocksTimer.Lap(m_StunBlocksFrequency) && !GridManager::Instance()->GetGridObjects().empty()) {
+    if (Lap(m_LastStunBlocksTime, m_StunBlocksFrequency) && !GridManager::Instance()->GetGridObjects().empty()) {
         PlaySpecial(m_StunBlocksState, [this] { StunBlocks(); });
         return true;
     }
@@ -47,7 +55,7 @@ void CombatUnit_BossRobot::RegenLife() {
 
 void CombatUnit_BossRobot::StunBlocks() {
     for (GridGPObject* piece : GridManager::Instance()->GetGridObjects() | std::views::take(m_StunBlockMaxCount)) {
-        m_StunBlockOrb.Send(*piece, m_StunDuration);
+        CreateOrb(m_StunBlockOrbPrefab, *m_StunBlockOrbSpot).Init(*piece, m_StunDuration);
     }
     m_StunBlocksEffect.PlayEffect();
 }

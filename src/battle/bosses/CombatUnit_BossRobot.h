@@ -1,8 +1,6 @@
 #pragma once
 
 #include "battle/bosses/frame/CombatUnit_Boss.h"
-#include "battle/bosses/frame/SpecialTimer.h"
-#include "battle/orbs/OrbSource.h"
 #include "battle/orbs/PieceOrbs.h"
 #include "foundation/records/SpellEffect.h"
 
@@ -15,9 +13,12 @@ public:
     void Init(Template<CharacterModel> model) override;
 
 private:
+    void ShowWalking() override;
     bool CheckSpecialStateChange() override;
     void RegenLife();
     void StunBlocks();
+
+    std::string m_MoveState;
 
     /// As a fraction of the total life.
     float m_RegenLifeFactor = 0;
@@ -25,15 +26,16 @@ private:
     AnimState m_RegenLifeState;
     SpellEffect m_RegenLifeEffect;
 
-    OrbSource<BossOrb_StunBlock> m_StunBlockOrb;
+    Handle<SceneObject> m_StunBlockOrbSpot;
+    Template<BossOrb_StunBlock> m_StunBlockOrbPrefab;
     int m_StunBlockMaxCount = 0;
     float m_StunBlocksFrequency = 0;
     float m_StunDuration = 0;
     AnimState m_StunBlocksState;
     SpellEffect m_StunBlocksEffect;
 
-    SpecialTimer m_RegenLifeTimer;
-    SpecialTimer m_StunBlocksTimer;
+    double m_LastRegenLifeTime = 0;
+    double m_LastStunBlocksTime = 0;
 };
 
 }  // namespace brindlemar

@@ -1,23 +1,28 @@
 #include "battle/bosses/CombatUnit_BossTroll.h"
 
 #include "engine/Random.h"
+#include "engine/content/Fields.h"
+#include "run/board/BottomGP.h"
+#include "run/level/MainCamera.h"
 
 namespace brindlemar {
 
 void CombatUnit_BossTroll::Describe(Fields& fields) {
     CombatUnit_Boss::Describe(fields);
-    fields.Required("slowWeaponOrb", m_SlowWeaponOrb);
+    fields("slowWeaponOrbSpot", m_SlowWeaponOrbSpot);
+    fields("slowWeaponOrbPrefab", m_SlowWeaponOrbPrefab);
     fields("slowWeaponFrequency", m_SlowWeaponFrequency);
     fields("slowWeaponDuration", m_SlowWeaponDuration);
     fields("weaponFrequencyFactor", m_WeaponFrequencyFactor);
     fields("slowWeaponsState", m_SlowWeaponsState);
     fields("slowWeaponEffect", m_SlowWeaponEffect);
-    fields("shakeCam", m_ShakeCam);
+    fields("shakeCamDuration", m_ShakeCamDuration);
+    fields("shakeCamIntensity", m_ShakeCamIntensity);
 }
 
 void CombatUnit_BossTroll::Attack(CombatUnit& hero) {
     CombatUnit_Boss::Attack(hero);
-    m_ShakeCam.Play();
+    MainCamera::Instance()->Shake(m_ShakeCamDuration, m_ShakeCamIntensity);
 }
 
 bool CombatUnit_BossTroll::CheckSpecialStateChange() {
@@ -29,7 +34,9 @@ bool CombatUnit_BossTroll::CheckSpecialStateChange() {
 void CombatUnit_BossTroll::SlowWeapon() {
     if (!HeroOrWin()) return;
     const std::vector<int> weapons = BottomGP::Instance()->GetUnlockedWeaponSlotIndexes();
-    if (!weapons.empty()) m_SlowWeaponOrb.Send(Random::Pick(weapons), m_WeaponFrequencyFactor, m_SlowWeaponDuration);
+    if (!weapons.empty())
+        CreateOrb(m_SlowWeaponOrbPrefab, *m_SlowWeaponOrbSpot)
+            .Init(Random::Pick(weapons), m_WeaponFrequencyFactor, m_SlowWeaponDuration);
     m_SlowWeaponEffect.PlayEffect();
 }
 

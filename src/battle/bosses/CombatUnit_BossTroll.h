@@ -1,8 +1,6 @@
 #pragma once
 
-#include "battle/bosses/frame/CameraShake.h"
 #include "battle/bosses/frame/CombatUnit_Boss.h"
-#include "battle/orbs/OrbSource.h"
 #include "battle/orbs/WeaponOrbs.h"
 #include "foundation/records/SpellEffect.h"
 
@@ -19,7 +17,8 @@ private:
     bool CheckSpecialStateChange() override;
     void SlowWeapon();
 
-    OrbSource<BossOrb_SlowWeapon> m_SlowWeaponOrb;
+    Handle<SceneObject> m_SlowWeaponOrbSpot;
+    Template<BossOrb_SlowWeapon> m_SlowWeaponOrbPrefab;
     /// Seconds of walking between two throws.
     float m_SlowWeaponFrequency = 0;
     float m_SlowWeaponDuration = 0;
@@ -27,7 +26,8 @@ private:
     float m_WeaponFrequencyFactor = 1;
     AnimState m_SlowWeaponsState;
     SpellEffect m_SlowWeaponEffect;
-    CameraShake m_ShakeCam;
+    float m_ShakeCamDuration = 0;
+    float m_ShakeCamIntensity = 0;
 };
 
 }  // namespace brindlemar

@@ -44,6 +44,12 @@ void CombatDamager::Describe(Fields& fields) {
     fields.Optional("oneShotHitFX", m_OneShotHitFX);
 }
 
+void CombatDamager::EnableFreeze(float duration, float damagePercent) {
+    m_IsFreeze = true;
+    m_FreezeDuration = duration;
+    m_FreezeDamagePercent = damagePercent;
+}
+
 void CombatDamager::Play(CombatUnit& from, CombatUnit& to, float damage) {
     CreateFX(m_ThrowFX, Object().Position());
     to.SendStatModifier(PendingDamage::kKey, damage, ModifierType::OFFSET);
@@ -65,25 +71,25 @@ void CombatDamager::MakeDamage(const Shot& shot, Vec3 hitPosition) {
     if (!target) return;
 
     float damage = shot.damage;
-    if (m_Rolls.isOneShot && !target->ResistsOneShots()) {
+    if (m_IsOneShot && !target->ResistsOneShots()) {
         CreateFX(m_OneShotHitFX, hitPosition);
         damage = target->GetStat("TotalLife");
     } else {
-        if (m_Rolls.isCritical) RegenOnCritical(shot.from);
-        CreateFX(m_Rolls.isCritical ? m_CriticalHitFX : m_HitFX, hitPosition);
+        if (m_IsCritical) RegenOnCritical(shot.from);
+        CreateFX(m_IsCritical ? m_CriticalHitFX : m_HitFX, hitPosition);
     }
     InflictStatuses(*target);
-    if (target->IsFrozen()) damage += damage * m_Rolls.damageOnFrozen;
+    if (target->IsFrozen()) damage += damage * m_DamageOnFrozen;
     target->TakeDamage(shot.from, damage);
 }
 
 void CombatDamager::InflictStatuses(CombatUnit& target) const {
-    if (const auto& freeze = m_Rolls.freeze) {
-        if (freeze->damagePercent > 0) target.TakeDamage(nullptr, target.GetStat("Life") * freeze->damagePercent);
-        target.Freeze(freeze->duration);
+    if (m_IsFreeze) {
+        if (m_FreezeDamagePercent > 0) target.TakeDamage(nullptr, target.GetStat("Life") * m_FreezeDamagePercent);
+        target.Freeze(m_FreezeDuration);
     }
-    if (m_Rolls.isPoison) target.Poison(kPoisonDuration, kPoisonTickDuration, kPoisonTickDamage);
-    if (m_Rolls.isSlow) target.Slow(kSlowDuration, kSlowFactor);
+    if (m_IsPoison) target.Poison(kPoisonDuration, kPoisonTickDuration, kPoisonTickDamage);
+    if (m_IsSlow) target.Slow(kSlowDuration, kSlowFactor);
 }
 
 void CombatDamager::OnEnd() {
@@ -99,7 +105,8 @@ void CombatDamager::OnEnd() {
 
 void CombatDamager::Reset() {
     m_Key.clear();
-    m_Rolls = {};
+    m_IsCritical = m_IsPoison = m_IsSlow = m_IsOneShot = m_IsFreeze = false;
+    m_DamageOnFrozen = 0;
 }
 
 }  // namespace brindlemar

@@ -22,12 +22,12 @@ public:
 
     /// The pool to go back to; without one the projectile is destroyed when it ends.
     void SetKey(std::string key) { m_Key = std::move(key); }
-    void EnableCritical() { m_Rolls.isCritical = true; }
-    void EnablePoison() { m_Rolls.isPoison = true; }
-    void EnableSlow() { m_Rolls.isSlow = true; }
-    void EnableOneShot() { m_Rolls.isOneShot = true; }
-    void EnableFreeze(float duration, float damagePercent) { m_Rolls.freeze = {duration, damagePercent}; }
-    void EnableDamageOnFrozen(float bonus) { m_Rolls.damageOnFrozen = bonus; }
+    void EnableCritical() { m_IsCritical = true; }
+    void EnablePoison() { m_IsPoison = true; }
+    void EnableSlow() { m_IsSlow = true; }
+    void EnableOneShot() { m_IsOneShot = true; }
+    void EnableFreeze(float duration, float damagePercent);
+    void EnableDamageOnFrozen(float bonus) { m_DamageOnFrozen = bonus; }
 
     /// Every effect it may show; some may be unset.
     std::array<Template<FXScript>, 4> GetEffects() const {
@@ -52,20 +52,6 @@ protected:
     void MakeDamage(const Shot& shot, Vec3 hitPosition);
 
 private:
-    struct FreezeRoll {
-        float duration = 0;
-        float damagePercent = 0;
-    };
-
-    struct Rolls {
-        bool isCritical = false;
-        bool isPoison = false;
-        bool isSlow = false;
-        bool isOneShot = false;
-        std::optional<FreezeRoll> freeze;
-        float damageOnFrozen = 0;
-    };
-
     Routine FlyAndEnd(Shot shot);
     void InflictStatuses(CombatUnit& target) const;
     void OnEnd();
@@ -75,7 +61,15 @@ private:
     Template<FXScript> m_HitFX;
     Template<FXScript> m_CriticalHitFX;
     Template<FXScript> m_OneShotHitFX;
-    Rolls m_Rolls;
+    bool m_IsCritical = false;
+    bool m_IsPoison = false;
+    bool m_IsSlow = false;
+    bool m_IsOneShot = false;
+    bool m_IsFreeze = false;
+    float m_FreezeDuration = 0;
+    /// Of the life that the target has left.
+    float m_FreezeDamagePercent = 0;
+    float m_DamageOnFrozen = 0;
     std::string m_Key;
 };
 

@@ -1,5 +1,6 @@
 #include "battle/damagers/CombatDamager_Bullet.h"
 
+#include "battle/damagers/Scatter.h"
 #include "battle/units/CombatUnit.h"
 #include "engine/Random.h"
 #include "engine/animation/Trail.h"
@@ -13,7 +14,8 @@ void CombatDamager_Bullet::AnimPart::Describe(Fields& fields) {
     fields("posCurve", m_PosCurve);
     fields("durationMode", m_DurationMode);
     fields("durationRange", m_DurationRange);
-    fields("randomTargetRange", m_RandomTargetRange);
+    fields("randomTargetXRange", m_RandomTargetXRange);
+    fields("randomTargetYRange", m_RandomTargetYRange);
     fields("heightMode", m_HeightMode);
     fields("startHeightRange", m_StartHeightRange);
     fields("endHeightRange", m_EndHeightRange);
@@ -58,7 +60,8 @@ void CombatDamager_Bullet::AnimPart::Turn(SceneObject& projectile, Vec2 step, fl
 void CombatDamager_Bullet::Describe(Fields& fields) {
     CombatDamager::Describe(fields);
     fields("trails", m_Trails);
-    fields("randomStartRange", m_RandomStartRange);
+    fields("randomStartXRange", m_RandomStartXRange);
+    fields("randomStartYRange", m_RandomStartYRange);
     fields("overrideHitTime", m_OverrideHitTime);
     fields("animParts", m_AnimParts);
 }
@@ -66,7 +69,7 @@ void CombatDamager_Bullet::Describe(Fields& fields) {
 Routine CombatDamager_Bullet::Fly(Shot shot) {
     m_From = Object().Position();
     m_End = shot.to->GetCenter();
-    m_LastOffset = m_RandomStartRange ? m_RandomStartRange->Roll(LineTo(shot)) : Vec3(0);
+    m_LastOffset = Scatter(LineTo(shot), m_RandomStartXRange, m_RandomStartYRange);
 
     bool hasHit = false;
     const auto hitOnce = [&] {
@@ -85,7 +88,7 @@ Routine CombatDamager_Bullet::PlayAnimPart(const AnimPart* part, Shot shot) {
     for (SceneObject* object : part->m_ObjectsToDisable) object->SetActive(false);
     for (SceneObject* object : part->m_ObjectsToEnable) object->SetActive(true);
     const Vec3 line = LineTo(shot);
-    const Vec3 offset = part->m_RandomTargetRange ? part->m_RandomTargetRange->Roll(line) : Vec3(0);
+    const Vec3 offset = Scatter(line, part->m_RandomTargetXRange, part->m_RandomTargetYRange);
     const float duration = part->RollDuration(glm::length(line));
     const Vec2 heights = part->RollHeights(glm::length(line));
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "battle/damagers/CombatDamager.h"
-#include "battle/damagers/Scatter.h"
 #include "engine/math/Curve.h"
 
 namespace brindlemar {
@@ -24,7 +23,8 @@ public:
         Curve m_PosCurve;
         DurationMode m_DurationMode = DurationMode::DISTANCE_FACTOR;
         Vec2 m_DurationRange{0};
-        std::optional<Scatter> m_RandomTargetRange;
+        Vec2 m_RandomTargetXRange{0};
+        Vec2 m_RandomTargetYRange{0};
 
         /// Without one the part has no height.
         std::optional<HeightMode> m_HeightMode;
@@ -62,7 +62,8 @@ private:
     Vec3 LineTo(const Shot& shot);
 
     std::vector<Handle<Trail>> m_Trails;
-    std::optional<Scatter> m_RandomStartRange;
+    Vec2 m_RandomStartXRange{0};
+    Vec2 m_RandomStartYRange{0};
     /// The hit comes where a part says, not at the end of the flight.
     bool m_OverrideHitTime = false;
     std::vector<AnimPart> m_AnimParts;

@@ -45,7 +45,7 @@ Routine CombatDamager_DeterministicBullet::Fly(Shot shot) {
 Vec3 CombatDamager_DeterministicBullet::RollTargetOffset(Vec3 toTarget) const {
     if (!m_RandomTargetRange) return Vec3(0);
     const Vec2 most = *m_RandomTargetRange;
-    return Scatter{{-most.x, most.x}, {-most.y, most.y}}.Roll(toTarget);
+    return Scatter(toTarget, {-most.x, most.x}, {-most.y, most.y});
 }
 
 }  // namespace brindlemar

@@ -1,18 +1,13 @@
 #include "battle/damagers/Scatter.h"
 
 #include "engine/Random.h"
-#include "engine/content/Fields.h"
 
 namespace brindlemar {
 
-void Scatter::Describe(Fields& fields) {
-    fields("x", m_XRange);
-    fields("y", m_YRange);
-}
-
-Vec3 Scatter::Roll(Vec3 line) const {
-    const float sideways = Random::Range(m_XRange);
-    const float upwards = Random::Range(m_YRange);
+Vec3 Scatter(Vec3 line, Vec2 xRange, Vec2 yRange) {
+    if (xRange == Vec2(0) && yRange == Vec2(0)) return Vec3(0);
+    const float sideways = Random::Range(xRange);
+    const float upwards = Random::Range(yRange);
     return glm::cross(Direction(line), kUp) * sideways + kUp * upwards;
 }
 

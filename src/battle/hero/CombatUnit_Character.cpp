@@ -123,7 +123,7 @@ void CombatUnit_Character::Revive(float invulDuration, float lifeFraction) {
     ChangeState(State::WAIT);
     // A hero who fell to the very blow that ended the wave still has to get to the chest.
     if (m_MoveCallback) WalkTo(m_Destination);
-    Run(StayInvulnerable(invulDuration));
+    RunToTheEnd(StayInvulnerable(invulDuration));
 }
 
 Routine CombatUnit_Character::StayInvulnerable(float duration) {

@@ -34,11 +34,23 @@ void CombatUnit::Init(Template<CharacterModel> model) {
     m_Animator = m_Model->m_Animator;
 }
 
+template <class Handler>
+bool CombatUnit::CanRegisterCallback(const Handler& handler) const {
+    return handler && std::ranges::count(m_HandlerTypes, std::type_index(handler.target_type())) == 0;
+}
+
+template <class... Args>
+void CombatUnit::RegisterCallback(Event<Args...>& event, std::function<void(Args...)> handler) {
+    if (!CanRegisterCallback(handler)) return;
+    m_HandlerTypes.emplace_back(handler.target_type());
+    Listen(event, std::move(handler));
+}
+
 void CombatUnit::Play(int teamId, int enemyTeamId, OnDamageTaken damageHandler, OnDie deathHandler) {
     m_TeamId = teamId;
     m_EnemyTeamId = enemyTeamId;
-    if (damageHandler) m_DamageHandler = onDamageTaken.Subscribe(std::move(damageHandler));
-    if (deathHandler) m_DeathHandler = onDie.Subscribe(std::move(deathHandler));
+    RegisterCallback(onDamageTaken, std::move(damageHandler));
+    RegisterCallback(onDie, std::move(deathHandler));
     m_IsPlaying = true;
     m_IsAlive = true;
 }
@@ -52,13 +64,13 @@ void CombatUnit::OnFrame() {
 }
 
 void CombatUnit::RunPoison(float seconds) {
-    m_Poison.remTime -= seconds;
-    m_Poison.tickRemTime -= seconds;
-    if (m_Poison.tickRemTime <= 0) {
-        m_Poison.tickRemTime = m_Poison.tickDuration;
-        TakeDamage(nullptr, m_Poison.tickDamage * GetStat("TotalLife"));
+    m_PoisonRemTime -= seconds;
+    m_PoisonTickRemTime -= seconds;
+    if (m_PoisonTickRemTime <= 0) {
+        m_PoisonTickRemTime = m_PoisonTickDuration;
+        TakeDamage(nullptr, m_PoisonTickDamage * GetStat("TotalLife"));
     }
-    if (m_Poison.remTime <= 0) Unpoison();
+    if (m_PoisonRemTime <= 0) Unpoison();
 }
 
 void CombatUnit::Slow(float duration, float factor) {
@@ -90,12 +102,13 @@ void CombatUnit::Unfreeze() {
 void CombatUnit::Poison(float duration, float tickDuration, float tickDamage) {
     if (!m_IsAlive) return;
     if (m_IsPoisoned) {
-        duration = std::max(duration, m_Poison.remTime);
-        tickDuration = std::min(tickDuration, m_Poison.tickDuration);
-        tickDamage = std::max(tickDamage, m_Poison.tickDamage);
+        duration = std::max(duration, m_PoisonRemTime);
+        tickDuration = std::min(tickDuration, m_PoisonTickDuration);
+        tickDamage = std::max(tickDamage, m_PoisonTickDamage);
     }
-    m_Poison = {
-        .remTime = duration, .tickDuration = tickDuration, .tickRemTime = tickDuration, .tickDamage = tickDamage};
+    m_PoisonRemTime = duration;
+    m_PoisonTickRemTime = m_PoisonTickDuration = tickDuration;
+    m_PoisonTickDamage = tickDamage;
     m_IsPoisoned = true;
     m_StatusVisuals.Show(Status::Poison, Object(), m_Height);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "battle/units/StatusVisuals.h"
@@ -26,7 +27,7 @@ public:
     void OnDestroy() override;
 
     virtual void Init(Template<CharacterModel> model);
-    /// Brings the unit to life. A handler takes the place of the one given to an earlier `Play`.
+    /// Brings the unit to life. Playing it again adds only the handlers that are new.
     virtual void Play(int teamId, int enemyTeamId, OnDamageTaken damageHandler, OnDie deathHandler);
     virtual void Stop() { m_IsPlaying = false; }
 
@@ -94,12 +95,11 @@ protected:
     float m_SlowFactor = 1;
 
 private:
-    struct PoisonDose {
-        float remTime = 0;
-        float tickDuration = 0;
-        float tickRemTime = 0;
-        float tickDamage = 0;
-    };
+    /// Functions cannot be compared, so two handlers count as the same when they come from the same lambda.
+    template <class Handler>
+    bool CanRegisterCallback(const Handler& handler) const;
+    template <class... Args>
+    void RegisterCallback(Event<Args...>& event, std::function<void(Args...)> handler);
 
     void RunPoison(float seconds);
     Routine Remove();
@@ -113,9 +113,11 @@ private:
     bool m_IsPoisoned = false;
     float m_SlowRemTime = 0;
     float m_FreezeRemTime = 0;
-    PoisonDose m_Poison;
-    Subscription m_DamageHandler;
-    Subscription m_DeathHandler;
+    float m_PoisonRemTime = 0;
+    float m_PoisonTickDuration = 0;
+    float m_PoisonTickRemTime = 0;
+    float m_PoisonTickDamage = 0;
+    std::vector<std::type_index> m_HandlerTypes;
 };
 
 }  // namespace brindlemar

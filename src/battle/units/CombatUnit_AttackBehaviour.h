@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/stats/GameStat.h"
+#include "foundation/stats/GameSystem.h"
 
 namespace brindlemar {
 
@@ -34,6 +35,9 @@ public:
     void Stop();
 
     virtual void SendStatModifier(std::string_view key, float value, ModifierType type) = 0;
+    bool HasStat(std::string_view key) const { return m_Stats.contains(key); }
+    float GetStat(std::string_view key) const { return GameSystem::GetStatValue(m_Stats, key); }
+
     float GetRange() const { return m_Range; }
     void SetRange(float range) { m_Range = range; }
 
@@ -43,6 +47,7 @@ protected:
     void ShowState(std::string_view state, float time) const;
 
     std::vector<AttackAnimation> m_AttackAnimations;
+    StatTable m_Stats;
     /// Set for as long as the attack is playing.
     Handle<CombatUnit> m_Attacker;
 

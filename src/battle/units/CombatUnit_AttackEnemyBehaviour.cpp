@@ -29,8 +29,8 @@ void CombatUnit_AttackEnemyBehaviour::SendStatModifier(std::string_view key, flo
 }
 
 Routine CombatUnit_AttackEnemyBehaviour::KeepStriking() {
-    const float damage = GameSystem::GetStatValue(m_Stats, "Damage");
-    const float period = GameSystem::GetStatValue(m_Stats, "AttackFrequency");
+    const float damage = GetStat("Damage");
+    const float period = GetStat("AttackFrequency");
 
     // Being interrupted must not let a unit strike more often.
     const float leftOfPeriod = std::min(period, period - (Time::Now() - m_LastAttackTime));

@@ -23,7 +23,6 @@ private:
     bool CanReachTarget() const;
 
     Template<SceneObject> m_HitFX;
-    StatTable m_Stats;
     Handle<CombatUnit> m_Target;
     /// When the last swing began.
     float m_LastAttackTime = std::numeric_limits<float>::lowest();

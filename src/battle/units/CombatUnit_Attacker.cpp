@@ -25,6 +25,11 @@ void CombatUnit_Attacker::Play(int teamId, int enemyTeamId, OnDamageTaken damage
     ChangeState(State::WAIT);
 }
 
+// Being hidden resets the pose and calls off the removal.
+void CombatUnit_Attacker::OnActivate() {
+    if (m_State == State::DIE) ChangeState(State::DIE);
+}
+
 void CombatUnit_Attacker::OnFrame() {
     CombatUnit::OnFrame();
     if (m_State == State::INACTIVE && m_Animator) m_Animator->Play(m_IdleStateName);
@@ -39,7 +44,7 @@ void CombatUnit_Attacker::ChangeState(State state) {
         m_Target = nullptr;
         if (m_Animator) m_Animator->SetTrigger(m_WaitTrigger);
     } else if (state == State::ATTACK) {
-        m_Attack->Play(*this, m_EnemyTeamId, [this] { ChangeState(State::WAIT); });
+        m_Attack->Play(*this, m_EnemyTeamId, [this] { OnAttackEnded(); });
     } else if (state == State::DIE) {
         if (m_Animator) m_Animator->SetTrigger(m_DeathTrigger);
         DestroyUnit();

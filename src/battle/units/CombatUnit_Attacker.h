@@ -14,6 +14,7 @@ public:
     enum class State { INACTIVE, FROZEN, WAIT, MOVE, ATTACK, DIE };
 
     void Describe(Fields& fields) override;
+    void OnActivate() override;
     void OnFrame() override;
 
     void Init(Template<CharacterModel> model) override;
@@ -39,6 +40,8 @@ protected:
     Handle<CombatUnit> m_Target;
 
 private:
+    void OnAttackEnded() { ChangeState(State::WAIT); }
+
     std::string m_IdleStateName;
     std::string m_WaitTrigger;
     std::string m_DeathTrigger;

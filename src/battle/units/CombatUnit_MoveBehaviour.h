@@ -15,6 +15,8 @@ class Animator;
 class CombatUnit_MoveBehaviour : public Component {
 public:
     void Describe(Fields& fields) override;
+    /// A model that is shown again stands idle, so the walk has to set off anew.
+    void OnDeactivate() override { m_IsMoving = false; }
     void OnFrame() override;
 
     void Init(Animator& animator);

@@ -7,15 +7,15 @@
 namespace brindlemar {
 
 void StatusVisuals::DescribePools(Fields& fields) {
-    fields("slowEffectPool", Of(Status::Slow).pool);
-    fields("freezeEffectPool", Of(Status::Freeze).pool);
-    fields("poisonEffectPool", Of(Status::Poison).pool);
+    fields("slowEffectPool", m_SlowEffect.pool);
+    fields("freezeEffectPool", m_FreezeEffect.pool);
+    fields("poisonEffectPool", m_PoisonEffect.pool);
 }
 
 void StatusVisuals::DescribeTemplates(Fields& fields) {
-    fields.Optional("slowFXPrefab", Of(Status::Slow).prefab);
-    fields.Optional("freezeFXPrefab", Of(Status::Freeze).prefab);
-    fields.Optional("poisonFXPrefab", Of(Status::Poison).prefab);
+    fields.Optional("slowFXPrefab", m_SlowEffect.prefab);
+    fields.Optional("freezeFXPrefab", m_FreezeEffect.prefab);
+    fields.Optional("poisonFXPrefab", m_PoisonEffect.prefab);
 }
 
 void StatusVisuals::Show(Status status, SceneObject& unit, float height) {
@@ -43,6 +43,11 @@ void StatusVisuals::Hide(Status status) {
 
 void StatusVisuals::HideAll() {
     for (const Status status : {Status::Slow, Status::Freeze, Status::Poison}) Hide(status);
+}
+
+StatusVisuals::Visual& StatusVisuals::Of(Status status) {
+    if (status == Status::Slow) return m_SlowEffect;
+    return status == Status::Freeze ? m_FreezeEffect : m_PoisonEffect;
 }
 
 }  // namespace brindlemar

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "engine/content/Template.h"
@@ -30,9 +29,11 @@ private:
         Handle<SceneObject> shown;
     };
 
-    Visual& Of(Status status) { return m_Visuals[static_cast<std::size_t>(status)]; }
+    Visual& Of(Status status);
 
-    std::array<Visual, kEnumNames<Status>.size()> m_Visuals;
+    Visual m_SlowEffect;
+    Visual m_FreezeEffect;
+    Visual m_PoisonEffect;
 };
 
 }  // namespace brindlemar

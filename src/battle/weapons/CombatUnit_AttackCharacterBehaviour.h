@@ -11,6 +11,8 @@ class CombatUnit_MoveBehaviour;
 class CombatUnit_AttackCharacterBehaviour : public CombatUnit_AttackBehaviour {
 public:
     void Describe(Fields& fields) override;
+    /// Hiding the hero cuts off the routine that would clear this.
+    void OnDeactivate() override { m_IsPlayingAnim = false; }
     void OnFrame() override;
 
     void Play(CombatUnit& attacker, int targetTeamId, std::function<void()> onEnd) override;

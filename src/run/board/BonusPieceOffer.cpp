@@ -13,12 +13,12 @@ constexpr int kNoBound = -1;
 
 void BonusPieceOffer::OnWaveStarted(int waveIndex) {
     const int lastWave = Conditions::GetConfig().maxBonusBlockWaveIndex;
-    m_IsInWaveWindow =
+    m_IsBonusBlockRVAvailable =
         waveIndex >= Conditions::GetConfig().minBonusBlockWaveIndex && (lastWave == kNoBound || waveIndex <= lastWave);
 }
 
 bool BonusPieceOffer::IsOpen() const {
-    return m_IsInWaveWindow && m_TakenCount < Conditions::GetConfig().maxBonusBlockCountByRun;
+    return m_IsBonusBlockRVAvailable && m_BonusBlockRVCount < Conditions::GetConfig().maxBonusBlockCountByRun;
 }
 
 }  // namespace brindlemar

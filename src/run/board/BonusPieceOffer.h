@@ -6,12 +6,12 @@ namespace brindlemar {
 class BonusPieceOffer {
 public:
     void OnWaveStarted(int waveIndex);
-    void Take() { ++m_TakenCount; }
+    void Take() { ++m_BonusBlockRVCount; }
     bool IsOpen() const;
 
 private:
-    bool m_IsInWaveWindow = false;
-    int m_TakenCount = 0;
+    bool m_IsBonusBlockRVAvailable = false;
+    int m_BonusBlockRVCount = 0;
 };
 
 }  // namespace brindlemar

@@ -31,7 +31,7 @@ void BottomGP::Describe(Fields& fields) {
 void BottomGP::OnWake() {
     m_TreadmillContainer->SetActive(false);
     m_BossView->SetEnabled(false);
-    m_SellingZone->Show(false, 0);
+    EnableSellingZone(false);
 }
 
 void BottomGP::InitGrid() {
@@ -51,6 +51,10 @@ GridGPSlot* BottomGP::GetGridSlot(Vec2i coords) const {
 
 GridGPSlot* BottomGP::GetRandomFreeSlot() const {
     return m_Grid->GetRandomFreeSlot();
+}
+
+void BottomGP::ClearSelectors() {
+    m_Grid->ClearSelectors();
 }
 
 std::vector<GridGPDropSlot*> BottomGP::GetFreeDropSlots() const {
@@ -100,7 +104,7 @@ GridGPSlot* BottomGP::GetEntrySlot(int weaponIndex) const {
 }
 
 GridObjectNode BottomGP::GetWeaponNode(int weaponIndex) const {
-    return GridObjectNode::From(*GetEntrySlot(weaponIndex));
+    return m_Grid->GetNodeFromCoords(GetWeaponSlot(weaponIndex)->GetEntryCoords());
 }
 
 void BottomGP::InitTreadmillSender(int weaponIndex, Template<PathBullet> bulletPrefab) {
@@ -115,8 +119,20 @@ void BottomGP::ClearTreadmillSenders() {
     for (PathSender* sender : m_PathSenders) sender->Clear();
 }
 
-SellingZone& BottomGP::GetSellingZone() const {
-    return *m_SellingZone;
+void BottomGP::EnableSellingZone(bool enable) {
+    m_SellingZone->Object().SetActive(enable);
+}
+
+void BottomGP::SetSellingZoneActive(bool isActive) {
+    m_SellingZone->SetHovered(isActive);
+}
+
+void BottomGP::SetSellingPrice(std::string_view text) {
+    m_SellingZone->SetPrice(text);
+}
+
+Vec3 BottomGP::GetSellingZonePos() const {
+    return m_SellingZone->Object().Position();
 }
 
 BossView& BottomGP::GetBossView() const {

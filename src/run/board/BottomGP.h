@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Template.h"
+#include "engine/math/Vector.h"
 #include "foundation/SingletonMB.h"
 #include "run/flow/GridObjectNode.h"
 
@@ -30,6 +31,7 @@ public:
     GridGP& GetGrid() const;
     GridGPSlot* GetGridSlot(Vec2i coords) const;
     GridGPSlot* GetRandomFreeSlot() const;
+    void ClearSelectors();
 
     GridGPDropSlot* GetDropSlot(int index) const { return m_DropSlots.at(index); }
     std::vector<GridGPDropSlot*> GetFreeDropSlots() const;
@@ -50,7 +52,12 @@ public:
     void GenerateTreadmillBullets(int weaponIndex, int count);
     void ClearTreadmillSenders();
 
-    SellingZone& GetSellingZone() const;
+    void EnableSellingZone(bool enable);
+    /// Lights it up, for a piece held over it.
+    void SetSellingZoneActive(bool isActive);
+    void SetSellingPrice(std::string_view text);
+    Vec3 GetSellingZonePos() const;
+
     BossView& GetBossView() const;
 
 private:

@@ -2,9 +2,26 @@
 
 #include "engine/Random.h"
 #include "engine/content/Fields.h"
+#include "run/board/GridGPBlock.h"
 #include "run/board/GridGPSlot.h"
+#include "run/pieces/GridGPObject.h"
 
 namespace brindlemar {
+namespace {
+
+GridObjectNode FetchNodeFrom(const GridGPSlot* cell, std::vector<const GridGPObject*>& visited) {
+    auto* piece = cell ? dynamic_cast<GridGPObject*>(cell->GetEntity()) : nullptr;
+    if (!piece || std::ranges::count(visited, piece) > 0) return {};
+    visited.push_back(piece);
+    GridObjectNode node{.m_Object = piece};
+    for (const GridGPBlock* exit : piece->GetOutBlocks()) {
+        GridObjectNode next = FetchNodeFrom(exit->GetSlot()->GetRightLink(), visited);
+        if (next.m_Object) node.m_NextNodes.push_back(std::move(next));
+    }
+    return node;
+}
+
+}  // namespace
 
 void GridGP::Describe(Fields& fields) {
     fields("topLeftCorner", m_TopLeftCorner);
@@ -40,6 +57,11 @@ GridGPSlot* GridGP::GetRandomFreeSlot() const {
 
 void GridGP::ClearSelectors() {
     for (GridGPSlot* cell : m_Slots) cell->EnableSelector(false);
+}
+
+GridObjectNode GridGP::GetNodeFromCoords(Vec2i entry) const {
+    std::vector<const GridGPObject*> visited;
+    return FetchNodeFrom(GetSlot(entry), visited);
 }
 
 }  // namespace brindlemar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Template.h"
+#include "run/flow/GridObjectNode.h"
 
 namespace brindlemar {
 
@@ -21,6 +22,10 @@ public:
     GridGPSlot* GetRandomFreeSlot() const;
 
     void ClearSelectors();
+
+    /// The pieces that bullets reach from that cell. Each is in the tree once, under the first route to it, depth
+    /// first.
+    GridObjectNode GetNodeFromCoords(Vec2i entry) const;
 
 private:
     Handle<SceneObject> m_TopLeftCorner;

@@ -9,14 +9,12 @@
 
 namespace brindlemar {
 
-void GridGPBlock::Cover(GridGPSlot& cell, GridGPEntity& entity) {
-    m_Slot = m_PreviousSlot = &cell;
-    cell.SetBusy(&entity);
-}
-
-void GridGPBlock::Uncover() {
+void GridGPBlock::SetAttached(GridGPEntity& entity, GridGPSlot* cell) {
     if (m_Slot) m_Slot->SetBusy(nullptr);
-    m_Slot = nullptr;
+    m_Slot = cell;
+    if (!cell) return;
+    m_PreviousSlot = cell;
+    cell->SetBusy(&entity);
 }
 
 void GridGPBlock::EnableStun(bool enable) {

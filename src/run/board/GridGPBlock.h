@@ -18,8 +18,8 @@ public:
     /// The last cell it covered.
     GridGPSlot* GetPreviousSlot() const { return m_PreviousSlot; }
 
-    void Cover(GridGPSlot& cell, GridGPEntity& entity);
-    void Uncover();
+    /// Covers `cell` for `entity`; no cell frees the one it covers.
+    void SetAttached(GridGPEntity& entity, GridGPSlot* cell);
 
     void EnableStun(bool enable);
     void CreateConnector();

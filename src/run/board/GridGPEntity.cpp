@@ -54,13 +54,13 @@ bool GridGPEntity::CanAttachTo(const GridGPSlot& cell, int blockIndex, Ignored i
 void GridGPEntity::Attach(GridGPSlot* cell, bool immediate) {
     if (cell) {
         const std::vector<GridGPSlot*> cells = FitCells(*cell);
-        for (int i = 0; i < Count(cells); ++i) m_AllBlocks[i]->Cover(*cells[i], *this);
+        for (int i = 0; i < Count(cells); ++i) m_AllBlocks[i]->SetAttached(*this, cells[i]);
     }
     if (immediate) GoToAttachPos();
 }
 
 void GridGPEntity::Detach() {
-    for (GridGPBlock* block : m_AllBlocks) block->Uncover();
+    for (GridGPBlock* block : m_AllBlocks) block->SetAttached(*this, nullptr);
 }
 
 bool GridGPEntity::IsAttachedToGrid() const {

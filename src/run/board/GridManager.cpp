@@ -8,6 +8,7 @@
 #include "foundation/remote/FeatureRecords.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/wallet/CurrencyManager.h"
+#include "foundation/wallet/CurrencyStr.h"
 #include "platform/Log.h"
 #include "run/GameManager.h"
 #include "run/blockers/BoardBlockers.h"
@@ -19,7 +20,6 @@
 #include "run/board/MergeRules.h"
 #include "run/board/PieceCatalog.h"
 #include "run/board/PieceDrag.h"
-#include "run/board/SellingZone.h"
 #include "run/flow/GridGPLink.h"
 #include "run/pieces/GridGPBlockConnector.h"
 #include "run/pieces/GridGPObject.h"
@@ -130,6 +130,7 @@ void GridManager::MergeObjects(GridGPObject& dragged, GridGPObject& target) {
         target.Detach();
         const GridGPObjectData& data = *dragged.GetData()->m_MergeData;
         result = m_GridObjects.emplace_back(&GridGPObject::Create(data.m_EntityPrefab, data));
+        // Before the events, since the tutorial answers them by pointing at the result.
         result->Attach(dropSlot, cell, true);
     }
     result->PlayMergeEffect();
@@ -229,7 +230,8 @@ void GridManager::SetWaitingChest(bool isWaiting) {
 void GridManager::RefreshButtons() {
     const bool isTutoDone = TutoManager::IsTutoDone();
     const bool isSelling = isTutoDone && m_Drag->CanSell();
-    BottomGP::Instance()->GetSellingZone().Show(isSelling, m_Drag->SellingPrice());
+    BottomGP::Instance()->EnableSellingZone(isSelling);
+    if (isSelling) BottomGP::Instance()->SetSellingPrice(CurrencyStr::Format(m_Drag->SellingPrice()));
     ProgressionView& view = *ProgressionView::Instance();
     // The selling zone and the chest button take the place of the buy button.
     view.GetBuyButton().Object().SetActive(!isSelling && !m_IsWaitingChestButton);

@@ -6,7 +6,6 @@
 #include "foundation/sound/SoundManager.h"
 #include "run/blockers/BoardBlockers.h"
 #include "run/board/BottomGP.h"
-#include "run/board/GridGP.h"
 #include "run/board/GridGPBlock.h"
 #include "run/board/GridGPDropSlot.h"
 #include "run/board/GridGPSlot.h"
@@ -20,7 +19,7 @@
 namespace brindlemar {
 namespace {
 
-constexpr float kInputRange = 50;
+constexpr float c_InputRange = 50;
 constexpr float kHandDepth = -1;
 /// How far in front of the piece the ray that looks for the cell under it starts.
 constexpr float kCellRayLead = 25;
@@ -28,7 +27,7 @@ constexpr float kCellRayLead = 25;
 /// The `T` of the nearest collider on those layers, if it has one.
 template <class T>
 T* Pick(const Ray& ray, LayerMask layers) {
-    const std::optional<RayHit> hit = CastRay(ray, kInputRange, layers);
+    const std::optional<RayHit> hit = CastRay(ray, c_InputRange, layers);
     return hit ? hit->object->Get<T>() : nullptr;
 }
 
@@ -108,7 +107,7 @@ void PieceDrag::Carry(const Ray& pointer) {
     dragged.Object().SetPosition({Vec2(pointer.origin), kHandDepth});
 
     m_WillSellObject = Pick<SellingZone>(pointer, {"SellingZone"}) != nullptr;
-    BottomGP::Instance()->GetSellingZone().SetHovered(m_WillSellObject);
+    BottomGP::Instance()->SetSellingZoneActive(m_WillSellObject);
 
     if (auto* dropSlot = Pick<GridGPDropSlot>(pointer, {"GridGPDropSlot"})) m_Target.AimAt(*dropSlot, dragged);
     const Ray underMainBlock{dragged.GetMainBlock().Object().Position() - kForward * kCellRayLead, kForward};
@@ -153,7 +152,7 @@ void PieceDrag::LeaveDrag() {
     m_MovingObject = nullptr;
     m_CanSellObject = false;
     m_SelectorSlots.clear();
-    BottomGP::Instance()->GetGrid().ClearSelectors();
+    BottomGP::Instance()->ClearSelectors();
     for (GridGPObject* piece : m_Manager.GetGridObjects()) piece->EnableGlow(false);
 }
 

@@ -17,7 +17,7 @@ class ReleaseTarget {
 public:
     /// While restricted, only that drop slot and that cell are accepted.
     void Restrict(bool isOn, GridGPDropSlot* dropSlot, GridGPSlot* cell);
-    bool IsRestricted() const { return m_IsRestricted; }
+    bool IsRestricted() const { return m_HasReleaseSlotRestriction; }
 
     void AimAt(GridGPDropSlot& dropSlot, const GridGPObject& dragged);
     void AimAt(GridGPObject& piece, const GridGPObject& dragged);
@@ -26,21 +26,22 @@ public:
     void CheckAgain(const GridGPObject& dragged);
     void Clear();
 
-    GridGPDropSlot* DropSlot() const { return m_DropSlot; }
-    GridGPObject* Mergeable() const { return m_Mergeable; }
-    GridGPSlot* Cell() const { return m_Cell; }
+    GridGPDropSlot* DropSlot() const { return m_ElligibleDropSlot; }
+    GridGPObject* Mergeable() const { return m_ElligibleMergeableObject; }
+    GridGPSlot* Cell() const { return m_ElligibleSlot; }
 
 private:
     void Highlight(BoardSlot& slot);
 
-    Handle<GridGPDropSlot> m_DropSlot;
-    Handle<GridGPObject> m_Mergeable;
-    Handle<GridGPSlot> m_Cell;
-    std::vector<Handle<BoardSlot>> m_Highlighted;
+    Handle<GridGPDropSlot> m_ElligibleDropSlot;
+    Handle<GridGPObject> m_ElligibleMergeableObject;
+    Handle<GridGPSlot> m_ElligibleSlot;
+    /// What is highlighted: the drop slot, or the cells that the piece would cover.
+    std::vector<Handle<BoardSlot>> m_ElligibleSlots;
 
-    bool m_IsRestricted = false;
-    Handle<GridGPDropSlot> m_AllowedDropSlot;
-    Handle<GridGPSlot> m_AllowedCell;
+    bool m_HasReleaseSlotRestriction = false;
+    Handle<GridGPDropSlot> m_ReleaseDropSlotRestriction;
+    Handle<GridGPSlot> m_ReleaseSlotRestriction;
 };
 
 }  // namespace brindlemar

@@ -5,31 +5,28 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "foundation/wallet/CurrencyManager.h"
-#include "foundation/wallet/CurrencyStr.h"
 
 namespace brindlemar {
 
 void SellingZone::Describe(Fields& fields) {
-    fields("renderer", m_Renderer);
-    fields("activeColor", m_ActiveColor);
-    fields("inactiveColor", m_InactiveColor);
+    fields("sellingZoneRenderer", m_SellingZoneRenderer);
+    fields("sellingZoneActiveColor", m_SellingZoneActiveColor);
+    fields("sellingZoneInactiveColor", m_SellingZoneInactiveColor);
     fields("activeScale", m_ActiveScale);
-    fields("currencyIcon", m_CurrencyIcon);
-    fields("priceText", m_PriceText);
+    fields("sellingCurrencyIcon", m_SellingCurrencyIcon);
+    fields("sellingPriceText", m_SellingPriceText);
 }
 
 void SellingZone::OnStart() {
-    m_CurrencyIcon->SetSprite(CurrencyManager::Instance()->GetCurrencyIcon(GameCurrencyType::InLevel));
+    m_SellingCurrencyIcon->SetSprite(CurrencyManager::Instance()->GetCurrencyIcon(GameCurrencyType::InLevel));
 }
 
-void SellingZone::Show(bool isShown, int price) {
-    m_PriceText->SetText(CurrencyStr::Format(price));
-    if (!isShown) SetHovered(false);
-    Object().SetActive(isShown);
+void SellingZone::SetPrice(std::string_view text) {
+    m_SellingPriceText->SetText(text);
 }
 
 void SellingZone::SetHovered(bool isHovered) {
-    m_Renderer->SetColor(isHovered ? m_ActiveColor : m_InactiveColor);
+    m_SellingZoneRenderer->SetColor(isHovered ? m_SellingZoneActiveColor : m_SellingZoneInactiveColor);
     Object().SetLocalScale(isHovered ? m_ActiveScale : 1);
 }
 

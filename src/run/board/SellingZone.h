@@ -14,18 +14,19 @@ class SellingZone : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnStart() override;
+    void OnActivate() override { SetHovered(false); }
 
-    void Show(bool isShown, int price);
+    void SetPrice(std::string_view text);
     /// Whether the pointer is over it.
     void SetHovered(bool isHovered);
 
 private:
-    Handle<Painted> m_Renderer;
-    Color m_ActiveColor;
-    Color m_InactiveColor;
+    Handle<Painted> m_SellingZoneRenderer;
+    Color m_SellingZoneActiveColor;
+    Color m_SellingZoneInactiveColor;
     float m_ActiveScale = 1;
-    Handle<Image> m_CurrencyIcon;
-    Handle<Label> m_PriceText;
+    Handle<Image> m_SellingCurrencyIcon;
+    Handle<Label> m_SellingPriceText;
 };
 
 }  // namespace brindlemar

@@ -7,13 +7,9 @@
 namespace brindlemar {
 
 class GridGPObject;
-class GridGPSlot;
 
 /// A piece that a weapon's bullets reach, and the pieces they go on to. An empty tree is a root without a piece.
 struct GridObjectNode {
-    /// The tree that starts on `entry`. A piece is in it once, under the first route that reaches it, depth first.
-    static GridObjectNode From(const GridGPSlot& entry);
-
     /// Visits every piece of the tree, each before those that follow it.
     template <class Visitor>
     void ForEachPiece(Visitor&& visit) const {

@@ -30,8 +30,7 @@ void NodeAgent::OnFrame() {
     // A paused frame gives no heading, and would put every agent back on the path's centre line.
     if (next == m_Distance || !m_NodePath->CanMove(m_QueuePlace, next)) return;
 
-    MoveTo(m_NodePath->GetPosByDistance(next));
-    m_IsPathFinished = next >= m_NodePath->GetLength();
+    MoveTo(m_NodePath->MoveByDistance(next, m_IsPathFinished));
     if (!m_IsPathFinished) {
         m_Distance = next;
     } else if (m_EndCallback) {

@@ -33,6 +33,11 @@ Vec3 NodePath::GetPosByDistance(float distance) {
     return m_NodeLinks.back()->GetPositionByTime(1);
 }
 
+Vec3 NodePath::MoveByDistance(float distance, bool& hasEnded) {
+    hasEnded = distance >= GetLength();
+    return GetPosByDistance(distance);
+}
+
 float NodePath::GetNodeDistance(const Node& node) {
     ComputeCache();
     float distance = 0;

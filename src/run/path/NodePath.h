@@ -24,6 +24,8 @@ public:
     float GetLength();
     /// The end of the path for any distance beyond it.
     Vec3 GetPosByDistance(float distance);
+    /// The same, telling whether the end was reached.
+    Vec3 MoveByDistance(float distance, bool& hasEnded);
     /// The whole length for a node that is not on the path.
     float GetNodeDistance(const Node& node);
 

@@ -72,6 +72,13 @@ void GridGPObject::SetMergeLevel(int level) {
     RefreshDisplay();
 }
 
+int GridGPObject::GetInBlockSlot(const GridGPSlot& cell) const {
+    for (int i = 0; i < Count(m_InBlocks); ++i) {
+        if (GetAllBlocks()[m_InBlocks[i]]->GetSlot() == &cell) return i;
+    }
+    return -1;
+}
+
 void GridGPObject::Attach(GridGPDropSlot* dropSlot, GridGPSlot* cell, bool immediate) {
     m_AttachedDropSlot = m_PreviousDropSlot = dropSlot;
     if (dropSlot) {

@@ -36,6 +36,8 @@ public:
     /// Indexes among all its blocks.
     const std::vector<int>& GetInBlocks() const { return m_InBlocks; }
     const std::vector<Handle<GridGPBlock>>& GetOutBlocks() const { return m_OutBlocks; }
+    /// Which of its entry blocks covers `cell`; -1 when none does.
+    int GetInBlockSlot(const GridGPSlot& cell) const;
 
     /// Rests in the drop slot or covers cells from `cell`, whichever is given.
     void Attach(GridGPDropSlot* dropSlot, GridGPSlot* cell, bool immediate);

@@ -16,6 +16,12 @@ float Eased(const Curve& curve, float t) {
     return t < 1 ? curve.Evaluate01(t) : 1;
 }
 
+/// From the first scale of `range` to the second.
+Routine Grow(Handle<SceneObject> object, float duration, Vec2 range, const Curve& curve) {
+    return OverGameTime(duration,
+                        [=, &curve](float t) { object->SetLocalScale(Lerp(range.x, range.y, Eased(curve, t))); });
+}
+
 }  // namespace
 
 void BossIntroView::SwordAnim::Describe(Fields& fields) {
@@ -39,17 +45,6 @@ Routine BossIntroView::SwordAnim::Swing(Handle<SceneObject> sword) const {
     });
 }
 
-void BossIntroView::ScaleAnim::Describe(Fields& fields) {
-    fields("duration", m_Duration);
-    fields("range", m_Range);
-    fields("curve", m_Curve);
-}
-
-Routine BossIntroView::ScaleAnim::Grow(Handle<SceneObject> object) const {
-    return OverGameTime(
-        m_Duration, [this, object](float t) { object->SetLocalScale(Lerp(m_Range.x, m_Range.y, Eased(m_Curve, t))); });
-}
-
 void BossIntroView::Describe(Fields& fields) {
     View::Describe(fields);
     fields("titleTr", m_TitleTr);
@@ -60,8 +55,12 @@ void BossIntroView::Describe(Fields& fields) {
     fields("prewarmHitDuration", m_PrewarmHitDuration);
     fields("leftSwordAnim", m_LeftSwordAnim);
     fields("rightSwordAnim", m_RightSwordAnim);
-    fields("titleScale", m_TitleScale);
-    fields("sunshaftScale", m_SunshaftScale);
+    fields("titleScaleDuration", m_TitleScaleDuration);
+    fields("titleScaleRange", m_TitleScaleRange);
+    fields("titleScaleCurve", m_TitleScaleCurve);
+    fields("sunshaftScaleDuration", m_SunshaftScaleDuration);
+    fields("sunshaftScaleRange", m_SunshaftScaleRange);
+    fields("sunshaftScaleCurve", m_SunshaftScaleCurve);
     fields("sunshaftRotSpeed", m_SunshaftRotSpeed);
 }
 
@@ -73,7 +72,7 @@ void BossIntroView::Show() {
 
 Routine BossIntroView::Play() {
     m_SunshaftTr->SetActive(false);
-    Run(m_TitleScale.Grow(m_TitleTr));
+    Run(Grow(m_TitleTr, m_TitleScaleDuration, m_TitleScaleRange, m_TitleScaleCurve));
     Run(PlaySunshaft());
     Run(PlayHitEffect());
     Run(m_LeftSwordAnim.Swing(m_LeftSwordTr));
@@ -85,7 +84,7 @@ Routine BossIntroView::Play() {
 Routine BossIntroView::PlaySunshaft() {
     co_await RealSeconds(m_LeftSwordAnim.m_Duration - kSunshaftLead);
     m_SunshaftTr->SetActive(true);
-    co_await m_SunshaftScale.Grow(m_SunshaftTr);
+    co_await Grow(m_SunshaftTr, m_SunshaftScaleDuration, m_SunshaftScaleRange, m_SunshaftScaleCurve);
 }
 
 Routine BossIntroView::PlayHitEffect() {

@@ -25,16 +25,6 @@ public:
         Routine Swing(Handle<SceneObject> sword) const;
     };
 
-    struct ScaleAnim {
-        float m_Duration = 0;
-        /// From, to.
-        Vec2 m_Range{1};
-        Curve m_Curve;
-
-        void Describe(Fields& fields);
-        Routine Grow(Handle<SceneObject> object) const;
-    };
-
     void Describe(Fields& fields) override;
     void OnFrame() override;
     void Show() override;
@@ -53,8 +43,12 @@ private:
     float m_PrewarmHitDuration = 0;
     SwordAnim m_LeftSwordAnim;
     SwordAnim m_RightSwordAnim;
-    ScaleAnim m_TitleScale;
-    ScaleAnim m_SunshaftScale;
+    float m_TitleScaleDuration = 0;
+    Vec2 m_TitleScaleRange{1};
+    Curve m_TitleScaleCurve;
+    float m_SunshaftScaleDuration = 0;
+    Vec2 m_SunshaftScaleRange{1};
+    Curve m_SunshaftScaleCurve;
     float m_SunshaftRotSpeed = 0;
 };
 

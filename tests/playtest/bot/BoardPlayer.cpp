@@ -8,7 +8,6 @@
 #include "run/blockers/GridGPBlocker.h"
 #include "run/board/BottomGP.h"
 #include "run/board/GridGPDropSlot.h"
-#include "run/board/SellingZone.h"
 #include "run/pieces/GridGPObject.h"
 
 namespace brindlemar {
@@ -30,7 +29,7 @@ Vec2 Destination(const Move& move) {
     if (move.kind == Move::Kind::Place) return Sight::DropPoint(*move.piece, BoardModel::FirstCell(move.place));
     if (move.kind == Move::Kind::Park) return Sight::PointOf(*board.GetFreeDropSlots().front());
     if (move.kind == Move::Kind::Merge) return GripOf(*move.partner);
-    return Sight::PointOf(board.GetSellingZone());
+    return Sight::SellingPoint();
 }
 
 bool IsCovered(Vec2 point) {

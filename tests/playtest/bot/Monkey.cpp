@@ -14,7 +14,6 @@
 #include "run/board/GridGPDropSlot.h"
 #include "run/board/GridGPSlot.h"
 #include "run/board/GridManager.h"
-#include "run/board/SellingZone.h"
 #include "run/pieces/GridGPObject.h"
 
 namespace brindlemar {
@@ -107,7 +106,7 @@ private:
         const float roll = Uniform(100);
         if (roll < 25) return AnyPiece();
         if (roll < 45) return Sight::PointOf(*board.GetEntrySlot(0));
-        if (roll < 50) return Sight::PointOf(board.GetSellingZone());
+        if (roll < 50) return Sight::SellingPoint();
         if (roll < 60) return Sight::PointOf(*board.GetDropSlot(0));
         return Sight::PointOf(*OneOf(board.GetGrid().GetSlots()));
     }

@@ -1,6 +1,7 @@
 #include "battle/bosses/frame/CombatUnit_Boss.h"
 
 #include "battle/damagers/CombatDamager.h"
+#include "engine/Time.h"
 #include "foundation/data/worlds/EnemyData.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/remote/BalancingRecords.h"
@@ -12,6 +13,10 @@ namespace brindlemar {
 
 BossView& CombatUnit_Boss::Bar() {
     return BottomGP::Instance()->GetBossView();
+}
+
+SceneObject& CombatUnit_Boss::Board() {
+    return BottomGP::Instance()->Object();
 }
 
 void CombatUnit_Boss::Init(Template<CharacterModel> model) {
@@ -35,6 +40,12 @@ void CombatUnit_Boss::RefreshLife() {
 
 void CombatUnit_Boss::Shoot(Template<CombatDamager> bullet, Vec3 from, CombatUnit& hero, float damage) {
     bullet.SpawnAt(from)->Play(*this, hero, damage);
+}
+
+bool CombatUnit_Boss::Lap(double& lastTime, float period) {
+    if (Time::Exact() - lastTime <= period) return false;
+    lastTime = Time::Exact();
+    return true;
 }
 
 void CombatUnit_Boss::Die() {

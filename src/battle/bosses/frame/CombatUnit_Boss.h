@@ -25,8 +25,17 @@ protected:
 
     void RefreshLife() override;
     void Shoot(Template<CombatDamager> bullet, Vec3 from, CombatUnit& hero, float damage);
+    /// At `spot`, but as a child of the board, where it flies to.
+    template <class Orb>
+    static Orb& CreateOrb(const Template<Orb>& prefab, const SceneObject& spot) {
+        return *prefab.SpawnAt(spot.Position(), &Board());
+    }
+    /// True once more than `period` seconds of game time have passed since `lastTime`, which then starts again.
+    static bool Lap(double& lastTime, float period);
 
 private:
+    static SceneObject& Board();
+
     const EnemyData* m_EnemyData = nullptr;
 };
 

@@ -33,17 +33,17 @@ void PatternUnit::Describe(Fields& fields) {
 }
 
 void PatternUnit::SetDamage(float damage) {
-    m_Reference.damage = damage;
+    m_RefDamage = damage;
     SendStatModifier("Damage", m_DamageFactor * damage, ModifierType::OVERRIDE);
 }
 
 void PatternUnit::SetLife(float life) {
-    m_Reference.life = life;
+    m_RefLife = life;
     SendStatModifier("TotalLife", m_LifeFactor * life, ModifierType::OVERRIDE);
 }
 
 void PatternUnit::SetSpeed(float speed) {
-    m_Reference.speed = speed;
+    m_RefSpeed = speed;
     SendStatModifier("Speed", m_SpeedFactor * speed, ModifierType::OVERRIDE);
 }
 
@@ -53,7 +53,7 @@ void PatternUnit::SendStatModifier(std::string_view key, float value, ModifierTy
 }
 
 void PatternUnit::TakeDamage(CombatUnit* from, float damage) {
-    if (CheckMainCharacter() && !m_IsInvul) CombatUnit::TakeDamage(from, damage);
+    if (CheckTarget() && !m_IsInvul) CombatUnit::TakeDamage(from, damage);
 }
 
 void PatternUnit::BeginInvulnerability(Template<SceneObject> effect) {
@@ -98,7 +98,7 @@ void PatternUnit::CloseIn() {
     const bool isWalking = m_Pattern == PatternType::MOVE;
     const Vec3 position = Object().Position();
     const float gap = hero->GetCenter().x - position.x;
-    if (std::abs(gap) <= m_AttackRange) {
+    if (std::abs(gap) <= EngageRange()) {
         if (isWalking || EngagesWhileWaiting()) Engage();
     } else if (isWalking) {
         const float step = GetStat("Speed") * m_SlowFactor * Time::Delta();
@@ -114,10 +114,14 @@ void PatternUnit::ChangePattern(PatternType pattern) {
     switch (pattern) {
         case PatternType::WAIT:
         case PatternType::WIN: return m_Animator->SetTrigger(m_IdleTrigger);
-        case PatternType::MOVE: return m_Animator->SetTrigger(m_MoveTrigger);
+        case PatternType::MOVE: return ShowWalking();
         case PatternType::DEAD: m_Animator->SetTrigger(m_DeathTrigger); return DestroyUnit();
         default: return;
     }
+}
+
+void PatternUnit::ShowWalking() {
+    m_Animator->SetTrigger(m_MoveTrigger);
 }
 
 float PatternUnit::GetWalkingTime() const {
@@ -125,7 +129,7 @@ float PatternUnit::GetWalkingTime() const {
 }
 
 CombatUnit* PatternUnit::HeroOrWin() {
-    CombatUnit* hero = CheckMainCharacter();
+    CombatUnit* hero = CheckTarget();
     if (!hero) ChangePattern(PatternType::WIN);
     return hero;
 }
@@ -136,15 +140,15 @@ void PatternUnit::Engage() {
 }
 
 Routine PatternUnit::AttackCycle() {
-    while (CheckMainCharacter()) {
-        co_await PlayAnimStateBegin(m_AttackState);
+    while (CheckTarget()) {
+        co_await PlayAnimStateBegin(CycleState());
         if (CombatUnit* hero = HeroOrWin()) Attack(*hero);
         // What the hero reflects may have killed the unit, or stung it into a special, inside its own blow.
         if (m_Pattern != PatternType::ATTACK) co_return;
-        co_await PlayAnimStateEnd(m_AttackState);
+        co_await PlayAnimStateEnd(CycleState());
         if (CheckSpecialStateChange()) co_return;
         m_Animator->SetTrigger(m_IdleTrigger);
-        co_await GameSeconds(m_AttackFrequency);
+        co_await GameSeconds(CycleRest());
     }
 }
 

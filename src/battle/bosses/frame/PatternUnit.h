@@ -12,12 +12,6 @@ namespace brindlemar {
 /// attack, and the frame in which a special move is played. Neither frost nor a slow holds the machine up.
 class PatternUnit : public CombatUnit {
 public:
-    struct Strength {
-        float damage = 0;
-        float life = 0;
-        float speed = 0;
-    };
-
     void Describe(Fields& fields) override;
     void OnFrame() override;
 
@@ -31,7 +25,9 @@ public:
     virtual void SetLife(float life);
     void SetSpeed(float speed);
     /// The values before those factors, from which minions take theirs.
-    const Strength& GetReference() const { return m_Reference; }
+    float GetRefDamage() const { return m_RefDamage; }
+    float GetRefLife() const { return m_RefLife; }
+    float GetRefSpeed() const { return m_RefSpeed; }
 
 protected:
     /// WAIT and MOVE are driven by the frame, the next three by a routine; WIN and DEAD do nothing.
@@ -40,9 +36,16 @@ protected:
     void ChangePattern(PatternType pattern);
     /// In seconds since it last set off; 0 unless it is walking.
     float GetWalkingTime() const;
-    /// The living hero. Without one the unit has won, and stands idle from then on.
+    /// The hero, while it lives.
+    static CombatUnit* CheckTarget() { return CheckMainCharacter(); }
+    /// The same, but without a hero the unit has won, and stands idle from then on.
     CombatUnit* HeroOrWin();
 
+    /// How close it walks up to the hero, what it then plays over and over, and how long it rests in between.
+    virtual float EngageRange() const { return m_AttackRange; }
+    virtual const AnimState& CycleState() const { return m_AttackState; }
+    virtual float CycleRest() const { return m_AttackFrequency; }
+    virtual void ShowWalking();
     /// Once the hero is in range. As a rule this starts the attack cycle.
     virtual void Engage();
     /// False for a unit that engages only at the end of a walk.
@@ -78,11 +81,12 @@ private:
     float m_LifeFactor = 1;
     float m_SpeedFactor = 1;
     float m_AttackRange = 0;
-    /// The rest between two attacks, in seconds.
     float m_AttackFrequency = 0;
     Template<SceneObject> m_HitFX;
 
-    Strength m_Reference;
+    float m_RefDamage = 0;
+    float m_RefLife = 0;
+    float m_RefSpeed = 0;
     PatternType m_Pattern = PatternType::MOVE_TO_START_POS;
     double m_PatternStartTime = 0;
     float m_FreezeTickRemTime = 0;

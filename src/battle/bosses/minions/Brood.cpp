@@ -18,20 +18,21 @@ void Brood::Describe(Fields& fields) {
 }
 
 void Brood::Summon(const PatternUnit& master, Vec3 origin, Vec3 place) const {
-    const PatternUnit::Strength& reference = master.GetReference();
     CombatUnit_BossSbire& sbire = *m_SbirePrefab.SpawnAt(place);
     sbire.Init(m_SbireModelPrefab);
-    sbire.SetDamage(reference.damage * m_SbireDamageFactor);
-    sbire.SetLife(reference.life * m_SbireLifeFactor);
-    sbire.SetSpeed(reference.speed * m_SbireSpeedFactor);
+    sbire.SetDamage(master.GetRefDamage() * m_SbireDamageFactor);
+    sbire.SetLife(master.GetRefLife() * m_SbireLifeFactor);
+    sbire.SetSpeed(master.GetRefSpeed() * m_SbireSpeedFactor);
     sbire.Arrive(origin, place);
 }
 
 void Brood::SummonAround(const PatternUnit& master, int count, Vec2 xRange) const {
     const Vec3 origin = master.Object().Position();
     const LaneSpawn& lanes = GameManager::Instance()->GetEnemyLaneSpawn();
+    // The master stands where the middle lane would be, so that minions further back are drawn behind it.
+    const float depth = origin.z - lanes.TransformMidPos(Vec3(0)).z;
     for (int i = 0; i < count; ++i) {
-        Summon(master, origin, lanes.TransformRandomPos({origin.x + Random::Range(xRange), origin.y, 0}));
+        Summon(master, origin, lanes.TransformRandomPos({origin.x + Random::Range(xRange), origin.y, depth}));
     }
 }
 
