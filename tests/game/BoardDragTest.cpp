@@ -82,7 +82,8 @@ TEST_F(BoardDragTest, APieceLandsOnTheCellsNearestToWhereItIsHeld) {
         for (const Vec2& slip : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
             DragTo(piece, {2, 0});
             m_Game->Drag(Sight::PointOf(piece), Sight::DropPoint(piece, {2, 2}) + slip * kAlmostHalfACell);
-            EXPECT_EQ(piece.GetMainBlock().GetSlot(), Board().GetGridSlot({2, 2})) << key;
+            const Vec2i landed = piece.GetMainBlock().GetSlot()->GetCoords();
+            EXPECT_EQ(std::pair(landed.x, landed.y), std::pair(2, 2)) << key;
         }
         Manager().SellAllBlocks();
     }

@@ -1,11 +1,13 @@
 #include "run/board/PieceDrag.h"
 
 #include "engine/Input.h"
+#include "engine/math/Numbers.h"
 #include "engine/physics/RayCast.h"
 #include "engine/render/Camera.h"
 #include "foundation/sound/SoundManager.h"
 #include "run/blockers/BoardBlockers.h"
 #include "run/board/BottomGP.h"
+#include "run/board/GridGP.h"
 #include "run/board/GridGPBlock.h"
 #include "run/board/GridGPDropSlot.h"
 #include "run/board/GridGPSlot.h"
@@ -29,6 +31,15 @@ template <class T>
 T* Pick(const Ray& ray, LayerMask layers) {
     const std::optional<RayHit> hit = CastRay(ray, c_InputRange, layers);
     return hit ? hit->object->Get<T>() : nullptr;
+}
+
+GridGPSlot* CellUnder(Vec3 point) {
+    GridGPSlot* hit = Pick<GridGPSlot>({point - kForward * kCellRayLead, kForward}, {"GridGPSlot"});
+    if (!hit) return nullptr;
+    // A highlighted cell is enlarged, and would otherwise hold on to a piece that is already over its neighbour.
+    const Vec2 cells = Vec2(point - hit->Object().Position()) / BottomGP::Instance()->GetGrid().GetSlotSize();
+    GridGPSlot* nearest = hit->GetNeighbour({RoundToInt(cells.x), -RoundToInt(cells.y)});
+    return nearest ? nearest : hit;
 }
 
 Ray PointerRay() {
@@ -110,10 +121,9 @@ void PieceDrag::Carry(const Ray& pointer) {
     BottomGP::Instance()->SetSellingZoneActive(m_WillSellObject);
 
     if (auto* dropSlot = Pick<GridGPDropSlot>(pointer, {"GridGPDropSlot"})) m_Target.AimAt(*dropSlot, dragged);
-    const Ray underMainBlock{dragged.GetMainBlock().Object().Position() - kForward * kCellRayLead, kForward};
     if (auto* piece = Pick<GridGPObject>(pointer, {"GridGPObject"})) {
         m_Target.AimAt(*piece, dragged);
-    } else if (auto* cell = Pick<GridGPSlot>(underMainBlock, {"GridGPSlot"})) {
+    } else if (auto* cell = CellUnder(dragged.GetMainBlock().Object().Position())) {
         m_Target.AimAt(*cell, dragged);
     }
 }
