@@ -10,7 +10,6 @@
 namespace brindlemar {
 namespace {
 
-constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 
 int MixerVolume(float volume) {
@@ -19,7 +18,10 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
-SdlAudio::SdlAudio() : m_IsOpen(Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0) {
+// No change of format is allowed: SDL then converts as it plays, and the files can be mixed as they are.
+SdlAudio::SdlAudio()
+    : m_IsOpen(Mix_OpenAudioDevice(SoundFile::kSampleRate, SoundFile::kFormat, SoundFile::kChannels, kBufferFrames,
+                                   nullptr, 0) == 0) {
     if (m_IsOpen) {
         Mix_AllocateChannels(kChannels);
     } else {
@@ -37,7 +39,7 @@ void SdlAudio::SetPaused(bool paused) {
 }
 
 VoiceId SdlAudio::Play(const std::filesystem::path& file, float volume, Playback playback) {
-    Mix_Chunk* sound = m_IsOpen ? Load(file) : nullptr;
+    Mix_Chunk* sound = m_IsOpen ? m_Sounds.try_emplace(file, file).first->second.Chunk() : nullptr;
     const int channel = sound ? ClaimChannel() : -1;
     if (channel < 0) return VoiceId::None;
 
@@ -57,15 +59,6 @@ void SdlAudio::Stop(VoiceId voice) {
 
 bool SdlAudio::IsPlaying(VoiceId voice) const {
     return ChannelOf(voice) >= 0;
-}
-
-Mix_Chunk* SdlAudio::Load(const std::filesystem::path& file) {
-    const auto [entry, isNew] = m_Sounds.try_emplace(file, nullptr, Mix_FreeChunk);
-    if (isNew) {
-        entry->second.reset(Mix_LoadWAV(file.c_str()));
-        if (!entry->second) Log::Error("{}: {}", file.string(), Mix_GetError());
-    }
-    return entry->second.get();
 }
 
 int SdlAudio::ClaimChannel() {

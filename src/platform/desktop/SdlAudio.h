@@ -2,11 +2,9 @@
 
 #include <array>
 #include <map>
-#include <memory>
-
-#include <SDL_mixer.h>
 
 #include "platform/AudioDevice.h"
+#include "platform/desktop/SoundFile.h"
 
 namespace brindlemar {
 
@@ -26,13 +24,12 @@ public:
 private:
     static constexpr int kChannels = 32;
 
-    Mix_Chunk* Load(const std::filesystem::path& file);
     int ClaimChannel();
     /// The mixer's channel on which the voice sounds, or -1.
     int ChannelOf(VoiceId voice) const;
 
     bool m_IsOpen = false;
-    std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> m_Sounds;
+    std::map<std::filesystem::path, SoundFile> m_Sounds;
     std::array<VoiceId, kChannels> m_Voices{};
     int m_LastVoice = 0;
 };
