@@ -39,7 +39,7 @@ class Gpu {
 public:
     virtual ~Gpu() = default;
 
-    /// A new texture is transparent.
+    /// A new texture may hold anything until it is uploaded to.
     virtual TextureId CreateTexture(glm::ivec2 size) = 0;
     virtual void Upload(TextureId texture, glm::ivec2 corner, const Bitmap& bitmap) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;

@@ -1,10 +1,10 @@
 #include "platform/ImageCodec.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <SDL_image.h>
 
-#include "platform/Log.h"
 #include "platform/Surface.h"
 
 namespace brindlemar {
@@ -16,10 +16,7 @@ Bitmap RasterizeSvg(std::string_view svg, glm::ivec2 size) {
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     const Surface surface(stream ? IMG_LoadSizedSVG_RW(stream, size.x, size.y) : nullptr, SDL_FreeSurface);
     if (stream) SDL_RWclose(stream);
-    if (!surface) {
-        Log::Error("A picture cannot be drawn: {}", IMG_GetError());
-        return bitmap;
-    }
+    if (!surface) throw std::runtime_error(std::string("A picture cannot be drawn: ") + IMG_GetError());
     // The only format SDL premultiplies; it keeps alpha in the same byte as ours, and the other three are treated
     // alike.
     SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,

@@ -7,8 +7,7 @@
 
 namespace brindlemar {
 
-/// The picture scaled evenly to fit `size`, from the top left. A text that is no SVG is reported and gives a
-/// transparent bitmap.
+/// The picture scaled evenly to fit `size`, from the top left. Throws when the text is no SVG.
 Bitmap RasterizeSvg(std::string_view svg, glm::ivec2 size);
 
 /// Returns whether the file was written.

@@ -2,17 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/math/Numbers.h"
+
 namespace brindlemar {
 namespace {
 
-constexpr int kPageSize = 2048;
-/// Larger bitmaps get pages of their own, so that the many small ones, which are drawn in any order, share few.
-constexpr int kBackdropArea = 512 * 512;
+/// In design pixels, where the GPU allows: one page then holds the menu and a run, whatever the size of the window.
+constexpr int kPageSize = 4096;
+constexpr int kSmallestPage = 1024;
+/// Larger bitmaps get a page each, so that the many small ones, which are drawn in any order, share few.
+constexpr int kBackdropsPerPage = 64;
 constexpr int kPadding = 1;
 /// Shelf heights are rounded up to this, so that bitmaps of nearly one height share a shelf.
 constexpr int kShelfStep = 8;
 
-Bitmap WithPadding(const Bitmap& bitmap) {
+}  // namespace
+
+Bitmap Atlas::Padded(const Bitmap& bitmap) {
     Bitmap padded{bitmap.size + 2 * kPadding};
     padded.pixels.resize(padded.size.x * padded.size.y);
     if (bitmap.pixels.empty()) return padded;
@@ -27,19 +33,16 @@ Bitmap WithPadding(const Bitmap& bitmap) {
     return padded;
 }
 
-}  // namespace
-
-AtlasRegion Atlas::Add(const Bitmap& bitmap) {
-    const Bitmap padded = WithPadding(bitmap);
+AtlasRegion Atlas::Add(const Bitmap& padded) {
     const auto [page, corner] = Reserve(padded.size);
     m_Gpu.Upload(page.texture, corner, padded);
 
     const Vec2 topLeft = corner + kPadding;
-    return {page.texture, {topLeft / Vec2(page.size), (topLeft + Vec2(bitmap.size)) / Vec2(page.size)}};
+    return {page.texture, {topLeft / Vec2(page.size), (topLeft + Vec2(padded.size - 2 * kPadding)) / Vec2(page.size)}};
 }
 
 const AtlasRegion& Atlas::White() {
-    if (!m_White) m_White = Add({{1, 1}, {{255, 255, 255, 255}}});
+    if (!m_White) m_White = Add(Padded({{1, 1}, {{255, 255, 255, 255}}}));
     return *m_White;
 }
 
@@ -50,13 +53,15 @@ void Atlas::SetScale(float scale) {
 }
 
 std::pair<const Atlas::Page&, Vec2i> Atlas::Reserve(Vec2i room) {
-    const bool isBackdrop = room.x * room.y > kBackdropArea;
-    for (Page& page : m_Pages) {
-        if (page.holdsBackdrops != isBackdrop) continue;
-        if (const auto corner = page.Reserve(room)) return {page, *corner};
+    const int side = std::clamp(CeilToInt(kPageSize * m_Scale), kSmallestPage, kPageSize);
+    const bool isBackdrop = room.x * room.y > side * side / kBackdropsPerPage || std::max(room.x, room.y) > side;
+    if (!isBackdrop) {
+        for (Page& page : m_Pages) {
+            if (const auto corner = page.Reserve(room)) return {page, *corner};
+        }
     }
-    const Vec2i size = glm::max(room, Vec2i(kPageSize));
-    Page& page = m_Pages.emplace_back(Page{m_Gpu.CreateTexture(size), size, isBackdrop});
+    const Vec2i size = isBackdrop ? room : Vec2i(side);
+    Page& page = m_Pages.emplace_back(Page{m_Gpu.CreateTexture(size), size});
     return {page, *page.Reserve(room)};
 }
 

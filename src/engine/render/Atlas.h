@@ -3,16 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/math/Vector.h"
-#include "platform/Gpu.h"
+#include "engine/render/Raster.h"
 
 namespace brindlemar {
-
-/// Where a bitmap lies in the atlas. `uv.min` is its top left corner.
-struct AtlasRegion {
-    TextureId texture = 0;
-    Bounds uv;
-};
 
 /// Packs art and glyphs into a few large textures, so that most of a frame needs no change of texture.
 class Atlas {
@@ -24,7 +17,9 @@ public:
 
     /// The bitmap's outermost pixels are repeated around it, so neighbours never bleed in and stretched art keeps
     /// firm edges. A bitmap that should fade out at its edge brings a transparent border of its own.
-    AtlasRegion Add(const Bitmap& bitmap);
+    static Bitmap Padded(const Bitmap& bitmap);
+    /// `padded` comes from `Padded`.
+    AtlasRegion Add(const Bitmap& padded);
 
     /// Plain white, for shapes without a picture.
     const AtlasRegion& White();
@@ -46,7 +41,6 @@ private:
     struct Page {
         TextureId texture = 0;
         Vec2i size;
-        bool holdsBackdrops = false;
         std::vector<Shelf> shelves;
 
         std::optional<Vec2i> Reserve(Vec2i room);

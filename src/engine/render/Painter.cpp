@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/math/Numbers.h"
+#include "engine/render/Rasterizer.h"
 
 namespace brindlemar {
 namespace {
@@ -32,7 +33,6 @@ float PictureSpan(const Mesh& mesh) {
 void Painter::Begin(const ViewportFit& viewport) {
     const Vec2i corner(RoundToInt(viewport.sideBar), 0);
     const PixelArea area{corner, viewport.windowPixels - 2 * corner};
-    m_Atlas.SetScale(viewport.scale);
     m_Batch.Begin(area);
     const Affine view = Affine::From({viewport.ToWindow({0, 0}), 0}, {}, {viewport.scale, -viewport.scale, 1});
     m_State = {.view = view, .transform = view, .clip = {area.corner, area.corner + area.size}};
@@ -72,13 +72,12 @@ template <class Draw>
 void Painter::ForEachCoat(const Picture& picture, float density, const Paint& paint, Draw draw) {
     if (paint.tint.a <= 0) return;
     const Picture::Look look = m_State.greyTint ? Picture::Look::Greys : Picture::Look::Colors;
-    const Picture::Raster& colors = picture.Rasterized(m_Atlas, density, look);
-    draw(colors, Premultiplied(paint.tint, paint.additive));
-    if (paint.wash.a > 0) {
-        draw(picture.Rasterized(m_Atlas, density, Picture::Look::Silhouette),
-             Premultiplied(paint.wash.WithAlpha(paint.wash.a * paint.tint.a), paint.additive));
-    }
-    if (paint.glow > 0) draw(colors, Premultiplied(paint.tint, true) * paint.glow);
+    const Raster* colors = picture.Rasterized(m_Rasterizer, density, look);
+    const Raster* silhouette =
+        paint.wash.a > 0 ? picture.Rasterized(m_Rasterizer, density, Picture::Look::Silhouette) : nullptr;
+    if (colors) draw(*colors, Premultiplied(paint.tint, paint.additive));
+    if (silhouette) draw(*silhouette, Premultiplied(paint.wash.WithAlpha(paint.wash.a * paint.tint.a), paint.additive));
+    if (colors && paint.glow > 0) draw(*colors, Premultiplied(paint.tint, true) * paint.glow);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Bounds& area, const SpriteStyle& style) {
@@ -92,7 +91,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Bounds& area, const SpriteS
     m_Layout.Arrange(sprite, area, style, m_State.artPixel);
     const bool clockwise = style.fillDirection == FillDirection::Clockwise;
     const bool round = style.fill < 1 && (clockwise || style.fillDirection == FillDirection::Anticlockwise);
-    const auto draw = [&](const Picture::Raster& raster, Color color) {
+    const auto draw = [&](const Raster& raster, Color color) {
         if (!round) return AddPatches(raster.region, color);
         // More than half a turn is not convex, so the fill is drawn in two halves.
         const float start = clockwise ? 0 : 1 - style.fill;
@@ -106,8 +105,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Bounds& area, const SpriteS
 void Painter::DrawPicture(const Picture& picture, const Bounds& area, float density, const Paint& paint) {
     if (!IsVisible(area)) return;
     const Vec2 size = area.Size();
-    ForEachCoat(picture, density, paint, [&](const Picture::Raster& raster, Color color) {
-        AddQuad(raster.region, {area.min + size * raster.coverage.min, area.min + size * raster.coverage.max}, color);
+    ForEachCoat(picture, density, paint, [&](const Raster& raster, Color color) {
+        AddQuad(raster.region, {area.min + size * raster.area.min, area.min + size * raster.area.max}, color);
     });
 }
 
@@ -115,13 +114,17 @@ void Painter::DrawRegion(const AtlasRegion& region, const Bounds& area, Color ti
     AddQuad(region, area, Premultiplied(tint));
 }
 
+void Painter::DrawRectangle(const Bounds& area, Color color) {
+    DrawRegion(m_Rasterizer.GetAtlas().White(), area, color);
+}
+
 void Painter::DrawMesh(const Mesh& mesh, const Sprite& sprite, const Paint& paint) {
     if (mesh.triangles.size() < 3) return;
-    if (!sprite) return AddTriangles(m_Atlas.White(), mesh, Premultiplied(paint.tint, paint.additive));
+    if (!sprite) return AddTriangles(m_Rasterizer.GetAtlas().White(), mesh, Premultiplied(paint.tint, paint.additive));
 
     const float unitsPerPixel = PictureSpan(mesh) / std::max(sprite.Size().x, sprite.Size().y);
     ForEachCoat(sprite.GetPicture(), PixelsPerUnit() * unitsPerPixel, paint,
-                [&](const Picture::Raster& raster, Color color) { AddTriangles(raster.region, mesh, color); });
+                [&](const Raster& raster, Color color) { AddTriangles(raster.region, mesh, color); });
 }
 
 void Painter::AddQuad(const AtlasRegion& region, const Bounds& area, Color color) {

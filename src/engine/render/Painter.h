@@ -2,7 +2,6 @@
 
 #include "engine/Viewport.h"
 #include "engine/math/Affine.h"
-#include "engine/render/Atlas.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLayout.h"
@@ -10,6 +9,8 @@
 #include "engine/render/TriangleBatch.h"
 
 namespace brindlemar {
+
+class Rasterizer;
 
 /// What a drawable paints with. Shapes are given in the drawable's local space, y up; the painter places, fades and
 /// clips them and batches them into as few draw calls as it can.
@@ -29,13 +30,13 @@ public:
         std::optional<Color> greyTint;
     };
 
-    explicit Painter(Gpu& gpu) : m_Atlas(gpu), m_Batch(gpu) {}
+    explicit Painter(Rasterizer& rasterizer) : m_Rasterizer(rasterizer) {}
 
-    /// Starts a frame in screen space, clipped to what lies between the side bars.
+    /// Starts a frame afresh in screen space, clipped to what lies between the side bars.
     void Begin(const ViewportFit& viewport);
-    void End() { m_Batch.Flush(); }
+    void Submit(Gpu& gpu) const { m_Batch.Submit(gpu); }
 
-    Atlas& GetAtlas() { return m_Atlas; }
+    Rasterizer& GetRasterizer() { return m_Rasterizer; }
     const State& GetState() const { return m_State; }
     void SetState(const State& state) { m_State = state; }
 
@@ -64,7 +65,7 @@ public:
     /// own.
     void DrawPicture(const Picture& picture, const Bounds& area, float density, const Paint& paint);
     void DrawRegion(const AtlasRegion& region, const Bounds& area, Color tint);
-    void DrawRectangle(const Bounds& area, Color color) { DrawRegion(m_Atlas.White(), area, color); }
+    void DrawRectangle(const Bounds& area, Color color);
     /// Without a sprite the mesh is drawn in plain colours.
     void DrawMesh(const Mesh& mesh, const Sprite& sprite, const Paint& paint);
 
@@ -81,7 +82,7 @@ private:
     void AddPatchesInWedge(const AtlasRegion& region, Color color, Vec2 center, float fromTurn, float toTurn);
     void AddTriangles(const AtlasRegion& region, const Mesh& mesh, Color color);
 
-    Atlas m_Atlas;
+    Rasterizer& m_Rasterizer;
     TriangleBatch m_Batch;
     State m_State;
     SpriteLayout m_Layout;

@@ -9,13 +9,36 @@ namespace brindlemar {
 namespace {
 
 constexpr Pixel kSideBars{0, 0, 0, 255};
+/// A window that has kept its size for this many frames is no longer being resized.
+constexpr int kFramesToSettle = 15;
 
 }  // namespace
 
 Renderer::Renderer() : Renderer(Engine::Current().GetPlatform().GetGpu()) {}
 
 void Renderer::DrawFrame() {
+    FollowScale(Viewport::Fit().scale);
+    const int generation = m_Rasterizer.GetAtlas().Generation();
+    // An empty atlas would give an empty frame.
+    const bool mayGoWithout = std::exchange(m_DrawnGeneration, generation) == generation && m_KeepsPace;
+
+    m_Rasterizer.BeginFrame(mayGoWithout ? Rasterizer::Patience::Brief : Rasterizer::Patience::Endless);
+    Paint();
+    if (m_Rasterizer.AwaitOrders()) Paint();
+
     m_Gpu.BeginFrame(kSideBars);
+    m_Painter.Submit(m_Gpu);
+    m_Gpu.EndFrame();
+}
+
+void Renderer::FollowScale(float scale) {
+    const bool hasChanged = std::exchange(m_WindowScale, scale) != scale;
+    m_FramesAtWindowScale = hasChanged ? 0 : std::min(m_FramesAtWindowScale + 1, kFramesToSettle);
+    const bool isResizing = m_KeepsPace && m_DrawnGeneration != 0 && m_FramesAtWindowScale < kFramesToSettle;
+    if (!isResizing) m_Rasterizer.GetAtlas().SetScale(scale);
+}
+
+void Renderer::Paint() {
     m_Painter.Begin(Viewport::Fit());
     if (const Camera* camera = Camera::Main()) {
         // The screen's height is rounded, so the window may reach a little below it.
@@ -24,8 +47,6 @@ void Renderer::DrawFrame() {
         m_List.PaintWorld(m_Painter, *camera, camera->ScreenProjection());
     }
     for (const Screen* screen : Screen::InDrawOrder()) m_List.PaintScreen(m_Painter, *screen);
-    m_Painter.End();
-    m_Gpu.EndFrame();
 }
 
 }  // namespace brindlemar

@@ -14,6 +14,13 @@ Pixel ToPixel(Color color) {
 
 }  // namespace
 
+void TriangleBatch::Begin(PixelArea scissor) {
+    m_Scissor = scissor;
+    m_Calls.clear();
+    m_VertexCount = 0;
+    m_IndexCount = 0;
+}
+
 void TriangleBatch::Add(TextureId texture, const Quad& quad, const Bounds& uv, Color color, const Bounds& clip) {
     const Bounds extent{glm::min(glm::min(quad[0], quad[1]), glm::min(quad[2], quad[3])),
                         glm::max(glm::max(quad[0], quad[1]), glm::max(quad[2], quad[3]))};
@@ -41,19 +48,19 @@ void TriangleBatch::Add(TextureId texture, Polygon polygon, const Bounds& clip) 
     }
 }
 
-void TriangleBatch::Flush() {
-    if (m_IndexCount == 0) return;
-    m_Gpu.Draw(m_Texture, std::span(m_Vertices).first(m_VertexCount), std::span(m_Indices).first(m_IndexCount),
-               m_Scissor);
-    m_VertexCount = 0;
-    m_IndexCount = 0;
+void TriangleBatch::Submit(Gpu& gpu) const {
+    for (std::size_t i = 0; i < m_Calls.size(); ++i) {
+        const Call& call = m_Calls[i];
+        const Call next = i + 1 < m_Calls.size() ? m_Calls[i + 1] : Call{{}, m_VertexCount, m_IndexCount};
+        gpu.Draw(call.texture, std::span(m_Vertices).subspan(call.firstVertex, next.firstVertex - call.firstVertex),
+                 std::span(m_Indices).subspan(call.firstIndex, next.firstIndex - call.firstIndex), m_Scissor);
+    }
 }
 
 Vertex* TriangleBatch::Append(TextureId texture, int corners) {
-    if (texture != m_Texture) Flush();
-    m_Texture = texture;
+    if (m_Calls.empty() || texture != m_Calls.back().texture) m_Calls.push_back({texture, m_VertexCount, m_IndexCount});
 
-    const int first = m_VertexCount;
+    const int first = m_VertexCount - m_Calls.back().firstVertex;
     m_VertexCount += corners;
     if (m_VertexCount > Count(m_Vertices)) {
         m_Vertices.resize(2 * m_VertexCount);
@@ -66,7 +73,7 @@ Vertex* TriangleBatch::Append(TextureId texture, int corners) {
         *index++ = first + i - 1;
         *index++ = first + i;
     }
-    return &m_Vertices[first];
+    return &m_Vertices[m_VertexCount - corners];
 }
 
 }  // namespace brindlemar

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/math/Numbers.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/text/GlyphRaster.h"
 
 namespace brindlemar {
@@ -17,22 +18,18 @@ int GlyphCache::SizeFor(float pixelsPerEm) {
     return *std::lower_bound(kSizes.begin(), kSizes.end() - 1, pixelsPerEm);
 }
 
-const GlyphCache::Entry& GlyphCache::Get(Atlas& atlas, const Font& font, unsigned glyph, int size, float outline) {
-    if (m_Generation != atlas.Generation()) m_Entries.clear();
-    m_Generation = atlas.Generation();
-
+const Raster* GlyphCache::Get(Rasterizer& rasterizer, const Font& font, unsigned glyph, int size, float outline) {
     const float stepsPerEm = size * kOutlineStepsPerPixel;
     const int outlineSteps = RoundToInt(outline * stepsPerEm);
-    const auto [found, isNew] = m_Entries.try_emplace({&font, glyph, size, outlineSteps});
-    if (isNew) {
+    RasterSlot& slot = m_Slots[{&font, glyph, size, outlineSteps}];
+    if (!rasterizer.IsOrdered(slot)) {
         std::vector<Contour> contours = font.ContoursOf(glyph);
         // An outline would leave a pinhole in the middle of an O.
         if (outlineSteps > 0) CloseHoles(contours);
-        const GlyphRaster raster =
-            RasterizeGlyph(std::move(contours), size, font.Emboldening() + outlineSteps / stepsPerEm);
-        if (!raster.area.IsEmpty()) found->second = {atlas.Add(raster.bitmap), raster.area};
+        const float growth = font.Emboldening() + outlineSteps / stepsPerEm;
+        rasterizer.Order(slot, std::bind_front(RasterizeGlyph, std::move(contours), size, growth));
     }
-    return found->second;
+    return rasterizer.Find(slot);
 }
 
 }  // namespace brindlemar

@@ -88,7 +88,7 @@ void CloseHoles(std::vector<Contour>& contours) {
     }
 }
 
-GlyphRaster RasterizeGlyph(std::vector<Contour> contours, float pixelsPerEm, float growth) {
+Artwork RasterizeGlyph(std::vector<Contour> contours, float pixelsPerEm, float growth) {
     if (contours.empty()) return {};
 
     Bounds area{Vec2(INFINITY), Vec2(-INFINITY)};

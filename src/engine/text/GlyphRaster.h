@@ -1,21 +1,15 @@
 #pragma once
 
+#include "engine/render/Raster.h"
 #include "engine/text/Font.h"
-#include "platform/Gpu.h"
 
 namespace brindlemar {
-
-/// A glyph in white pixels.
-struct GlyphRaster {
-    Bitmap bitmap;
-    /// What the bitmap covers, in ems from the pen.
-    Bounds area;
-};
 
 /// Turns the contours all the same way round, so that the holes of a letter are filled as well.
 void CloseHoles(std::vector<Contour>& contours);
 
-/// Fills the contours and everything within `growth` ems of them, which gives outlines their round corners.
-GlyphRaster RasterizeGlyph(std::vector<Contour> contours, float pixelsPerEm, float growth);
+/// Fills the contours and everything within `growth` ems of them, which gives outlines their round corners. The
+/// pixels are white, and the area is in ems from the pen.
+Artwork RasterizeGlyph(std::vector<Contour> contours, float pixelsPerEm, float growth);
 
 }  // namespace brindlemar

@@ -1,22 +1,23 @@
 #include "engine/text/TextPicture.h"
 
+#include <utility>
+
 #include "engine/render/Painter.h"
+#include "engine/render/Rasterizer.h"
 
 namespace brindlemar {
 
 void TextPicture::Draw(Painter& painter, GlyphCache& glyphs, Color color, Color outlineColor) {
-    if (color.a <= 0 || !painter.IsVisible({m_Layout.extent.min - m_Layout.size, m_Layout.extent.max + m_Layout.size})) {
+    if (color.a <= 0 ||
+        !painter.IsVisible({m_Layout.extent.min - m_Layout.size, m_Layout.extent.max + m_Layout.size})) {
         return;
     }
 
-    Atlas& atlas = painter.GetAtlas();
+    Rasterizer& rasterizer = painter.GetRasterizer();
+    const int generation = rasterizer.GetAtlas().Generation();
+    if (std::exchange(m_AtlasGeneration, generation) != generation) m_GlyphSize = 0;
     const int glyphSize = GlyphCache::SizeFor(m_Layout.size * painter.PixelsPerUnit());
-    if (glyphSize != m_GlyphSize || atlas.Generation() != m_AtlasGeneration) {
-        m_GlyphSize = glyphSize;
-        m_AtlasGeneration = atlas.Generation();
-        m_Letters = MakeQuads(atlas, glyphs, 0);
-        if (m_Outline > 0) m_Outlines = MakeQuads(atlas, glyphs, m_Outline);
-    }
+    if (glyphSize != m_GlyphSize) TakeGlyphs(rasterizer, glyphs, glyphSize);
 
     // The dark layers lie on each other and under the letters, so they fade faster or the text would turn muddy.
     outlineColor.a *= color.a * color.a * painter.GetState().opacity;
@@ -30,15 +31,31 @@ void TextPicture::Draw(Painter& painter, GlyphCache& glyphs, Color color, Color 
     }
 }
 
-std::vector<TextPicture::Quad> TextPicture::MakeQuads(Atlas& atlas, GlyphCache& glyphs, float outline) const {
-    std::vector<Quad> quads;
+void TextPicture::TakeGlyphs(Rasterizer& rasterizer, GlyphCache& glyphs, int size) {
+    std::vector<Quad> letters, outlines;
+    const bool hasLetters = AddQuads(letters, rasterizer, glyphs, size, 0);
+    const bool hasOutlines = m_Outline <= 0 || AddQuads(outlines, rasterizer, glyphs, size, m_Outline);
+    if (hasLetters && hasOutlines) {
+        m_GlyphSize = size;
+    } else if (m_GlyphSize != 0) {
+        return;  // The whole text at another size is better than a part of it.
+    }
+    m_Letters = std::move(letters);
+    m_Outlines = std::move(outlines);
+}
+
+bool TextPicture::AddQuads(std::vector<Quad>& quads, Rasterizer& rasterizer, GlyphCache& glyphs, int size,
+                           float outline) const {
+    bool isWhole = true;
     for (const PlacedGlyph& glyph : m_Layout.glyphs) {
-        const auto& [region, area] = glyphs.Get(atlas, *glyph.font, glyph.id, m_GlyphSize, outline);
-        if (area.IsEmpty()) continue;
+        const Raster* raster = glyphs.Get(rasterizer, *glyph.font, glyph.id, size, outline);
+        if (!raster) isWhole = false;
+        if (!raster || raster->area.IsEmpty()) continue;
+        const auto& [region, area] = *raster;
         quads.push_back(
             {region, {glyph.pen + area.min * m_Layout.size, glyph.pen + area.max * m_Layout.size}, glyph.color});
     }
-    return quads;
+    return isWhole;
 }
 
 }  // namespace brindlemar

@@ -26,7 +26,10 @@ private:
         std::optional<Color> color;
     };
 
-    std::vector<Quad> MakeQuads(Atlas& atlas, GlyphCache& glyphs, float outline) const;
+    /// Leaves `m_GlyphSize` as it is until all the glyphs of that size are there.
+    void TakeGlyphs(Rasterizer& rasterizer, GlyphCache& glyphs, int size);
+    /// False when some are missing.
+    bool AddQuads(std::vector<Quad>& quads, Rasterizer& rasterizer, GlyphCache& glyphs, int size, float outline) const;
 
     TextLayout m_Layout;
     float m_Outline;

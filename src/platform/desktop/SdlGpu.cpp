@@ -27,7 +27,6 @@ TextureId SdlGpu::CreateTexture(glm::ivec2 size) {
     SDL_SetTextureBlendMode(texture, PremultipliedBlend());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     m_Textures.try_emplace(++m_LastTexture, texture, SDL_DestroyTexture);
-    Upload(m_LastTexture, {0, 0}, {size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)});
     return m_LastTexture;
 }
 

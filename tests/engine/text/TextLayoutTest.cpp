@@ -73,7 +73,7 @@ TEST_F(TextLayoutTest, FallsBackByCharacterAndByLanguage) {
 TEST(GlyphRaster, AnOutlineAddsARoundBorder) {
     const auto inkOfSquare = [](float growth) {
         float ink = 0;
-        const GlyphRaster raster = RasterizeGlyph({{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, 20.5f, growth);
+        const Artwork raster = RasterizeGlyph({{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, 20.5f, growth);
         for (const Pixel pixel : raster.bitmap.pixels) ink += pixel.a / 255.f;
         return ink / (20.5f * 20.5f);
     };
