@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Application.h"
+#include "engine/content/ReadAhead.h"
+#include "engine/render/Renderer.h"
 #include "platform/ImageCodec.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -22,11 +24,14 @@ Bitmap Icon() {
 
 void Play(Options options) {
     options.Resolve();
+    // Opening the window keeps one core busy for about as long.
+    const ReadAhead readAhead(Paths::ContentFolder());
     DesktopPlatform platform("Brindlemar", options.dataFolder);
     Application application(platform, options, std::random_device()());
     platform.SetIcon(Icon());
 
     Engine& engine = application.GetEngine();
+    engine.Shared<Renderer>().KeepPace();
     for (int drawn = 0; !engine.IsQuitRequested() && drawn != options.frames;) {
         engine.Step(platform.AwaitFrame());
         if (platform.IsHidden()) continue;

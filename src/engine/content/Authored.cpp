@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -66,14 +67,24 @@ AuthoredPtr ParseAuthored(const std::string& yaml, std::string fileName) {
 }
 
 AuthoredPtr ReadAuthoredFile(const std::filesystem::path& path, std::string shownName) {
-    static std::map<std::string, AuthoredPtr> parsed;
-    AuthoredPtr& value = parsed[path.string()];
-    if (!value) {
+    struct File {
+        std::mutex mutex;
+        AuthoredPtr value;
+    };
+    static std::mutex filesMutex;
+    static std::map<std::string, File> files;
+
+    std::unique_lock filesLock(filesMutex);
+    File& file = files[path.string()];
+    filesLock.unlock();
+
+    const std::lock_guard lock(file.mutex);
+    if (!file.value) {
         std::ifstream stream(path);
         if (!stream) throw ContentError(fmt::format("{}: cannot be read", shownName));
-        value = ParseAuthored((std::ostringstream() << stream.rdbuf()).str(), std::move(shownName));
+        file.value = ParseAuthored((std::ostringstream() << stream.rdbuf()).str(), std::move(shownName));
     }
-    return value;
+    return file.value;
 }
 
 }  // namespace brindlemar
