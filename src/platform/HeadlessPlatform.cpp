@@ -17,6 +17,7 @@ HeadlessPlatform::HeadlessPlatform(const Settings& settings)
     : m_WindowPixels(settings.windowPixels),
       m_Now(settings.now),
       m_Locale(settings.locale),
+      m_KeepsRecord(settings.keepsRecord),
       m_Gpu(settings.windowPixels),
       m_Preferences(settings.dataFolder.empty() ? Preferences() : Preferences(settings.dataFolder)) {}
 
@@ -29,7 +30,12 @@ std::vector<InputEvent> HeadlessPlatform::PollEvents() {
     return std::exchange(m_Events, {});
 }
 
+void HeadlessPlatform::PlayHaptic(Haptic strength) {
+    if (m_KeepsRecord) m_Haptics.push_back(strength);
+}
+
 VoiceId HeadlessPlatform::Play(const std::filesystem::path& file, float volume, Playback playback) {
+    if (!m_KeepsRecord) return VoiceId::None;
     m_Sounds.push_back({file.stem().string(), volume, playback == Playback::Loop});
     return static_cast<VoiceId>(m_Sounds.size());
 }

@@ -20,6 +20,8 @@ public:
         std::filesystem::path dataFolder;
         LocalTime now = *LocalTime::Parse("2026-03-01 12:00:00");
         SystemLocale locale;
+        /// The record of sounds and haptics grows for as long as the platform lives.
+        bool keepsRecord = true;
     };
 
     /// A sound that was asked for. One played once is over at once; a loop lasts until it is stopped.
@@ -48,7 +50,7 @@ public:
     glm::ivec2 WindowPixels() const override { return m_WindowPixels; }
     Gpu& GetGpu() override { return m_Gpu; }
     AudioDevice& GetAudio() override { return *this; }
-    void PlayHaptic(Haptic strength) override { m_Haptics.push_back(strength); }
+    void PlayHaptic(Haptic strength) override;
     Preferences& GetPreferences() override { return m_Preferences; }
     LocalTime Now() const override { return m_Now; }
     SystemLocale Locale() const override { return m_Locale; }
@@ -62,6 +64,7 @@ private:
     glm::ivec2 m_WindowPixels;
     LocalTime m_Now;
     SystemLocale m_Locale;
+    bool m_KeepsRecord;
     SoftwareGpu m_Gpu;
     Preferences m_Preferences;
     std::vector<InputEvent> m_Events;

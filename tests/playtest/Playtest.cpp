@@ -63,7 +63,7 @@ void Playtest::Restart() {
 
 void Playtest::Step() {
     m_Machine->SetNow(m_Machine->Now().PlusSeconds(kFrameSeconds));
-    m_Application->GetEngine().Step(kFrameSeconds);
+    m_Settings.playFrame(m_Application->GetEngine(), kFrameSeconds);
 }
 
 void Playtest::Wait(float seconds) {
