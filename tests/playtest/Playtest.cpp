@@ -62,16 +62,16 @@ void Playtest::Restart() {
 }
 
 void Playtest::Step() {
-    m_Machine->SetNow(m_Machine->Now().PlusSeconds(kFrameSeconds));
-    m_Settings.playFrame(m_Application->GetEngine(), kFrameSeconds);
+    m_Machine->SetNow(m_Machine->Now().PlusSeconds(m_Settings.frameSeconds));
+    m_Settings.playFrame(m_Application->GetEngine(), m_Settings.frameSeconds);
 }
 
 void Playtest::Wait(float seconds) {
-    for (auto frames = std::llround(seconds / kFrameSeconds); frames > 0; --frames) Step();
+    for (auto frames = std::llround(seconds / m_Settings.frameSeconds); frames > 0; --frames) Step();
 }
 
 bool Playtest::WaitUntil(const std::function<bool()>& condition, float seconds) {
-    for (auto frames = std::llround(seconds / kFrameSeconds); !condition(); --frames) {
+    for (auto frames = std::llround(seconds / m_Settings.frameSeconds); !condition(); --frames) {
         if (frames <= 0) return false;
         Step();
     }
