@@ -15,8 +15,10 @@ bool Rollover::Check(const std::optional<std::string>& saved, std::string_view c
     const LocalTime now = Device::Now();
     const LocalTime periodEnd = now.StartOfDay().PlusDays(m_PeriodDays);
     const bool isOver = !midnight || *midnight < now;
-    // A clock that was set back must not put the renewal off for longer than a period.
-    m_Midnight = isOver ? periodEnd : std::min(*midnight, periodEnd);
+    // A clock that was set far back must not put the renewal off, but one that only slipped back over a midnight, for
+    // winter time or a journey west, must not renew the same day twice.
+    const bool isTooFarOff = midnight && *midnight > periodEnd.PlusDays(1);
+    m_Midnight = isOver || isTooFarOff ? periodEnd : *midnight;
     m_TimeLeft = std::chrono::seconds::max();
     return isOver;
 }

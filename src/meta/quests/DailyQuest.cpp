@@ -11,7 +11,7 @@
 namespace brindlemar {
 namespace {
 
-constexpr std::string_view kValidatedKey = "Validated";
+constexpr std::string_view c_ValidatedKey = "Validated";
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void DailyQuest::Describe(Fields& fields) {
 
 void DailyQuest::StartQuest() {
     SaveManager& save = *SaveManager::Instance();
-    m_IsValidated = save.GetDailyQuestInt(m_QuestKey, kValidatedKey) == 1;
+    m_IsValidated = save.GetDailyQuestInt(m_QuestKey, c_ValidatedKey) == 1;
     if (!save.HasDailyQuestValue(m_QuestKey, m_Names.counter)) save.SetDailyQuestInt(m_QuestKey, m_Names.counter, 0);
     m_Count = save.GetDailyQuestInt(m_QuestKey, m_Names.counter);
 
@@ -36,12 +36,13 @@ void DailyQuest::StartQuest() {
     manager.RefreshDailyQuestIcon(m_QuestKey, m_QuestIcon);
     manager.RefreshDailyQuestTitle(m_QuestKey, GetTranslation(m_QuestTitleLocKey));
     manager.SetDailyQuestValidated(m_QuestKey, m_IsValidated);
-    manager.RefreshDailyQuestDesc(m_QuestKey, GetDesc());
+    RefreshDesc();
     RefreshProgress();
     manager.SetDailyQuestReward(m_QuestKey, m_Reward);
     if (m_IsValidated) return;
 
-    SetClaimable(m_Count >= m_Goal);
+    m_IsClaimable = m_Count >= m_Goal;
+    RefreshClaimable();
     if (!m_IsClaimable) m_Watch = Watch();
 }
 
@@ -49,15 +50,13 @@ void DailyQuest::CountOne() {
     ++m_Count;
     RefreshProgress();
     SaveManager::Instance()->SetDailyQuestInt(m_QuestKey, m_Names.counter, m_Count);
-    if (m_Count < m_Goal) return;
-    StopQuest();
-    SetClaimable(true);
+    if (m_Count >= m_Goal) SetClaimable();
 }
 
 void DailyQuest::ClaimReward() {
     m_IsClaimable = false;
     m_IsValidated = true;
-    SaveManager::Instance()->SetDailyQuestInt(m_QuestKey, kValidatedKey, 1);
+    SaveManager::Instance()->SetDailyQuestInt(m_QuestKey, c_ValidatedKey, 1);
     DailyQuestManager::Instance()->ClaimDailyQuestReward(m_QuestKey, m_Reward);
     DailyQuestManager::Instance()->SetDailyQuestValidated(m_QuestKey, true);
 }
@@ -65,7 +64,7 @@ void DailyQuest::ClaimReward() {
 void DailyQuest::Clear() {
     StopQuest();
     m_IsClaimable = false;
-    SaveManager::Instance()->RemoveDailyQuestValue(m_QuestKey, kValidatedKey);
+    SaveManager::Instance()->RemoveDailyQuestValue(m_QuestKey, c_ValidatedKey);
     SaveManager::Instance()->RemoveDailyQuestValue(m_QuestKey, m_Names.counter);
 }
 
@@ -73,9 +72,18 @@ std::string DailyQuest::GetDesc() const {
     return ReplaceAll(GetTranslation(m_QuestDescLocKey), m_Names.goalPlaceholder, std::to_string(m_Goal));
 }
 
-void DailyQuest::SetClaimable(bool isClaimable) {
-    m_IsClaimable = isClaimable;
-    DailyQuestManager::Instance()->SetDailyQuestClaimable(m_QuestKey, isClaimable);
+void DailyQuest::SetClaimable() {
+    StopQuest();
+    m_IsClaimable = true;
+    RefreshClaimable();
+}
+
+void DailyQuest::RefreshClaimable() const {
+    DailyQuestManager::Instance()->SetDailyQuestClaimable(m_QuestKey, m_IsClaimable);
+}
+
+void DailyQuest::RefreshDesc() const {
+    DailyQuestManager::Instance()->RefreshDailyQuestDesc(m_QuestKey, GetDesc());
 }
 
 void DailyQuest::RefreshProgress() const {

@@ -51,7 +51,9 @@ private:
     virtual Subscription Watch() = 0;
 
     void StopQuest() { m_Watch.Cancel(); }
-    void SetClaimable(bool isClaimable);
+    void SetClaimable();
+    void RefreshClaimable() const;
+    void RefreshDesc() const;
     void RefreshProgress() const;
 
     Names m_Names;

@@ -78,15 +78,15 @@ void DailyQuestManager::OnFocusChanged(bool hasFocus) {
 void DailyQuestManager::OnFrame() {
     if (!m_IsPlaying) return;
     m_WeeklyTrack.RefreshTimer();
-    if (!m_Day.Tick()) return;
-    const std::string text = m_Day.CountdownText(m_RerollInDescLocKey, m_EndOfTheDayDescLocKey);
+    if (!m_DailyQuestDateTime.Tick()) return;
+    const std::string text = m_DailyQuestDateTime.CountdownText(m_RerollInDescLocKey, m_EndOfTheDayDescLocKey);
     DailyQuestPopup::Instance()->SetDailyQuestRemTimeText(text);
 }
 
 bool DailyQuestManager::CheckDailyQuestReroll() {
     SaveManager& save = *SaveManager::Instance();
-    const bool isNewDay = m_Day.Check(save.GetDailyQuestDateTime(), kUnreadableQuestDate);
-    save.SetDailyQuestDateTime(m_Day.Text());
+    const bool isNewDay = m_DailyQuestDateTime.Check(save.GetDailyQuestDateTime(), kUnreadableQuestDate);
+    save.SetDailyQuestDateTime(m_DailyQuestDateTime.Text());
     if (isNewDay) {
         save.SetDailyQuestRerollDone(false);
         CreateDailyQuests();
@@ -188,7 +188,7 @@ void DailyQuestManager::RefreshDailyQuestUI() const {
         DailyQuestUI* row = RowOf(quests[place]->Key());
         if (!row) continue;
         row->Object().SetActive(!isAllDone);
-        row->Object().SetSiblingIndex(place);
+        row->SetSiblingIndex(place);
     }
     if (!isAllDone) RefreshNotif();
 }

@@ -54,7 +54,7 @@ private:
     WeeklyTrack m_WeeklyTrack;
 
     bool m_IsPlaying = false;
-    Rollover m_Day;
+    Rollover m_DailyQuestDateTime;
     QuestSlots m_Slots;
 };
 

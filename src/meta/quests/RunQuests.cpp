@@ -7,6 +7,7 @@
 #include "foundation/data/grid/GridGPObjectData.h"
 #include "run/GameManager.h"
 #include "run/board/GridManager.h"
+#include "run/board/MergeRules.h"
 #include "run/pieces/GridGPObject.h"
 
 namespace brindlemar {
@@ -40,6 +41,11 @@ void DailyQuest_GetBlocks::Describe(Fields& fields) {
     DailyQuest::Describe(fields);
     fields.Required("blockKey", m_BlockKey);
     fields.Required("blockName", m_BlockName);
+}
+
+bool DailyQuest_GetBlocks::IsElligible() const {
+    // Under the new rules a merge raises the level of a piece and never makes another one.
+    return !UsesNewGridRules();
 }
 
 Subscription DailyQuest_GetBlocks::Watch() {

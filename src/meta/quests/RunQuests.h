@@ -48,6 +48,7 @@ class DailyQuest_GetBlocks : public DailyQuest {
 public:
     DailyQuest_GetBlocks() : DailyQuest({"blockGoal", "BlockCount", "{BlockGoal}"}) {}
     void Describe(Fields& fields) override;
+    bool IsElligible() const override;
 
 private:
     Subscription Watch() override;

@@ -30,8 +30,8 @@ void WeeklyTrack::LoadWeeklyRewards() const {
 
 void WeeklyTrack::CheckWeeklyRewardReroll() {
     SaveManager& save = *SaveManager::Instance();
-    const bool isNewWeek = m_Week.Check(save.GetWeeklyRewardDateTime(), kUnreadableQuestDate);
-    save.SetWeeklyRewardDateTime(m_Week.Text());
+    const bool isNewWeek = m_WeeklyRewardDateTime.Check(save.GetWeeklyRewardDateTime(), kUnreadableQuestDate);
+    save.SetWeeklyRewardDateTime(m_WeeklyRewardDateTime.Text());
     if (!isNewWeek) return;
     save.SetDailyQuestCount(0);
     for (int step = 0; step < Count(m_WeeklyRewards); ++step) save.SetWeeklyRewardClaimed(step, false);
@@ -61,7 +61,7 @@ void WeeklyTrack::RefreshWeeklyRewards() const {
 }
 
 void WeeklyTrack::RefreshTimer() {
-    if (m_Week.Tick()) DailyQuestPopup::Instance()->SetWeeklyRewardRemTimeText(TimerText());
+    if (m_WeeklyRewardDateTime.Tick()) DailyQuestPopup::Instance()->SetWeeklyRewardRemTimeText(TimerText());
 }
 
 void WeeklyTrack::ClaimWeeklyReward(int index) const {
@@ -84,9 +84,9 @@ bool WeeklyTrack::IsReached(int step) const {
 }
 
 std::string WeeklyTrack::TimerText() const {
-    if (!m_Week.TimeLeft()) return GetTranslation(m_EndOfTheWeekDescLocKey);
-    const auto days = std::chrono::floor<std::chrono::days>(*m_Week.TimeLeft());
-    const std::chrono::hh_mm_ss rest(*m_Week.TimeLeft() - days);
+    if (!m_WeeklyRewardDateTime.TimeLeft()) return GetTranslation(m_EndOfTheWeekDescLocKey);
+    const auto days = std::chrono::floor<std::chrono::days>(*m_WeeklyRewardDateTime.TimeLeft());
+    const std::chrono::hh_mm_ss rest(*m_WeeklyRewardDateTime.TimeLeft() - days);
     std::string text = ReplaceAll(GetTranslation(m_WeeklyRewardTimerLocKey), "{Days}", std::to_string(days.count()));
     text = ReplaceAll(text, "{Hours}", std::to_string(rest.hours().count()));
     return ReplaceAll(text, "{Mins}", std::to_string(rest.minutes().count()));

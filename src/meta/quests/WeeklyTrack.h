@@ -41,7 +41,7 @@ private:
     std::string m_WeeklyRewardCountLocKey;
     /// By ascending goal.
     std::vector<WeeklyRewardPack> m_WeeklyRewards;
-    Rollover m_Week{kDays};
+    Rollover m_WeeklyRewardDateTime{kDays};
 };
 
 /// Ends the error about a saved day or week that cannot be read.

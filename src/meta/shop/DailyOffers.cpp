@@ -28,19 +28,19 @@ void MarkTaken(int slot) {
 }  // namespace
 
 void DailyOffers::Describe(Fields& fields) {
-    fields("dailyOfferCount", m_Rules.slotCount);
+    fields("dailyOfferCount", m_Rules.m_DailyOfferCount);
     fields("dailyOfferDiscount", m_DailyOfferDiscount);
-    fields.Check("dailyOfferDiscount", m_DailyOfferDiscount * static_cast<float>(m_Rules.slotCount) < 1,
+    fields.Check("dailyOfferDiscount", m_DailyOfferDiscount * static_cast<float>(m_Rules.m_DailyOfferCount) < 1,
                  "must leave the last offer a price");
-    fields("dailyOfferMinMaxFree", m_Rules.minMaxFree);
-    fields("dailyOfferMaxByRewardType", m_Rules.maxByRewardType);
+    fields("dailyOfferMinMaxFree", m_Rules.m_DailyOfferMinMaxFree);
+    fields("dailyOfferMaxByRewardType", m_Rules.m_DailyOfferMaxByRewardType);
     fields.Required("dailyOffers", m_DailyOffers);
 }
 
 void DailyOffers::RerollDailyOffers() {
     SaveManager& save = *SaveManager::Instance();
     save.UnlockDailyOfferSystem();
-    for (int slot = 0; slot < m_Rules.slotCount; ++slot) save.ClearDailyOffer(slot);
+    for (int slot = 0; slot < m_Rules.m_DailyOfferCount; ++slot) save.ClearDailyOffer(slot);
     m_CurrentDailyOffers.clear();
     Panel().ClearDailyOffers();
 
@@ -59,7 +59,7 @@ void DailyOffers::RerollDailyOffers() {
 }
 
 void DailyOffers::LoadDailyOffers() {
-    for (int slot = 0; slot < m_Rules.slotCount; ++slot) {
+    for (int slot = 0; slot < m_Rules.m_DailyOfferCount; ++slot) {
         const std::string key = SaveManager::Instance()->GetDailyOffer(slot).value_or("");
         const auto offer = std::ranges::find(m_DailyOffers, key, &DailyOfferData::m_Key);
         if (offer != m_DailyOffers.end()) Register(slot, **offer);
@@ -81,8 +81,7 @@ void DailyOffers::ValidateExhausted() const {
 }
 
 void DailyOffers::RefreshDailyOffers() const {
-    const int takenCount = TakenCount();
-    const int percent = RoundToInt(m_DailyOfferDiscount * static_cast<float>(takenCount) * 100);
+    const int percent = RoundToInt(GetDailyOfferPromo() * 100);
     for (const auto& [slot, offer] : m_CurrentDailyOffers) {
         DailyOffer_UI& entry = Panel().GetDailyOfferUI(slot);
         entry.EnableNotif(offer->m_IsFree && !IsTaken(slot));
@@ -92,7 +91,7 @@ void DailyOffers::RefreshDailyOffers() const {
             .isFree = offer->m_IsFree,
             .price = std::to_string(price),
             .isBuyable = offer->m_IsFree || CurrencyManager::Instance()->HasCurrency(GameCurrencyType::Hard, price),
-            .isPromo = takenCount > 0,
+            .isPromo = TakenCount() > 0,
             .promoText = fmt::format("-{}%", percent),
             .oldPrice = std::to_string(offer->m_HCPrice),
         });
@@ -109,7 +108,8 @@ void DailyOffers::Take(int slot) {
     }
     offer.GiveReward(Vec2(Panel().GetDailyOfferUI(slot).Object().Position()));
     MarkTaken(slot);
-    if (TakenCount() == Count(m_CurrentDailyOffers)) RerollDailyOffers();
+    // A new set of gifts alone could be taken and drawn again without end.
+    if (TakenCount() == Count(m_CurrentDailyOffers) && HasAnythingToSell()) RerollDailyOffers();
     RefreshDailyOffers();
 }
 
@@ -123,9 +123,17 @@ int DailyOffers::TakenCount() const {
         std::ranges::count_if(m_CurrentDailyOffers, [](const auto& entry) { return IsTaken(entry.first); }));
 }
 
+bool DailyOffers::HasAnythingToSell() const {
+    return std::ranges::any_of(m_DailyOffers,
+                               [](const DailyOfferData* offer) { return !offer->m_IsFree && offer->IsElligible(); });
+}
+
+float DailyOffers::GetDailyOfferPromo() const {
+    return m_DailyOfferDiscount * static_cast<float>(TakenCount());
+}
+
 int DailyOffers::GetPrice(const DailyOfferData& offer) const {
-    const float factor = 1 - m_DailyOfferDiscount * static_cast<float>(TakenCount());
-    return RoundToInt(static_cast<float>(offer.m_HCPrice) * factor);
+    return RoundToInt(static_cast<float>(offer.m_HCPrice) * (1 - GetDailyOfferPromo()));
 }
 
 }  // namespace brindlemar

@@ -17,13 +17,16 @@ public:
     /// Counts as taken the offers that have nothing left to give.
     void ValidateExhausted() const;
     void RefreshDailyOffers() const;
-    /// Taking the last one draws a new set.
+    /// Taking the last one draws a new set, as long as there is anything left to sell.
     void Take(int slot);
     bool HasFreeOffer() const;
 
 private:
     void Register(int slot, const DailyOfferData& offer);
     int TakenCount() const;
+    bool HasAnythingToSell() const;
+    /// The share of their price that the offers have lost.
+    float GetDailyOfferPromo() const;
     int GetPrice(const DailyOfferData& offer) const;
 
     OfferDrawRules m_Rules;

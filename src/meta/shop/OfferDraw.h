@@ -8,12 +8,13 @@ namespace brindlemar {
 
 class DailyOfferData;
 
+/// The shape of a day's set of offers.
 struct OfferDrawRules {
-    int slotCount = 0;
+    int m_DailyOfferCount = 0;
     /// How many of the slots are free, both ends included.
-    Vec2i minMaxFree{0};
+    Vec2i m_DailyOfferMinMaxFree{0};
     /// How often a reward type may come up again before its paid offers are withdrawn.
-    int maxByRewardType = 0;
+    int m_DailyOfferMaxByRewardType = 0;
 };
 
 /// The day's offers, cheapest first. There are fewer than slots when the candidates run out.

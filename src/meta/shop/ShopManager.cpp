@@ -28,9 +28,7 @@ void ShopManager::OnWake() {
 
     Listen(GameManager::Instance()->onInitDone, this, &ShopManager::OnInitDone);
     Listen(m_Ladder->onClimbed, this, &ShopManager::RefreshNotif);
-    Listen(CurrencyManager::Instance()->onCurrencyChanged, [this](GameCurrencyType type) {
-        if (type == GameCurrencyType::Hard) m_Offers->RefreshDailyOffers();
-    });
+    Listen(CurrencyManager::Instance()->onCurrencyChanged, this, &ShopManager::OnCurrencyChanged);
     // What was bought on another tab meanwhile must not be sold a second time.
     Listen(menu.onPanelChanged, [this](PreparationView::Panel panel) {
         if (panel != PreparationView::Panel::SHOP) return;
@@ -45,10 +43,14 @@ void ShopManager::OnInitDone() {
     RefreshNotif();
 }
 
+void ShopManager::OnCurrencyChanged(GameCurrencyType type) {
+    if (type == GameCurrencyType::Hard) m_Offers->RefreshDailyOffers();
+}
+
 void ShopManager::CheckDailyReset() {
     SaveManager& save = *SaveManager::Instance();
-    const bool isNewDay = m_Rollover.Check(save.GetDailyShopDateTime(), "reset shop here");
-    save.SetDailyShopDateTime(m_Rollover.Text());
+    const bool isNewDay = m_DailyDateTime.Check(save.GetDailyShopDateTime(), "reset shop here");
+    save.SetDailyShopDateTime(m_DailyDateTime.Text());
 
     // Before the draw, which flushes the store: the new date must not reach the disk with yesterday's step.
     if (isNewDay) {
@@ -65,10 +67,10 @@ void ShopManager::CheckDailyReset() {
     }
 }
 
-void ShopManager::OnFrame() {
-    if (!m_Rollover.Tick()) return;
+void ShopManager::RefreshTime() {
+    if (!m_DailyDateTime.Tick()) return;
     PreparationView::Instance()->m_ShopPanel->SetRemTimeText(
-        m_Rollover.CountdownText(m_RerollInDescLocKey, m_EndOfTheDayDescLocKey));
+        m_DailyDateTime.CountdownText(m_RerollInDescLocKey, m_EndOfTheDayDescLocKey));
 }
 
 void ShopManager::OnDailyOfferTap(int index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/SingletonMB.h"
+#include "foundation/wallet/GameCurrencyType.h"
 #include "meta/daily/Rollover.h"
 
 namespace brindlemar {
@@ -17,12 +18,14 @@ public:
     void OnDailyOfferTap(int index);
     void OnEvolutiveHCButton();
 
-    void OnFrame() override;
+    void OnFrame() override { RefreshTime(); }
 
 private:
     void OnWake() override;
     void OnInitDone();
+    void OnCurrencyChanged(GameCurrencyType type);
     void CheckDailyReset();
+    void RefreshTime();
     void RefreshNotif() const;
 
     std::string m_RerollInDescLocKey;
@@ -31,7 +34,7 @@ private:
     Handle<GemLadder> m_Ladder;
 
     bool m_IsHeroSystemEnabled = false;
-    Rollover m_Rollover;
+    Rollover m_DailyDateTime;
 };
 
 }  // namespace brindlemar

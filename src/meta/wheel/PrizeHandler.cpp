@@ -11,29 +11,29 @@
 namespace brindlemar {
 
 PrizeHandler::PrizeHandler(Prizes prizes, int sliceCount)
-    : m_WheelOfFortunePrizes(std::move(prizes)), m_NbWheelSlices(sliceCount) {}
+    : _wheelOfFortunePrizes(std::move(prizes)), _nbWheelSlices(sliceCount) {}
 
 const PrizeHandler::Prizes& PrizeHandler::GetSavedPrizePool(PoolChoice choice) {
     SaveManager& save = *SaveManager::Instance();
     std::vector<int> pool = save.GetWheelOfFortunePrizePool().value_or(std::vector<int>());
-    if (choice == PoolChoice::Fresh || Count(pool) < m_NbWheelSlices) {
+    if (choice == PoolChoice::Fresh || Count(pool) < _nbWheelSlices) {
         pool = ComputePrizePool();
         save.SaveWheelOfFortunePrizePool(pool);
     }
-    m_CurrentPrizes.clear();
-    for (int slice = 0; slice < m_NbWheelSlices; ++slice) {
-        const std::size_t index = static_cast<std::size_t>(pool[slice]) % m_WheelOfFortunePrizes.size();
-        m_CurrentPrizes.push_back(m_WheelOfFortunePrizes[index]);
+    _currentPrizes.clear();
+    for (int slice = 0; slice < _nbWheelSlices; ++slice) {
+        const std::size_t index = static_cast<std::size_t>(pool[slice]) % _wheelOfFortunePrizes.size();
+        _currentPrizes.push_back(_wheelOfFortunePrizes[index]);
     }
-    return m_CurrentPrizes;
+    return _currentPrizes;
 }
 
 std::vector<int> PrizeHandler::ComputePrizePool() const {
-    std::vector<int> unused(m_WheelOfFortunePrizes.size());
+    std::vector<int> unused(_wheelOfFortunePrizes.size());
     std::iota(unused.begin(), unused.end(), 0);
     std::vector<int> pool;
-    while (Count(pool) < m_NbWheelSlices) {
-        pool.push_back(unused.empty() ? Random::Range(0, Count(m_WheelOfFortunePrizes)) : Random::Pick(unused));
+    while (Count(pool) < _nbWheelSlices) {
+        pool.push_back(unused.empty() ? Random::Range(0, Count(_wheelOfFortunePrizes)) : Random::Pick(unused));
         std::erase(unused, pool.back());
     }
     return pool;
@@ -41,21 +41,21 @@ std::vector<int> PrizeHandler::ComputePrizePool() const {
 
 int PrizeHandler::SelectNextPrizeToWin() {
     int weightBelow = 0;
-    for (const WheelOfFortunePrize* prize : m_CurrentPrizes) weightBelow += prize->Weight();
+    for (const WheelOfFortunePrize* prize : _currentPrizes) weightBelow += prize->Weight;
     const int ticket = Random::Range(0, weightBelow);
 
-    int slice = Count(m_CurrentPrizes) - 1;
+    int slice = Count(_currentPrizes) - 1;
     for (; slice > 0; --slice) {
-        weightBelow -= m_CurrentPrizes[slice]->Weight();
+        weightBelow -= _currentPrizes[slice]->Weight;
         if (ticket >= weightBelow) break;
     }
-    m_PrizeToWin = m_CurrentPrizes[slice];
+    _prizeToWin = _currentPrizes[slice];
     return slice;
 }
 
 void PrizeHandler::WinPrize() {
-    if (m_PrizeToWin) {
-        std::exchange(m_PrizeToWin, nullptr)->AddToInventory();
+    if (_prizeToWin) {
+        std::exchange(_prizeToWin, nullptr)->AddToInventory();
     } else {
         Log::Error("No prize to win selected using SelectNextPrizeToWin() method");
     }

@@ -17,7 +17,7 @@ public:
 
     /// The prize of each slice. A saved pool that is missing or too short is drawn afresh as well.
     const Prizes& GetSavedPrizePool(PoolChoice choice);
-    const WheelOfFortunePrize& GetCurrentPrizeAtIndex(int slice) const { return *m_CurrentPrizes[slice]; }
+    const WheelOfFortunePrize& GetCurrentPrizeAtIndex(int slice) const { return *_currentPrizes[slice]; }
     /// Draws a slice by the prizes' weights.
     int SelectNextPrizeToWin();
     void WinPrize();
@@ -25,10 +25,10 @@ public:
 private:
     std::vector<int> ComputePrizePool() const;
 
-    Prizes m_WheelOfFortunePrizes;
-    int m_NbWheelSlices = 0;
-    Prizes m_CurrentPrizes;
-    const WheelOfFortunePrize* m_PrizeToWin = nullptr;
+    Prizes _wheelOfFortunePrizes;
+    int _nbWheelSlices = 0;
+    Prizes _currentPrizes;
+    const WheelOfFortunePrize* _prizeToWin = nullptr;
 };
 
 }  // namespace brindlemar

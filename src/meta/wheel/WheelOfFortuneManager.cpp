@@ -7,29 +7,29 @@
 #include "foundation/popups/PopupManager.h"
 #include "foundation/remote/FeatureRecords.h"
 #include "foundation/save/SaveManager.h"
-#include "meta/wheel/WheelOfFortunePopup.h"
 #include "meta/wheel/WheelOfFortunePrize.h"
 #include "ui/menu/PreparationView.h"
+#include "ui/wheel/WheelOfFortunePopup.h"
 
 namespace brindlemar {
 
 void WheelOfFortuneManager::Describe(Fields& fields) {
-    fields.Required("featureUnlock", m_FeatureUnlock);
-    fields("wheelOfFortunePrizes", m_WheelOfFortunePrizes);
-    fields.Check("wheelOfFortunePrizes", !m_WheelOfFortunePrizes.empty(), "needs a prize");
-    fields("nbSlices", m_NbSlices);
-    fields.Check("nbSlices", m_NbSlices % 2 == 0 && m_NbSlices >= kMinSlices && m_NbSlices <= kMaxSlices,
-                 fmt::format("No slice sprite for this number of slices: {}", m_NbSlices));
+    fields.Required("featureUnlock", _featureUnlock);
+    fields("wheelOfFortunePrizes", _wheelOfFortunePrizes);
+    fields.Check("wheelOfFortunePrizes", !_wheelOfFortunePrizes.empty(), "needs a prize");
+    fields("nbSlices", _nbSlices);
+    fields.Check("nbSlices", _nbSlices % 2 == 0 && _nbSlices >= MIN_NB_SLICES && _nbSlices <= MAX_NB_SLICES,
+                 fmt::format("No slice sprite for this number of slices: {}", _nbSlices));
 }
 
 void WheelOfFortuneManager::OnWake() {
     RemoteClasses::WheelOfFortune::Init();
-    m_PrizeHandler = PrizeHandler(m_WheelOfFortunePrizes, m_NbSlices);
+    _prizeHandler = PrizeHandler(_wheelOfFortunePrizes, _nbSlices);
 }
 
 void WheelOfFortuneManager::OnStart() {
-    const bool wasUnlocked = m_FeatureUnlock.IsUnlocked();
-    const bool isOpen = RemoteClasses::WheelOfFortune::GetConfig().enableSystem && m_FeatureUnlock.UnlockIfReached();
+    const bool wasUnlocked = _featureUnlock.IsUnlocked();
+    const bool isOpen = RemoteClasses::WheelOfFortune::GetConfig().enableSystem && _featureUnlock.UnlockIfReached();
     PreparationView::Instance()->EnableWheelOfFortuneButton(isOpen);
     if (isOpen && !wasUnlocked) {
         PopupManager::Instance()->RegisterPopup<WheelOfFortunePopup>(PopupType::WHEEL_OF_FORTUNE_POPUP, PopupWait::No);

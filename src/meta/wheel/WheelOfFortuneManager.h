@@ -9,16 +9,16 @@ namespace brindlemar {
 /// Keeps the gate of the daily wheel and its prizes. The popup runs the spins.
 class WheelOfFortuneManager : public SingletonMB<WheelOfFortuneManager> {
 public:
-    static constexpr int kFreeSpinsPerDay = 1;
-    static constexpr int kRewardSpinsPerDay = 4;
-    static constexpr int kSpinsPerDay = kFreeSpinsPerDay + kRewardSpinsPerDay;
-    static constexpr int kMinSlices = 6;
-    static constexpr int kMaxSlices = 12;
+    static constexpr int NB_FREE_ATTEMPS_PER_DAY = 1;
+    static constexpr int MAX_RV_ATTEMPTS_PER_DAY = 4;
+    static constexpr int kSpinsPerDay = NB_FREE_ATTEMPS_PER_DAY + MAX_RV_ATTEMPTS_PER_DAY;
+    static constexpr int MIN_NB_SLICES = 6;
+    static constexpr int MAX_NB_SLICES = 12;
 
     void Describe(Fields& fields) override;
 
-    int NBSlices() const { return m_NbSlices; }
-    PrizeHandler& GetPrizeHandler() { return m_PrizeHandler; }
+    int NBSlices() const { return _nbSlices; }
+    PrizeHandler& GetPrizeHandler() { return _prizeHandler; }
     /// Whether the saved prizes and spin count are those of another day.
     bool IsNewDay() const;
 
@@ -26,10 +26,10 @@ private:
     void OnWake() override;
     void OnStart() override;
 
-    FeatureUnlock m_FeatureUnlock;
-    PrizeHandler::Prizes m_WheelOfFortunePrizes;
-    int m_NbSlices = 0;
-    PrizeHandler m_PrizeHandler;
+    FeatureUnlock _featureUnlock;
+    PrizeHandler::Prizes _wheelOfFortunePrizes;
+    int _nbSlices = 0;
+    PrizeHandler _prizeHandler;
 };
 
 }  // namespace brindlemar

@@ -10,6 +10,12 @@
 namespace brindlemar {
 namespace {
 
+int GrownAmount(int base, int increment, WheelSpin spin) {
+    const int spinsUsed = SaveManager::Instance()->GetDailyWheelOfFortuneUsageCount();
+    const int spinsBefore = spin == WheelSpin::Last ? spinsUsed - 1 : spinsUsed;
+    return SaturatingAdd(base, SaturatingMultiply(increment, spinsBefore));
+}
+
 int ShareOfWeaponPrice(float controlShare, float shardableShare) {
     const UpgradeManager& upgrades = *UpgradeManager::Instance();
     if (upgrades.GetWeaponMode() == WeaponMode::WEAPON_SHARDABLE) {
@@ -21,32 +27,30 @@ int ShareOfWeaponPrice(float controlShare, float shardableShare) {
 }  // namespace
 
 void WheelOfFortunePrize::Describe(Fields& fields) {
-    fields.Required("currencyType", m_CurrencyType);
-    fields("baseAmount", m_BaseAmount);
-    fields("increment", m_Increment);
-    fields.Required("sprite", m_Sprite);
-    fields.Required("weight", m_Weight);
+    fields.Required("currencyType", CurrencyType);
+    fields("baseAmount", BaseAmount);
+    fields("increment", Increment);
+    fields.Required("sprite", Sprite);
+    fields.Required("weight", Weight);
 }
 
 int WheelOfFortunePrize::GetAmount(WheelSpin spin) const {
-    const int spinsUsed = SaveManager::Instance()->GetDailyWheelOfFortuneUsageCount();
-    const int spinsBefore = spin == WheelSpin::Last ? spinsUsed - 1 : spinsUsed;
-    return SaturatingAdd(BaseAmount(), SaturatingMultiply(Increment(), spinsBefore));
+    return GrownAmount(BaseAmount, Increment, spin);
 }
 
 void WheelOfFortunePrize::AddToInventory() const {
     const int amount = GetAmount(WheelSpin::Last);
-    if (m_CurrencyType == GameCurrencyType::HeroCard) {
+    if (CurrencyType == GameCurrencyType::HeroCard) {
         GiveCardsToRandomHero(amount);
         return;
     }
-    if (m_CurrencyType == GameCurrencyType::InLevel) {
+    if (CurrencyType == GameCurrencyType::InLevel) {
         SaveManager& save = *SaveManager::Instance();
         save.SetStartILC(SaturatingAdd(save.GetStartILC(), amount));
     } else {
-        CurrencyManager::Instance()->EarnCurrency(m_CurrencyType, amount, TrackingCurrencyPlacement::WheelOfFortune);
+        CurrencyManager::Instance()->EarnCurrency(CurrencyType, amount, TrackingCurrencyPlacement::WheelOfFortune);
     }
-    AnnounceEarning(m_CurrencyType, amount);
+    AnnounceEarning(CurrencyType, amount);
 }
 
 void WheelOfFortunePrizeSC::Describe(Fields& fields) {
@@ -57,12 +61,9 @@ void WheelOfFortunePrizeSC::Describe(Fields& fields) {
     fields("weaponShardableIncPercent", m_WeaponShardableIncPercent);
 }
 
-int WheelOfFortunePrizeSC::BaseAmount() const {
-    return ShareOfWeaponPrice(m_ControlBasePercent, m_WeaponShardableBasePercent);
-}
-
-int WheelOfFortunePrizeSC::Increment() const {
-    return ShareOfWeaponPrice(m_ControlIncPercent, m_WeaponShardableIncPercent);
+int WheelOfFortunePrizeSC::GetAmount(WheelSpin spin) const {
+    return GrownAmount(ShareOfWeaponPrice(m_ControlBasePercent, m_WeaponShardableBasePercent),
+                       ShareOfWeaponPrice(m_ControlIncPercent, m_WeaponShardableIncPercent), spin);
 }
 
 }  // namespace brindlemar

@@ -31,13 +31,17 @@ void DailyQuestPopup::Describe(Fields& fields) {
 void DailyQuestPopup::OnWake() {
     View::OnWake();
     m_RerollAllButton->SetRVName("RerollAllDailyQuests");
-    Listen(m_RerollAllButton->onRVSuccess, [] { DailyQuestManager::Instance()->OnRerollAllDailyQuests(); });
+    Listen(m_RerollAllButton->onRVSuccess, this, &DailyQuestPopup::OnRerollAllDailyQuests);
+}
+
+void DailyQuestPopup::OnRerollAllDailyQuests() {
+    DailyQuestManager::Instance()->OnRerollAllDailyQuests();
 }
 
 void DailyQuestPopup::RegisterDailyQuest(const std::string& questKey) {
     DailyQuestUI* row = m_DailyQuestUIPrefab.Spawn(m_DailyQuestContainer);
     row->Init(questKey);
-    m_DailyQuestUIDic[questKey] = row;
+    m_DailyQuestUIDic[row->GetQuestKey()] = row;
 }
 
 void DailyQuestPopup::UnregisterDailyQuest(const std::string& questKey) {

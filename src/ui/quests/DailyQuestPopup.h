@@ -36,6 +36,7 @@ public:
 private:
     void OnWake() override;
     void OnCloseButton() { Hide(); }
+    void OnRerollAllDailyQuests();
 
     Handle<SceneObject> m_DailyQuestContainer;
     Template<DailyQuestUI> m_DailyQuestUIPrefab;

@@ -54,6 +54,10 @@ void DailyQuestUI::SetReward(Sprite icon, std::string_view text) {
     m_RewardText->SetText(text);
 }
 
+void DailyQuestUI::SetSiblingIndex(int index) {
+    Object().SetSiblingIndex(index);
+}
+
 void DailyQuestUI::SetClaimable(bool isClaimable) {
     m_ClaimButton->SetActive(isClaimable);
     m_RerollButton->Object().SetActive(!isClaimable);

@@ -24,8 +24,10 @@ public:
     void SetDesc(std::string_view text);
     void SetProgress(float fill, std::string_view text);
     void SetReward(Sprite icon, std::string_view text);
+    void SetSiblingIndex(int index);
     void SetClaimable(bool isClaimable);
     void SetValidated(bool isValidated);
+    const std::string& GetQuestKey() const { return m_Key; }
     Vec2 ClaimPosition() const;
 
 private:

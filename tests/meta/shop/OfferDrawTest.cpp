@@ -24,7 +24,8 @@ TEST_F(OfferDrawTest, ACappedTypeLeavesThePaidOffersAndSlotsMayStayEmpty) {
 
     std::set<std::pair<int, int>> freeAndTotal;
     for (int day = 0; day < 100; ++day) {
-        const auto drawn = DrawOffers(candidates, {.slotCount = 6, .minMaxFree = {1, 3}, .maxByRewardType = 1});
+        const auto drawn = DrawOffers(
+            candidates, {.m_DailyOfferCount = 6, .m_DailyOfferMinMaxFree = {1, 3}, .m_DailyOfferMaxByRewardType = 1});
         EXPECT_TRUE(std::ranges::is_sorted(drawn, {}, &DailyOfferData::m_HCPrice));
         EXPECT_EQ(std::set(drawn.begin(), drawn.end()).size(), drawn.size());
         freeAndTotal.emplace(std::ranges::count(drawn, true, &DailyOfferData::m_IsFree), drawn.size());

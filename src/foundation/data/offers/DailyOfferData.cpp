@@ -7,6 +7,7 @@
 #include "foundation/wallet/CurrencyManager.h"
 #include "meta/heroes/CharacterManager.h"
 #include "meta/permacards/PermaCardManager.h"
+#include "meta/rewards/Gifts.h"
 #include "ui/shop/DailyOfferContent_UI.h"
 
 namespace brindlemar {
@@ -88,15 +89,14 @@ void DailyOfferData::GiveReward(Vec2 from) const {
         CurrencyManager::Instance()->EarnCurrency(type, m_RewardAmount, RewardFlight::FromScreen(from),
                                                   TrackingCurrencyPlacement::Daily_Offer);
     };
-    const auto giveCards = [this](const std::optional<std::string>& hero) {
-        if (hero) Heroes().GiveHeroCards(m_RewardAmount, *hero);
-    };
     switch (m_RewardType) {
         case HC: return earn(GameCurrencyType::Hard);
         case HeroUnlockCard: return earn(GameCurrencyType::HeroUnlockCard);
         case HeroToken: return earn(GameCurrencyType::HeroToken);
-        case RandomHeroCard: return giveCards(Heroes().GetRandomUpgradableCharacter());
-        case SpecificHeroCard: return giveCards(PickedHero());
+        case RandomHeroCard: return GiveCardsToRandomHero(m_RewardAmount);
+        case SpecificHeroCard:
+            if (const auto hero = PickedHero()) Heroes().GiveHeroCards(m_RewardAmount, *hero);
+            return;
         case PermaCard: return PermaCardManager::Instance()->OfferCards(m_RewardAmount);
         case CharacterTalent:
         case CharacterUltimate:

@@ -1,10 +1,10 @@
-#include "meta/wheel/WheelOfFortuneButton.h"
+#include "ui/wheel/WheelOfFortuneButton.h"
 
 #include "engine/content/Fields.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "meta/wheel/WheelOfFortuneManager.h"
-#include "meta/wheel/WheelOfFortunePopup.h"
+#include "ui/wheel/WheelOfFortunePopup.h"
 
 namespace brindlemar {
 namespace {
@@ -14,13 +14,13 @@ constexpr int kFramesBetweenRefreshes = 120;
 }  // namespace
 
 void WheelOfFortuneButton::Describe(Fields& fields) {
-    fields("notif", m_Notif);
+    fields("notif", _notif);
     fields.Handler("OnButtonTap", this, &WheelOfFortuneButton::OnButtonTap);
 }
 
 void WheelOfFortuneButton::OnFrame() {
-    m_FramesSinceRefresh = (m_FramesSinceRefresh + 1) % kFramesBetweenRefreshes;
-    if (m_FramesSinceRefresh == 0) RefreshNotif();
+    _framesSinceRefresh = (_framesSinceRefresh + 1) % kFramesBetweenRefreshes;
+    if (_framesSinceRefresh == 0) RefreshNotif();
 }
 
 void WheelOfFortuneButton::OnButtonTap() {
@@ -29,8 +29,8 @@ void WheelOfFortuneButton::OnButtonTap() {
 }
 
 void WheelOfFortuneButton::RefreshNotif() const {
-    m_Notif->SetActive(SaveManager::Instance()->GetDailyWheelOfFortuneUsageCount() == 0 ||
-                       WheelOfFortuneManager::Instance()->IsNewDay());
+    _notif->SetActive(SaveManager::Instance()->GetDailyWheelOfFortuneUsageCount() == 0 ||
+                      WheelOfFortuneManager::Instance()->IsNewDay());
 }
 
 }  // namespace brindlemar

@@ -28,24 +28,23 @@ public:
     void Present(int slice);
 
 private:
-    float Step() const { return 360.f / static_cast<float>(m_NbSlices); }
+    float Step() const { return 360.f / static_cast<float>(_nbSlices); }
     float EdgeAngle(int slice) const;
     float CenteredAngle(int slice) const;
     Routine EaseTo(float angle);
 
-    Template<Slice> m_SlicePrefab;
+    Template<Slice> _slicePrefab;
     /// For 6, 8, 10 and 12 slices.
-    std::vector<Sprite> m_SliceSprites;
-    Template<SceneObject> m_PinPrefab;
-    Curve m_WheelRotationCurve;
-    Handle<SceneObject> m_SlicesRoot;
-    Handle<SceneObject> m_PinsRoot;
-    Handle<SceneObject> m_Tick;
+    std::vector<Sprite> _sliceSprites;
+    Template<SceneObject> _pinPrefab;
+    Curve _wheelRotationCurve;
+    Handle<SceneObject> _slicesRoot;
+    Handle<SceneObject> _pinsRoot;
+    Handle<SceneObject> _tick;
 
-    int m_NbSlices = 0;
-    PrizeHandler::Prizes m_Prizes;
-    std::vector<Handle<Slice>> m_Slices;
-    bool m_TickHappened = false;
+    int _nbSlices = 0;
+    std::vector<Handle<Slice>> _slices;
+    bool _tickHappened = false;
 };
 
 }  // namespace brindlemar

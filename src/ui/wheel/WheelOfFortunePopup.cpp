@@ -1,4 +1,4 @@
-#include "meta/wheel/WheelOfFortunePopup.h"
+#include "ui/wheel/WheelOfFortunePopup.h"
 
 #include "engine/Device.h"
 #include "engine/content/Fields.h"
@@ -7,11 +7,11 @@
 #include "foundation/popups/PopupManager.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/sound/SoundManager.h"
-#include "meta/wheel/LilWheel.h"
-#include "meta/wheel/WheelDisc.h"
-#include "meta/wheel/WheelEffects.h"
+#include "meta/wheel/IWheelOfFortunePrize.h"
 #include "meta/wheel/WheelOfFortuneManager.h"
-#include "meta/wheel/WheelOfFortunePrize.h"
+#include "ui/wheel/LilWheel.h"
+#include "ui/wheel/WheelDisc.h"
+#include "ui/wheel/WheelEffects.h"
 #include "ui/widgets/RVButton.h"
 
 namespace brindlemar {
@@ -29,34 +29,34 @@ int SpinsUsed() {
 
 void WheelOfFortunePopup::Describe(Fields& fields) {
     View::Describe(fields);
-    fields("disc", m_Disc);
-    fields("effects", m_Effects);
-    fields("lilWheelPrefab", m_LilWheelPrefab);
-    fields("lilWheelsRoot", m_LilWheelsRoot);
-    fields("spinButton", m_SpinButton);
-    fields.Required("inactiveSpinButtonSprite", m_InactiveSpinButtonSprite);
-    fields.Required("activeSpinButtonSprite", m_ActiveSpinButtonSprite);
-    fields("rvButton", m_RvButton);
-    fields("rvButtonImage", m_RvButtonImage);
-    fields("rvButtonColor", m_RvButtonColor);
-    fields("rvButtonDisabledColor", m_RvButtonDisabledColor);
+    fields("disc", _disc);
+    fields("effects", _effects);
+    fields("lilWheelPrefab", _lilWheelPrefab);
+    fields("lilWheelsRoot", _lilWheelsRoot);
+    fields("spinButton", _spinButton);
+    fields.Required("inactiveSpinButtonSprite", _inactiveSpinButtonSprite);
+    fields.Required("activeSpinButtonSprite", _activeSpinButtonSprite);
+    fields("rvButton", _rvButton);
+    fields("rvButtonImage", _rvButtonImage);
+    fields("rvButtonColor", _rvButtonColor);
+    fields("rvButtonDisabledColor", _rvButtonDisabledColor);
     fields.Handler("SpinWheel", this, &WheelOfFortunePopup::SpinWheel);
     fields.Handler("OnCloseButtonClick", this, &WheelOfFortunePopup::OnCloseButtonClick);
 }
 
 void WheelOfFortunePopup::OnStart() {
-    m_RvButton->SetRVName("WheelOfFortune");
-    Listen(m_RvButton->onRVSuccess, this, &WheelOfFortunePopup::SpinWheel);
+    _rvButton->SetRVName("WheelOfFortune");
+    Listen(_rvButton->onRVSuccess, this, &WheelOfFortunePopup::SpinWheel);
 }
 
 void WheelOfFortunePopup::Show() {
     View::Show();
-    if (m_IsSpinning) return;
+    if (_isSpinning) return;
     WheelOfFortuneManager& wheel = *WheelOfFortuneManager::Instance();
-    if (m_LilWheels.empty()) {
-        m_Disc->Init(wheel.NBSlices());
+    if (_lilWheels.empty()) {
+        _disc->Init(wheel.NBSlices());
         for (int i = 0; i < WheelOfFortuneManager::kSpinsPerDay; ++i) {
-            m_LilWheels.emplace_back(m_LilWheelPrefab.Spawn(m_LilWheelsRoot));
+            _lilWheels.emplace_back(_lilWheelPrefab.Spawn(_lilWheelsRoot));
         }
     }
 
@@ -67,35 +67,38 @@ void WheelOfFortunePopup::Show() {
         SaveManager::Instance()->SetDailyWheelOfFortuneUsageCount(0);
     }
     using enum PrizeHandler::PoolChoice;
-    m_Disc->InitSlices(wheel.GetPrizeHandler().GetSavedPrizePool(isNewDay ? Fresh : Saved));
+    _disc->InitSlices(wheel.GetPrizeHandler().GetSavedPrizePool(isNewDay ? Fresh : Saved));
     RefreshSpinButton();
     RefreshLilWheels();
 }
 
 void WheelOfFortunePopup::SpinWheel() {
-    if (m_IsSpinning) return;
+    if (_isSpinning) return;
     SaveManager::Instance()->IncrementDailyWheelOfFortuneUsageCount();
     Run(Spin(WheelOfFortuneManager::Instance()->GetPrizeHandler().SelectNextPrizeToWin()));
 }
 
 void WheelOfFortunePopup::OnCloseButtonClick() {
-    if (m_IsSpinning) return;
+    if (_isSpinning) return;
     PlayUITap();
     Hide();
 }
 
 Routine WheelOfFortunePopup::Spin(int slice) {
-    m_IsSpinning = true;
+    _isSpinning = true;
     RefreshSpinButton();
-    m_Effects->PlaySpin();
-    co_await m_Disc->SpinOnto(slice);
+    _effects->PlaySpin();
+    co_await _disc->SpinOnto(slice);
     co_await GameSeconds(kStopDelay);
+    co_await OnWheelStopped(slice);
+}
 
-    m_Effects->PlayStop();
-    m_Disc->Present(slice);
+Routine WheelOfFortunePopup::OnWheelStopped(int slice) {
+    _effects->PlayStop();
+    _disc->Present(slice);
     co_await GameSeconds(kPrizeDelay);
 
-    m_IsSpinning = false;
+    _isSpinning = false;
     WheelOfFortuneManager::Instance()->GetPrizeHandler().WinPrize();
     PlaySFX("ChestOpen");
     RefreshSpinButton();
@@ -109,9 +112,9 @@ void WheelOfFortunePopup::AwaitPrizePopup() {
         Run(ShowNextAmounts());
         return;
     }
-    m_PrizePopupWatch = popups.onPopupDisplay.Subscribe([this](PopupType, bool isDisplayed, bool) {
+    _prizePopupWatch = popups.onPopupDisplay.Subscribe([this](PopupType, bool isDisplayed, bool) {
         if (isDisplayed) return;
-        m_PrizePopupWatch.Cancel();
+        _prizePopupWatch.Cancel();
         Run(ShowNextAmounts());
     });
 }
@@ -119,20 +122,20 @@ void WheelOfFortunePopup::AwaitPrizePopup() {
 Routine WheelOfFortunePopup::ShowNextAmounts() {
     co_await GameSeconds(kNextAmountsDelay);
     // A quick player has started the next spin by now, and must see what that one pays.
-    m_Disc->UpdatePrizesWithAnim(m_IsSpinning ? WheelSpin::Last : WheelSpin::Next);
+    _disc->UpdatePrizesWithAnim(_isSpinning ? WheelSpin::Last : WheelSpin::Next);
 }
 
 void WheelOfFortunePopup::RefreshSpinButton() const {
-    const bool isFree = SpinsUsed() < WheelOfFortuneManager::kFreeSpinsPerDay;
-    m_SpinButton->Object().SetActive(isFree);
-    m_SpinButton->SetSprite(m_IsSpinning ? m_InactiveSpinButtonSprite : m_ActiveSpinButtonSprite);
-    m_RvButton->Object().SetActive(!isFree && SpinsUsed() < WheelOfFortuneManager::kSpinsPerDay);
-    m_RvButton->SetLocked(m_IsSpinning);
-    m_RvButtonImage->SetColor(m_IsSpinning ? m_RvButtonDisabledColor : m_RvButtonColor);
+    const bool isFree = SpinsUsed() < WheelOfFortuneManager::NB_FREE_ATTEMPS_PER_DAY;
+    _spinButton->Object().SetActive(isFree);
+    _spinButton->SetSprite(_isSpinning ? _inactiveSpinButtonSprite : _activeSpinButtonSprite);
+    _rvButton->Object().SetActive(!isFree && SpinsUsed() < WheelOfFortuneManager::kSpinsPerDay);
+    _rvButton->SetLocked(_isSpinning);
+    _rvButtonImage->SetColor(_isSpinning ? _rvButtonDisabledColor : _rvButtonColor);
 }
 
 void WheelOfFortunePopup::RefreshLilWheels() const {
-    for (int i = 0; i < Count(m_LilWheels); ++i) m_LilWheels[i]->Set(i < SpinsUsed());
+    for (int i = 0; i < Count(_lilWheels); ++i) _lilWheels[i]->Set(i < SpinsUsed());
 }
 
 }  // namespace brindlemar

@@ -25,27 +25,28 @@ private:
     void SpinWheel();
     void OnCloseButtonClick();
     Routine Spin(int slice);
+    Routine OnWheelStopped(int slice);
     void AwaitPrizePopup();
     Routine ShowNextAmounts();
     void RefreshSpinButton() const;
     void RefreshLilWheels() const;
 
-    Handle<WheelDisc> m_Disc;
-    Handle<WheelEffects> m_Effects;
-    Template<LilWheel> m_LilWheelPrefab;
-    Handle<SceneObject> m_LilWheelsRoot;
-    Handle<Image> m_SpinButton;
-    Sprite m_InactiveSpinButtonSprite;
-    Sprite m_ActiveSpinButtonSprite;
-    Handle<RVButton> m_RvButton;
-    Handle<Image> m_RvButtonImage;
-    Color m_RvButtonColor;
-    Color m_RvButtonDisabledColor;
+    Handle<WheelDisc> _disc;
+    Handle<WheelEffects> _effects;
+    Template<LilWheel> _lilWheelPrefab;
+    Handle<SceneObject> _lilWheelsRoot;
+    Handle<Image> _spinButton;
+    Sprite _inactiveSpinButtonSprite;
+    Sprite _activeSpinButtonSprite;
+    Handle<RVButton> _rvButton;
+    Handle<Image> _rvButtonImage;
+    Color _rvButtonColor;
+    Color _rvButtonDisabledColor;
 
-    std::vector<Handle<LilWheel>> m_LilWheels;
+    std::vector<Handle<LilWheel>> _lilWheels;
     /// Until the prize is paid, so that neither closing nor another spin can lose it.
-    bool m_IsSpinning = false;
-    Subscription m_PrizePopupWatch;
+    bool _isSpinning = false;
+    Subscription _prizePopupWatch;
 };
 
 }  // namespace brindlemar

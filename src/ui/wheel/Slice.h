@@ -6,8 +6,10 @@
 
 namespace brindlemar {
 
+class IWheelOfFortunePrize;
 class Image;
 class Label;
+enum class WheelSpin;
 
 /// One slice of the wheel. It spans anticlockwise from its object's right.
 class Slice : public Component {
@@ -16,23 +18,23 @@ public:
 
     void SetSliceSprite(Sprite sprite, bool isDark);
     void SetSpan(float degrees);
-    void SetPrize(Sprite icon, int amount);
+    void SetPrize(const IWheelOfFortunePrize& prize);
     void Shine();
-    /// Counts from the amount on show to this one.
-    void UpdatePrizeWithAnim(int amount);
+    /// Counts from the amount on show to what that spin pays.
+    void UpdatePrizeWithAnim(const IWheelOfFortunePrize& prize, WheelSpin spin);
 
 private:
     Routine Glow();
     Routine CountUp(int from, int to);
 
     /// Holds the pictures and the text, which are authored pointing up.
-    Handle<SceneObject> m_Face;
-    Handle<Image> m_Image;
-    Handle<Label> m_Text;
-    Handle<Image> m_Picto;
-    Color m_DarkColor;
-    Handle<Image> m_Shine;
-    int m_Price = 0;
+    Handle<SceneObject> _face;
+    Handle<Image> _image;
+    Handle<Label> _text;
+    Handle<Image> _picto;
+    Color _darkColor;
+    Handle<Image> _shine;
+    int _price = 0;
 };
 
 }  // namespace brindlemar

@@ -15,8 +15,8 @@ private:
     void OnButtonTap();
     void RefreshNotif() const;
 
-    Handle<SceneObject> m_Notif;
-    int m_FramesSinceRefresh = 0;
+    Handle<SceneObject> _notif;
+    int _framesSinceRefresh = 0;
 };
 
 }  // namespace brindlemar

@@ -1,4 +1,4 @@
-#include "meta/wheel/ShineBlinker.h"
+#include "ui/wheel/ShineBlinker.h"
 
 #include "engine/Time.h"
 #include "engine/content/Fields.h"
@@ -14,14 +14,14 @@ constexpr float kNoiseColumn = 0.69f;
 }  // namespace
 
 void ShineBlinker::Describe(Fields& fields) {
-    fields("image", m_Image);
-    fields("minAlpha", m_MinAlpha);
-    fields("maxAlpha", m_MaxAlpha);
-    fields("speed", m_Speed);
+    fields("image", _image);
+    fields("minAlpha", _minAlpha);
+    fields("maxAlpha", _maxAlpha);
+    fields("speed", _speed);
 }
 
 void ShineBlinker::OnFrame() {
-    m_Image->SetOpacity(Lerp(m_MinAlpha, m_MaxAlpha, PerlinNoise(kNoiseColumn, Time::Now() * m_Speed)));
+    _image->SetOpacity(Lerp(_minAlpha, _maxAlpha, PerlinNoise(kNoiseColumn, Time::Now() * _speed)));
 }
 
 }  // namespace brindlemar

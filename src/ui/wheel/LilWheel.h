@@ -14,10 +14,10 @@ public:
     void Set(bool isUsed);
 
 private:
-    Handle<Image> m_Image;
-    Sprite m_DefaultSprite;
-    Sprite m_UsedSprite;
-    Handle<SceneObject> m_Tick;
+    Handle<Image> _image;
+    Sprite _defaultSprite;
+    Sprite _usedSprite;
+    Handle<SceneObject> _tick;
 };
 
 }  // namespace brindlemar

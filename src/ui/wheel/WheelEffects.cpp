@@ -1,4 +1,4 @@
-#include "meta/wheel/WheelEffects.h"
+#include "ui/wheel/WheelEffects.h"
 
 #include "engine/Random.h"
 #include "engine/content/Fields.h"
@@ -16,34 +16,34 @@ constexpr float kSparkleLife = 3;
 }  // namespace
 
 void WheelEffects::Describe(Fields& fields) {
-    fields("darkener", m_Darkener);
-    fields("glowPrefab", m_GlowPrefab);
-    fields("fxTop", m_FxTop);
-    fields("sparklePrefab", m_SparklePrefab);
-    fields("sparklesRoot", m_SparklesRoot);
-    fields("nbSparklesParticles", m_NbSparklesParticles);
-    fields("minSparklesSpeed", m_MinSparklesSpeed);
-    fields("maxSparklesSpeed", m_MaxSparklesSpeed);
+    fields("darkener", _darkener);
+    fields("glowPrefab", _glowPrefab);
+    fields("fxTop", _fxTop);
+    fields("sparklePrefab", _sparklePrefab);
+    fields("sparklesRoot", _sparklesRoot);
+    fields("nbSparklesParticles", _nbSparklesParticles);
+    fields("minSparklesSpeed", _minSparklesSpeed);
+    fields("maxSparklesSpeed", _maxSparklesSpeed);
 }
 
 void WheelEffects::PlaySpin() {
     Run(Darken(kSpinDarkness, kDarkenDuration));
-    m_GlowPrefab.Spawn(m_FxTop);
+    _glowPrefab.Spawn(_fxTop);
 }
 
 void WheelEffects::PlayStop() {
     Run(Darken(0, kBrightenDuration));
-    for (int i = 0; i < m_NbSparklesParticles; ++i) {
+    for (int i = 0; i < _nbSparklesParticles; ++i) {
         const Vec3 direction = RotateAround(kRight, kForward, Random::Range(0.f, 360.f));
-        const float speed = Random::Range(m_MinSparklesSpeed, m_MaxSparklesSpeed);
-        RunToTheEnd(Fly(m_SparklePrefab.Spawn(m_SparklesRoot), direction * speed));
+        const float speed = Random::Range(_minSparklesSpeed, _maxSparklesSpeed);
+        RunToTheEnd(Fly(_sparklePrefab.Spawn(_sparklesRoot), direction * speed));
     }
 }
 
 Routine WheelEffects::Darken(float opacity, float duration) {
-    const float start = m_Darkener->GetColor().a;
+    const float start = _darkener->GetColor().a;
     co_await OverGameTime(duration,
-                          [this, start, opacity](float t) { m_Darkener->SetOpacity(Lerp(start, opacity, t)); });
+                          [this, start, opacity](float t) { _darkener->SetOpacity(Lerp(start, opacity, t)); });
 }
 
 Routine WheelEffects::Fly(Handle<SceneObject> sparkle, Vec3 velocity) {

@@ -13,10 +13,10 @@ public:
     void OnFrame() override;
 
 private:
-    Handle<Image> m_Image;
-    float m_MinAlpha = 0.5f;
-    float m_MaxAlpha = 0.75f;
-    float m_Speed = 1;
+    Handle<Image> _image;
+    float _minAlpha = 0.5f;
+    float _maxAlpha = 0.75f;
+    float _speed = 1;
 };
 
 }  // namespace brindlemar

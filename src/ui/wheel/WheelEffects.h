@@ -18,14 +18,14 @@ private:
     Routine Darken(float opacity, float duration);
     Routine Fly(Handle<SceneObject> sparkle, Vec3 velocity);
 
-    Handle<Image> m_Darkener;
-    Template<SceneObject> m_GlowPrefab;
-    Handle<SceneObject> m_FxTop;
-    Template<SceneObject> m_SparklePrefab;
-    Handle<SceneObject> m_SparklesRoot;
-    int m_NbSparklesParticles = 30;
-    float m_MinSparklesSpeed = 600;
-    float m_MaxSparklesSpeed = 1000;
+    Handle<Image> _darkener;
+    Template<SceneObject> _glowPrefab;
+    Handle<SceneObject> _fxTop;
+    Template<SceneObject> _sparklePrefab;
+    Handle<SceneObject> _sparklesRoot;
+    int _nbSparklesParticles = 30;
+    float _minSparklesSpeed = 600;
+    float _maxSparklesSpeed = 1000;
 };
 
 }  // namespace brindlemar
