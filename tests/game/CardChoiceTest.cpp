@@ -1,8 +1,6 @@
 #include <fstream>
 #include <set>
 
-#include <gtest/gtest.h>
-
 #include "battle/hero/CombatUnit_Character.h"
 #include "battle/units/CombatManager.h"
 #include "battle/units/Teams.h"
@@ -11,14 +9,12 @@
 #include "foundation/data/cards/CardData_AddGridObject.h"
 #include "foundation/data/cards/DeckData.h"
 #include "foundation/wallet/CurrencyManager.h"
-#include "platform/Preferences.h"
-#include "playtest/Playtest.h"
-#include "playtest/Sight.h"
 #include "run/FSMManager.h"
 #include "run/GameManager.h"
 #include "run/board/GridManager.h"
 #include "run/cards/CardManager.h"
 #include "run/prediction/PredictiveManager.h"
+#include "support/GameTest.h"
 #include "ui/cards/CardChoiceView.h"
 #include "ui/cards/CardUI.h"
 
@@ -39,14 +35,6 @@ const CardData& Card(const std::string& key) {
     return Content::Current().Load<CardData>("Cards/" + key);
 }
 
-int Held(GameCurrencyType type) {
-    return CurrencyManager::Instance()->GetCurrency(type);
-}
-
-int Tokens() {
-    return Held(GameCurrencyType::CardChoiceToken);
-}
-
 Keys Offered() {
     Keys keys;
     for (const CardUI* entry : CardChoiceView::Instance()->GetCardUIs()) keys.push_back(entry->GetCardData()->m_Key);
@@ -59,37 +47,31 @@ Keys Picked() {
     return keys;
 }
 
-class CardChoiceTest : public testing::Test {
+class CardChoiceTest : public GameTest {
 protected:
     void StartRun(std::string remoteConfig = {}) {
-        const auto skipTutorial = [](Preferences& save) {
-            save.SetInt("TutoTrigger", 1);
-            save.SetInt("TutoDone", 1);
-        };
-        game.emplace(Playtest::Settings{.remoteConfig = std::move(remoteConfig), .prepare = skipTutorial});
-        game->Wait(0.5f);
+        Boot({}, std::move(remoteConfig));
         FSMManager::Instance()->ChangePhase(GamePhase::GAME);
-        game->Step();
+        m_Game->Step();
     }
 
     /// Wins waves until a chest can be tapped, and opens it.
     void OpenChest() {
         const auto fightOrTap = [this] {
             for (CombatUnit* enemy : CombatManager::Instance()->GetUnits(kEnemyTeam)) enemy->TakeDamage(nullptr, 1e9f);
-            return game->Tap("ProgressionView.OnChestButton");
+            return m_Game->Tap("ProgressionView.OnChestButton");
         };
-        ASSERT_TRUE(game->WaitUntil(fightOrTap, 30));
-        game->Wait(2.5f);
+        ASSERT_TRUE(m_Game->WaitUntil(fightOrTap, 30));
+        m_Game->Wait(2.5f);
     }
 
-    void Tap(std::string_view handler, int index = 0) {
-        ASSERT_TRUE(game->Tap(handler, index)) << handler;
-        game->Wait(1);
+    /// The choice plays its ending after a tap.
+    void Choose(std::string_view handler, int index = 0) {
+        Tap(handler, index);
+        m_Game->Wait(0.6f);
     }
 
-    void TearDown() override { EXPECT_EQ(game->TakeErrors(), Keys{}); }
-
-    std::optional<Playtest> game;
+    static int Tokens() { return Balance(GameCurrencyType::CardChoiceToken); }
 };
 
 TEST_F(CardChoiceTest, AChestHoldsTheRunUntilOneCardIsBought) {
@@ -100,18 +82,18 @@ TEST_F(CardChoiceTest, AChestHoldsTheRunUntilOneCardIsBought) {
     EXPECT_EQ(GameManager::Instance()->GetWaveIndex(), 1);
     EXPECT_EQ(Tokens(), 40);
 
-    ASSERT_TRUE(game->Tap("CardUI.OnSelect", 0));
-    std::ignore = game->Tap("CardUI.OnSelect", 1);
-    game->Wait(1);
+    ASSERT_TRUE(m_Game->Tap("CardUI.OnSelect", 0));
+    std::ignore = m_Game->Tap("CardUI.OnSelect", 1);
+    m_Game->Wait(1);
     EXPECT_EQ(Picked(), Keys{offer[0]});
     EXPECT_EQ(Tokens(), 28);
     EXPECT_FALSE(CardChoiceView::Instance()->IsVisible());
     EXPECT_EQ(GameManager::Instance()->GetWaveIndex(), 2);
 
-    Tap("ProgressionView.OnPauseButton");
-    Tap("PauseView.OnQuitButton");
-    Tap("PauseView.OnReturnYesButton");
-    std::ifstream file(game->DataFolder() / "analytics.jsonl");
+    Choose("ProgressionView.OnPauseButton");
+    Choose("PauseView.OnQuitButton");
+    Choose("PauseView.OnReturnYesButton");
+    std::ifstream file(m_Game->DataFolder() / "analytics.jsonl");
     const std::string events{std::istreambuf_iterator<char>(file), {}};
     EXPECT_NE(events.find(R"(\"card\":\")" + offer[0]), std::string::npos);
 }
@@ -119,10 +101,10 @@ TEST_F(CardChoiceTest, AChestHoldsTheRunUntilOneCardIsBought) {
 TEST_F(CardChoiceTest, ACardBeyondTheTokensHeldIsRequestedForNone) {
     StartRun();
     OpenChest();
-    Tap("RVButton.OnRVButton");
+    Choose("RVButton.OnRVButton");
     const Keys offer = Offered();
     ASSERT_EQ(Card(offer.at(2)).m_CardValue, CardValue::HIGH);
-    Tap("CardUI.OnSelect", 2);
+    Choose("CardUI.OnSelect", 2);
     EXPECT_EQ(Picked(), Keys{offer[2]});
     EXPECT_EQ(Tokens(), 40);
 }
@@ -133,10 +115,10 @@ TEST_F(CardChoiceTest, RerollsGoThroughTheProfilesAndTakeAllPicksInOrder) {
     const Subscription listener =
         Cards().onCardPicked.Subscribe([&](const std::string& key) { announced.push_back(key); });
     OpenChest();
-    Tap("RVButton.OnRVButton");
-    Tap("RVButton.OnRVButton");
+    Choose("RVButton.OnRVButton");
+    Choose("RVButton.OnRVButton");
     const Keys offer = Offered();
-    Tap("RVButton.OnRVButton");
+    Choose("RVButton.OnRVButton");
     EXPECT_EQ(Picked(), offer);
     EXPECT_EQ(announced, offer);
     EXPECT_EQ(Tokens(), 0);
@@ -185,22 +167,22 @@ TEST_F(CardChoiceTest, ResumingAppliesEachCardOnceAndPaysNoCoinsAgain) {
     StartRun();
     for (const char* key : {"damage", "gain-coins", "gain-silver", "damage"}) Cards().SelectCard(Card(key), false);
     OpenChest();
-    Tap("CardUI.OnSelect");
+    Choose("CardUI.OnSelect");
     const auto state = [] {
         return std::tuple(Picked(), Hero().GetWeapons().front()->GetStat("Damage"), Hero().GetStat("Life"), Tokens(),
-                          Held(GameCurrencyType::Soft), Held(GameCurrencyType::InLevel));
+                          Balance(GameCurrencyType::Soft), Balance(GameCurrencyType::InLevel));
     };
     const auto before = state();
 
     for (const bool hasStartingCard : {false, true}) {
-        game->Restart();
-        game->Wait(1);
+        m_Game->Restart();
+        m_Game->Wait(1);
         Subscription skill;
         if (hasStartingCard) {
             skill =
                 GameManager::Instance()->onLevelLaunched.Subscribe([] { Cards().SelectCard(Card("damage"), true); });
         }
-        Tap("ResumePopup.OnContinueButton");
+        Choose("ResumePopup.OnContinueButton");
         EXPECT_EQ(state(), before);
     }
 }
@@ -221,7 +203,7 @@ TEST_F(CardChoiceTest, EveryCardOfEveryDeckAppliesAndReadsWell) {
 
     CardChoiceView& view = *CardChoiceView::Instance();
     view.Show();
-    game->Wait(0.7f);
+    m_Game->Wait(0.7f);
     for (const CardData* card : Content::Current().LoadFolder<CardData>("Cards")) {
         SCOPED_TRACE(card->m_Key);
         EXPECT_TRUE(dealt.contains(card));
@@ -234,9 +216,9 @@ TEST_F(CardChoiceTest, EveryCardOfEveryDeckAppliesAndReadsWell) {
         view.ClearCards();
         view.RegisterCard(*card, false).EnableCurrencyContainer(true, {});
         Cards().SelectCard(*card, false);
-        game->Step();
+        m_Game->Step();
         for (const Sight::SeenText& text : Sight::Texts()) EXPECT_FALSE(text.isClipped) << text.text;
-        EXPECT_EQ(game->TakeErrors(), Keys{});
+        EXPECT_EQ(m_Game->TakeErrors(), Keys{});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Image.h"
 #include "meta/permacards/PermaCardManager.h"
+#include "meta/quests/DailyQuestManager.h"
 #include "meta/quests/QuestSlots.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "playtest/bot/Bot.h"
@@ -20,10 +21,10 @@ using testing::Not;
 
 class DailyQuestsTest : public DailyTest {
 protected:
-    void BootWithQuests(const std::vector<std::string>& keys, Saved saved = {}) {
+    void BootWithQuests(const std::vector<std::string>& keys, Saved saved = {}, std::string remoteConfig = {}) {
         saved.insert({{"DailyQuestDateTime", "2026-03-02 00:00:00"}, {"WeeklyRewardDateTime", "2026-03-05 00:00:00"}});
         for (int slot = 0; const std::string& key : keys) saved["DailyQuest_" + std::to_string(slot++)] = key;
-        Boot(saved);
+        Boot(saved, std::move(remoteConfig));
     }
 
     /// The titles of the rows on show, from the top.
@@ -41,7 +42,7 @@ TEST_F(DailyQuestsTest, TheGateOpensWithProgressUnlessTheSwitchIsOff) {
     EXPECT_FALSE(Store().Has("DailyQuestDateTime"));
     Boot(reached, R"({"CharacterSkills": {"enableSystem": false}})");
     AcknowledgePopups();
-    EXPECT_EQ(Offered("PreparationView.OnDailyQuestButton"), 0);
+    EXPECT_EQ(Tappable("PreparationView.OnDailyQuestButton"), 0);
 
     Boot(reached, R"({"BenedictionSystem": {"enableSystem": false}})");
     EXPECT_GE(AcknowledgePopups(), 1);
@@ -95,7 +96,7 @@ TEST_F(DailyQuestsTest, RowsAreOrderedByStateAndAClaimPaysOnce) {
     EXPECT_THAT(Rows(), ElementsAre("Champion", "Hold the Line", "Monster Hunter"));
     EXPECT_THAT(Texts(), IsSupersetOf({"Win 2 battles", "2/2", "0/15"}));
 
-    Press(kClaim);
+    Tap(kClaim);
     EXPECT_EQ(Store().GetInt("HardCurrency"), 20);
     EXPECT_THAT(Rows(), ElementsAre("Hold the Line", "Monster Hunter", "Champion"));
     EXPECT_THAT(Texts(), Contains("Quests claimed this week: 1"));
@@ -103,8 +104,8 @@ TEST_F(DailyQuestsTest, RowsAreOrderedByStateAndAClaimPaysOnce) {
 
     Restart();
     OpenQuests();
-    EXPECT_EQ(Offered(kClaim), 0);
-    EXPECT_EQ(Offered(kRequest), 1);
+    EXPECT_EQ(Tappable(kClaim), 0);
+    EXPECT_EQ(Tappable(kRequest), 1);
 }
 
 TEST_F(DailyQuestsTest, ARerollKeepsItsSlotAndDrawsOnlyEligibleQuestsOfANewType) {
@@ -114,7 +115,7 @@ TEST_F(DailyQuestsTest, ARerollKeepsItsSlotAndDrawsOnlyEligibleQuestsOfANewType)
     std::set<std::string> drawn;
     for (int i = 0; i < 40; ++i) {
         const std::string before = Quests()[1];
-        Press(kRequest, 1);
+        Tap(kRequest, 1);
         ASSERT_THAT(Quests(), ElementsAre("Kill100", testing::Ne(before), "Merge15", "Win2"));
         drawn.insert(Quests()[1]);
     }
@@ -122,20 +123,33 @@ TEST_F(DailyQuestsTest, ARerollKeepsItsSlotAndDrawsOnlyEligibleQuestsOfANewType)
     EXPECT_EQ(Store().GetInt("DailyQuest_Waves15_WaveCount"), 0);
 }
 
+TEST_F(DailyQuestsTest, APieceIsAskedForOnlyUnderRulesThatCanMakeIt) {
+    for (const bool isNewRules : {false, true}) {
+        BootWithQuests({"Kill100", "Waves15", "UpgradeLife2", "Win2"}, {},
+                       isNewRules ? R"({"NewGridSystem": {"enableSystem": true}})" : "");
+        std::set<std::string> drawn;
+        for (int i = 0; i < 80; ++i) {
+            DailyQuestManager::Instance()->OnRerollDailyQuestButton(Quests()[0]);
+            drawn.insert(Quests()[0]);
+        }
+        EXPECT_EQ(drawn.contains("MakePlus4"), !isNewRules);
+    }
+}
+
 TEST_F(DailyQuestsTest, AFinishedSetCanBeDrawnAnewOnceADay) {
     BootWithQuests({"Win2"}, {{"DailyQuest_Win2_LevelCount", 2}});
     OpenQuests();
-    Press(kClaim);
+    Tap(kClaim);
     EXPECT_THAT(Texts(), Contains("All quests done!"));
-    Press(kRequest);
-    EXPECT_EQ(Offered(kRequest), 4);
+    Tap(kRequest);
+    EXPECT_EQ(Tappable(kRequest), 4);
     EXPECT_EQ(Store().GetInt("DailyQuestCount"), 1);
 
     for (const std::string& key : Quests()) Store().SetInt("DailyQuest_" + key + "_Validated", 1);
     Restart();
     OpenQuests();
     EXPECT_THAT(Texts(), Contains("All quests done!"));
-    EXPECT_EQ(Offered(kRequest), 0);
+    EXPECT_EQ(Tappable(kRequest), 0);
     SetClock("2026-03-02 00:00:01");
     EXPECT_EQ(Store().GetInt("DailyQuestRerollDone"), 0);
 }
@@ -152,12 +166,12 @@ TEST_F(DailyQuestsTest, AWeeklyStepPaysEachRewardWithAPopup) {
     BootWithQuests({"Win2"}, {{"DailyQuestCount", 10}});
     OpenQuests();
     EXPECT_FLOAT_EQ(DailyQuestPopup::Instance()->Object().Find("Track")->Find("Fill")->Get<Image>()->Fill(), 0.4f);
-    EXPECT_EQ(Offered(kChest), 2);
-    Press(kChest, 1);
+    EXPECT_EQ(Tappable(kChest), 2);
+    Tap(kChest, 1);
     EXPECT_EQ(AcknowledgePopups(), 2);
     EXPECT_EQ(Store().GetInt("HeroToken"), 25);
     EXPECT_EQ(Store().GetInt("bram_ShardCount"), 3);
-    EXPECT_EQ(Offered(kChest), 1);
+    EXPECT_EQ(Tappable(kChest), 1);
     EXPECT_TRUE(HasBadge("QuestButton"));
 }
 
@@ -167,7 +181,7 @@ TEST_F(DailyQuestsTest, UnlockCardsBecomeHeroCardsOnceEveryHeroIsUnlocked) {
         saved["Character_" + std::string(hero) + "_Unlock"] = 1;
     BootWithQuests({"Waves35"}, saved);
     OpenQuests();
-    Press(kClaim);
+    Tap(kClaim);
     EXPECT_EQ(AcknowledgePopups(), 1);
     EXPECT_EQ(Store().GetInt("HeroUnlockCard"), 0);
 }
@@ -199,6 +213,31 @@ TEST_F(DailyQuestsTest, BadDatesAndWildClocksSkipNoMidnight) {
     SetClock("2001-03-24 08:00:00");
     EXPECT_EQ(Quests(), quests);
     EXPECT_EQ(Store().GetString("DailyQuestDateTime"), "2001-03-25 00:00:00");
+    EXPECT_EQ(Store().GetString("WeeklyRewardDateTime"), "2001-03-31 00:00:00");
+}
+
+TEST_F(DailyQuestsTest, EachDayAroundAChangeOfSummerTimeBeginsExactlyOnce) {
+    struct Reading {
+        const char* clock;
+        bool beginsADay;
+        const char* nextMidnight;
+    };
+    const Reading readings[] = {
+        {"2026-03-28 23:59:00", true, "2026-03-29"},
+        {"2026-03-29 01:00:00", true, "2026-03-30"},  // a minute later: this day has no midnight, and 23 hours
+        {"2026-03-29 23:59:00", false, "2026-03-30"},
+        {"2026-10-25 00:00:30", true, "2026-10-26"},
+        {"2026-10-24 23:01:00", false, "2026-10-26"},  // half a minute later
+        {"2026-10-25 00:00:30", false, "2026-10-26"},
+        {"2026-10-26 00:00:30", true, "2026-10-27"},
+    };
+    Boot();
+    for (const auto& [clock, beginsADay, nextMidnight] : readings) {
+        Store().SetInt("DailyQuestRerollDone", 1);
+        SetClock(clock);
+        EXPECT_EQ(Store().GetInt("DailyQuestRerollDone") == 0, beginsADay) << clock;
+        EXPECT_THAT(Store().GetString("DailyQuestDateTime"), testing::StartsWith(nextMidnight)) << clock;
+    }
 }
 
 }  // namespace

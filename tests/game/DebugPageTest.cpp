@@ -1,41 +1,36 @@
-#include <gmock/gmock.h>
-
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "foundation/data/heroes/CharacterData.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "meta/heroes/CharacterManager.h"
-#include "playtest/Playtest.h"
 #include "run/GameManager.h"
+#include "support/GameTest.h"
 
 namespace brindlemar {
 namespace {
 
-class DebugPageTest : public testing::Test {
+class DebugPageTest : public GameTest {
 protected:
-    DebugPageTest() {
-        m_Game.Key("F1");
-        m_Game.Wait(0.5f);
+    void SetUp() override {
+        m_Game.emplace(Playtest::Settings{.options = {.isDebugEnabled = true}});
+        m_Game->Key("F1");
+        m_Game->Wait(0.5f);
     }
-    ~DebugPageTest() override { EXPECT_THAT(m_Game.TakeErrors(), testing::IsEmpty()); }
-
     /// Taps the field or the button of the row with that title.
     void TapRow(std::string_view title) {
         SceneObject& page = Scenes::FindByType("DebugPage").at(0)->Object();
         const std::vector<Label*> labels = page.GetAllBelow<Label>();
         const auto label = std::ranges::find(labels, title, &Label::Text);
         ASSERT_NE(label, labels.end()) << title;
-        m_Game.Tap(Playtest::FlipY({800, (*label)->Object().Position().y}));
+        m_Game->Tap(Playtest::FlipY({800, (*label)->Object().Position().y}));
     }
 
     void Enter(std::string_view title, std::string text) {
         TapRow(title);
-        for (int i = 0; i < 4; ++i) m_Game.Key("Backspace");
-        m_Game.Type(std::move(text));
-        m_Game.Key("Return");
+        for (int i = 0; i < 4; ++i) m_Game->Key("Backspace");
+        m_Game->Type(std::move(text));
+        m_Game->Key("Return");
     }
-
-    Playtest m_Game{{.options = {.isDebugEnabled = true}}};
 };
 
 TEST_F(DebugPageTest, EditsThePositionAndReloadsIntoIt) {
@@ -43,7 +38,7 @@ TEST_F(DebugPageTest, EditsThePositionAndReloadsIntoIt) {
     Enter("Age index", "2");
     Enter("Level index", "7");
     TapRow("Reload");
-    m_Game.Step();
+    m_Game->Step();
     const GameManager& game = *GameManager::Instance();
     EXPECT_EQ(std::tuple(game.GetTimelineIndex(), game.GetWorldIndex(), game.GetLevelIndex()), std::tuple(1, 2, 7));
 }

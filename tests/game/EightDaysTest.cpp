@@ -17,21 +17,21 @@ protected:
     void RerollFor(const std::string& key, const std::string& keep = {}) {
         for (int turn = 0; turn < 200 && std::ranges::count(Quests(), key) == 0; ++turn) {
             const int slot = turn % 4;
-            if (Quests()[slot] != keep) Press(kRequest, slot);
+            if (Quests()[slot] != keep) Tap(kRequest, slot);
         }
         ASSERT_THAT(Quests(), Contains(key));
     }
 
     void PlayQuests(int day) {
         OpenQuests();
-        ASSERT_EQ(Offered(kRequest), 4) << "a fresh set";
+        ASSERT_EQ(Tappable(kRequest), 4) << "a fresh set";
         RerollFor("Waves15");
         RerollFor("UpgradeLife2", "Waves15");
         CloseQuests();
 
-        Press("PreparationView.OnUpgradeButton");
-        for (int i = 0; i < 2; ++i) Press("UpgradeButton.OnButton", 3);
-        Press("PreparationView.OnCombatButton");
+        Tap("PreparationView.OnUpgradeButton");
+        for (int i = 0; i < 2; ++i) Tap("UpgradeButton.OnButton", 3);
+        Tap("PreparationView.OnCombatButton");
         // One day sees its waves through; the others stop after a run, and must not carry the count over.
         int waves = 0;
         do {
@@ -43,8 +43,8 @@ protected:
 
         ReturnToMenu();
         OpenQuests();
-        EXPECT_GE(Offered(kClaim), waves >= 15 ? 2 : 1);
-        for (; Offered(kClaim) > 0; ++m_Claims) Press(kClaim);
+        EXPECT_GE(Tappable(kClaim), waves >= 15 ? 2 : 1);
+        for (; Tappable(kClaim) > 0; ++m_Claims) Tap(kClaim);
         EXPECT_EQ(Store().GetInt("DailyQuestCount"), m_Claims);
         OpenChests();
         CloseQuests();
@@ -52,36 +52,36 @@ protected:
 
     void OpenChests() {
         for (; m_Chests < std::min(m_Claims / 5, 4); ++m_Chests) {
-            Press(kChest, m_Chests);
+            Tap(kChest, m_Chests);
             EXPECT_GE(AcknowledgePopups(), 2);
         }
-        EXPECT_EQ(Offered(kChest), 0);
+        EXPECT_EQ(Tappable(kChest), 0);
     }
 
     void SpinAllDay() {
         EXPECT_TRUE(HasBadge("WheelButton"));
         OpenWheel();
         for (int spin = 0; spin < 5; ++spin) {
-            Press(spin == 0 ? kFreeSpin : kRequest);
+            Tap(spin == 0 ? kFreeSpin : kRequest);
             m_Game->Wait(4);
             EXPECT_EQ(AcknowledgePopups(), 1);
         }
-        EXPECT_EQ(Offered(kFreeSpin) + Offered(kRequest), 0);
+        EXPECT_EQ(Tappable(kFreeSpin) + Tappable(kRequest), 0);
         CloseWheel();
     }
 
     /// The shop renews as the scene loads, which the day's run has seen to.
     void Shop() {
-        Press("PreparationView.OnShopButton");
+        Tap("PreparationView.OnShopButton");
         const int before = Store().GetInt("HardCurrency");
-        for (int step = 0; step < 5; ++step) Press(kLadder);
-        EXPECT_EQ(Offered(kLadder), 0);
+        for (int step = 0; step < 5; ++step) Tap(kLadder);
+        EXPECT_EQ(Tappable(kLadder), 0);
         EXPECT_GT(Store().GetInt("HardCurrency"), before);
         EXPECT_EQ(Store().GetInt("DailyOffer_0_Validated"), 0);
-        Press("DailyOffer_UI.OnButtonTap");
+        Tap("DailyOffer_UI.OnButtonTap");
         EXPECT_EQ(Store().GetInt("DailyOffer_0_Validated"), 1);
         ReturnToMenu();
-        Press("PreparationView.OnCombatButton");
+        Tap("PreparationView.OnCombatButton");
     }
 
     void ReturnToMenu() {
@@ -97,9 +97,9 @@ protected:
         OpenWheel();
         std::ranges::copy(Texts(), std::back_inserter(texts));
         CloseWheel();
-        Press("PreparationView.OnShopButton");
+        Tap("PreparationView.OnShopButton");
         std::ranges::copy(Texts(), std::back_inserter(texts));
-        Press("PreparationView.OnCombatButton");
+        Tap("PreparationView.OnCombatButton");
         std::erase_if(texts, [](const std::string& text) {
             return text.find(" in ") != std::string::npos || text.ends_with("m");
         });

@@ -1,13 +1,8 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "battle/units/CharacterModel.h"
 #include "engine/widgets/Box.h"
 #include "engine/widgets/Toggle.h"
 #include "meta/preview/PreviewCamera.h"
-#include "platform/Preferences.h"
-#include "playtest/Playtest.h"
-#include "playtest/Sight.h"
+#include "support/GameTest.h"
 #include "ui/menu/PanelButtonUI.h"
 #include "ui/menu/PanelUI_Combat.h"
 #include "ui/menu/PreparationView.h"
@@ -20,35 +15,20 @@ using Panel = PreparationView::Panel;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
 /// The menu as a player finds it who comes back to the third level.
-class MainMenuTest : public testing::Test {
+class MainMenuTest : public GameTest {
 protected:
     void Open(std::string remoteConfig = {}, int evolveTokens = 0) {
-        const auto prepare = [evolveTokens](Preferences& saved) {
-            saved.SetInt("TutoTrigger", 1);
-            saved.SetInt("Level", 2);
-            saved.SetInt("", evolveTokens);
-        };
-        m_Game.emplace(Playtest::Settings{.remoteConfig = std::move(remoteConfig), .prepare = prepare});
-        m_Game->Wait(0.5f);
-    }
-
-    void TearDown() override { EXPECT_THAT(m_Game->TakeErrors(), IsEmpty()); }
-
-    bool Tap(std::string_view handler) {
-        const bool wasTapped = m_Game->Tap(handler);
-        m_Game->Wait(0.4f);
-        return wasTapped;
+        Boot({{"Level", 2}, {"", evolveTokens}}, std::move(remoteConfig));
     }
 
     static PreparationView& Menu() { return *PreparationView::Instance(); }
     static float Width(const PanelButtonUI* tab) { return tab->Object().Get<Box>()->Size().x; }
 
-    static std::vector<std::string> Texts() {
+    static std::vector<std::string> UnclippedTexts() {
         std::vector<std::string> texts;
         for (const Sight::SeenText& seen : Sight::Texts()) {
             EXPECT_FALSE(seen.isClipped) << seen.text;
@@ -56,8 +36,6 @@ protected:
         }
         return texts;
     }
-
-    std::optional<Playtest> m_Game;
 };
 
 TEST_F(MainMenuTest, TheBattleButtonSwapsTheMenuForTheRun) {
@@ -65,7 +43,7 @@ TEST_F(MainMenuTest, TheBattleButtonSwapsTheMenuForTheRun) {
     EXPECT_THAT(Sight::Views(),
                 AllOf(IsSupersetOf({"PreparationView", "CurrencyView"}), Not(Contains("ProgressionView"))));
 
-    ASSERT_TRUE(Tap("PanelUI_Combat.OnPlayButton"));
+    Tap("PanelUI_Combat.OnPlayButton");
     EXPECT_THAT(Sight::Views(),
                 AllOf(IsSupersetOf({"ProgressionView", "CurrencyView"}), Not(Contains("PreparationView"))));
 }
@@ -79,13 +57,13 @@ TEST_F(MainMenuTest, TheChosenTabGrowsAndShowsItsPanelAlone) {
     EXPECT_GT(wide, narrow);
     EXPECT_NEAR(wide + 4 * narrow, 1080, 0.1f);
 
-    ASSERT_TRUE(Tap("PreparationView.OnUpgradeButton"));
+    Tap("PreparationView.OnUpgradeButton");
     EXPECT_FLOAT_EQ(Width(Menu().m_UpgradeButton), wide);
     EXPECT_FLOAT_EQ(Width(Menu().m_CombatButton), narrow);
-    EXPECT_FALSE(Tap("PanelUI_Combat.OnPlayButton"));
-    EXPECT_FALSE(Tap("PreparationView.OnSettingsButton"));
+    EXPECT_FALSE(m_Game->Tap("PanelUI_Combat.OnPlayButton"));
+    EXPECT_FALSE(m_Game->Tap("PreparationView.OnSettingsButton"));
 
-    ASSERT_TRUE(Tap("PreparationView.OnUpgradeButton"));
+    Tap("PreparationView.OnUpgradeButton");
     EXPECT_THAT(changes, ElementsAre(Panel::UPGRADE, Panel::UPGRADE));
 }
 
@@ -96,11 +74,11 @@ TEST_F(MainMenuTest, ALockedTabStaysShutUntilItIsUnlocked) {
     EXPECT_EQ(Menu().GetCurrentPanel(), Panel::COMBAT);
 
     Menu().ChangePanel(Panel::UPGRADE);
-    EXPECT_THAT(Texts(), Contains("Level 9"));
+    EXPECT_THAT(UnclippedTexts(), Contains("Level 9"));
 
     Menu().ChangePanel(Panel::COMBAT);
     Menu().UnlockUpgradeButton();
-    EXPECT_THAT(Texts(), Not(Contains("Level 9")));
+    EXPECT_THAT(UnclippedTexts(), Not(Contains("Level 9")));
     m_Game->Tap(Playtest::FlipY(Menu().m_UpgradeButton->GetButtonPos()));
     EXPECT_EQ(Menu().GetCurrentPanel(), Panel::UPGRADE);
 }
@@ -110,29 +88,28 @@ TEST_F(MainMenuTest, TheArrowsStepThroughTheLevelsReachedInBothLayouts) {
         Open(isRetake ? R"({"MainMenuRetake": {"enableSystem": true}})" : "");
         EXPECT_EQ(Menu().m_CombatPanel->IsLive(), !isRetake);
         EXPECT_EQ(Menu().m_CombatPanelRetake->IsLive(), isRetake);
-        EXPECT_THAT(Texts(), AllOf(Contains("Level 3"), Not(Contains("Completed"))));
-        EXPECT_FALSE(Tap("PanelUI_Combat.OnNextLevelButton"));
+        EXPECT_THAT(UnclippedTexts(), AllOf(Contains("Level 3"), Not(Contains("Completed"))));
+        EXPECT_FALSE(m_Game->Tap("PanelUI_Combat.OnNextLevelButton"));
 
-        ASSERT_TRUE(Tap("PanelUI_Combat.OnPrevLevelButton"));
-        ASSERT_TRUE(Tap("PanelUI_Combat.OnPrevLevelButton"));
-        EXPECT_FALSE(Tap("PanelUI_Combat.OnPrevLevelButton"));
-        ASSERT_TRUE(Tap("PanelUI_Combat.OnNextLevelButton"));
-        EXPECT_THAT(Texts(), IsSupersetOf({"Level 2", "Completed"}));
+        Tap("PanelUI_Combat.OnPrevLevelButton");
+        Tap("PanelUI_Combat.OnPrevLevelButton");
+        EXPECT_FALSE(m_Game->Tap("PanelUI_Combat.OnPrevLevelButton"));
+        Tap("PanelUI_Combat.OnNextLevelButton");
+        EXPECT_THAT(UnclippedTexts(), IsSupersetOf({"Level 2", "Completed"}));
 
         // Each step replaces the hero and the three enemies rather than adding to them.
         EXPECT_EQ(PreviewCamera::Instance()->Object().GetAllBelow<CharacterModel>().size(), 4u);
-        EXPECT_THAT(m_Game->TakeErrors(), IsEmpty());
     }
 }
 
 TEST_F(MainMenuTest, AFullTokenBarLeadsToTheEvolution) {
     const std::string withTokens = R"({"EvolveCurrency": {"enableSystem": true}})";
     Open(withTokens, 1);
-    EXPECT_THAT(Texts(), IsSupersetOf({"Timeline 1", "???"}));
-    EXPECT_FALSE(Tap("PanelUI_Combat.OnEvolveButton"));
+    EXPECT_THAT(UnclippedTexts(), IsSupersetOf({"Timeline 1", "???"}));
+    EXPECT_FALSE(m_Game->Tap("PanelUI_Combat.OnEvolveButton"));
 
     Open(withTokens, 1'000'000);
-    ASSERT_TRUE(Tap("PanelUI_Combat.OnEvolveButton"));
+    Tap("PanelUI_Combat.OnEvolveButton");
     EXPECT_EQ(Menu().GetCurrentPanel(), Panel::UPGRADE);
 }
 
@@ -144,22 +121,21 @@ TEST_F(MainMenuTest, TheSettingsPersistAndLeadToTheLanguagesAndThePrivacyScreen)
         return states;
     };
     Open();
-    ASSERT_TRUE(Tap("PreparationView.OnSettingsButton"));
+    Tap("PreparationView.OnSettingsButton");
     EXPECT_THAT(switches(), ElementsAre(true, true, false));
-    ASSERT_TRUE(Tap("SettingsPopup.OnMusicStatusChanged"));
-    ASSERT_TRUE(Tap("SettingsPopup.OnVibrationStatusChanged"));
+    Tap("SettingsPopup.OnMusicStatusChanged");
+    Tap("SettingsPopup.OnVibrationStatusChanged");
 
-    m_Game->Restart();
-    m_Game->Wait(0.5f);
-    ASSERT_TRUE(Tap("PreparationView.OnSettingsButton"));
+    Restart();
+    Tap("PreparationView.OnSettingsButton");
     EXPECT_THAT(switches(), ElementsAre(true, false, true));
 
-    ASSERT_TRUE(Tap("SettingsPopup.OnGDPRButton"));
-    EXPECT_THAT(Texts(), Contains("Keep play statistics"));
-    ASSERT_TRUE(Tap("PrivacyScreen.OnCloseButton"));
-    ASSERT_TRUE(Tap("SettingsPopup.OpenLanguagePopup"));
-    ASSERT_TRUE(Tap("LanguagePopUp.Close"));
-    ASSERT_TRUE(Tap("SettingsPopup.OnCloseButton"));
+    Tap("SettingsPopup.OnGDPRButton");
+    EXPECT_THAT(UnclippedTexts(), Contains("Keep play statistics"));
+    Tap("PrivacyScreen.OnCloseButton");
+    Tap("SettingsPopup.OpenLanguagePopup");
+    Tap("LanguagePopUp.Close");
+    Tap("SettingsPopup.OnCloseButton");
     EXPECT_THAT(Sight::Views(), Not(Contains("SettingsPopup")));
 }
 

@@ -1,8 +1,5 @@
-#include <gmock/gmock.h>
-
-#include "engine/Device.h"
 #include "engine/scene/Scene.h"
-#include "playtest/Playtest.h"
+#include "support/GameTest.h"
 #include "ui/currency/CurrencyCounter.h"
 #include "ui/menu/PreparationView.h"
 
@@ -11,20 +8,9 @@ namespace {
 
 using testing::ElementsAre;
 
-class MenuServicesTest : public testing::Test {
+class MenuServicesTest : public GameTest {
 protected:
-    MenuServicesTest() { m_Game.Wait(1); }
-    ~MenuServicesTest() override { EXPECT_THAT(m_Game.TakeErrors(), testing::IsEmpty()); }
-
-    static Playtest::Settings ReturningPlayer() {
-        Playtest::Settings settings;
-        settings.prepare = [](Preferences& store) {
-            for (const char* key : {"TutoTrigger", "TutoDone", "AttemptCount"}) store.SetInt(key, 1);
-        };
-        return settings;
-    }
-
-    Playtest m_Game{ReturningPlayer()};
+    void SetUp() override { Boot({{"AttemptCount", 1}}); }
 };
 
 std::vector<std::string> CountersOn(PreparationView::Panel panel) {
@@ -47,10 +33,9 @@ TEST_F(MenuServicesTest, PickingALanguageStartsTheGameAgain) {
     const Handle<PreparationView> firstMenu = PreparationView::Instance();
     for (const char* button : {"PreparationView.OnSettingsButton", "SettingsPopup.OpenLanguagePopup",
                                "LanguageSelectionButton.OnClick", "LanguagePopUp.OnConfirmButton"}) {
-        ASSERT_TRUE(m_Game.Tap(button)) << button;
-        m_Game.Wait(0.5f);
+        Tap(button);
     }
-    EXPECT_EQ(Device::Store().GetString("Language"), "EN");
+    EXPECT_EQ(Store().GetString("Language"), "EN");
     EXPECT_FALSE(firstMenu);
     EXPECT_TRUE(PreparationView::Instance()->IsVisible());
 }

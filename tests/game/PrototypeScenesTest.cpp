@@ -1,14 +1,11 @@
-#include <gmock/gmock.h>
-
 #include "battle/hero/CombatUnit_Character.h"
 #include "battle/units/CombatManager.h"
 #include "battle/units/Teams.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
-#include "playtest/Playtest.h"
-#include "playtest/Sight.h"
 #include "run/GameManager.h"
 #include "run/board/GridManager.h"
+#include "support/GameTest.h"
 #include "tools/incrementals/IncrementalData.h"
 #include "tools/incrementals/IncrementalManager.h"
 
@@ -18,10 +15,8 @@ namespace {
 using testing::Contains;
 using testing::Field;
 
-class PrototypeScenesTest : public testing::Test {
+class PrototypeScenesTest : public GameTest {
 protected:
-    ~PrototypeScenesTest() override { EXPECT_THAT(m_Game->TakeErrors(), testing::IsEmpty()); }
-
     Playtest& Open(std::string scene) {
         Playtest::Settings settings;
         settings.options.scene = std::move(scene);
@@ -30,9 +25,6 @@ protected:
     }
 
     static Vec2 PlaceOf(std::string_view object) { return Scenes::Root().Find(object)->Position(); }
-
-private:
-    std::optional<Playtest> m_Game;
 };
 
 TEST_F(PrototypeScenesTest, EachControllerMovesItsPlayerUnlessThePressIsOnAWidget) {

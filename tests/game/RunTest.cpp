@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "battle/hero/CombatUnit_Character.h"
 #include "battle/units/Teams.h"
 #include "engine/math/Numbers.h"
@@ -8,62 +6,41 @@
 #include "foundation/data/worlds/WorldData.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/wallet/CurrencyManager.h"
-#include "playtest/Playtest.h"
-#include "playtest/Sight.h"
 #include "run/FSMManager.h"
 #include "run/GameManager.h"
 #include "run/level/MainCamera.h"
 #include "run/level/ParallaxEffect.h"
 #include "support/AnalyticsEvents.h"
+#include "support/GameTest.h"
 
 namespace brindlemar {
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Field;
 using testing::IsEmpty;
 using testing::Not;
 
-using Save = std::vector<std::pair<std::string, int>>;
-
 /// Plays runs of the first level, past the tutorial.
-class RunTest : public testing::Test {
+class RunTest : public GameTest {
 protected:
-    void TearDown() override { EXPECT_THAT(m_Game->TakeErrors(), IsEmpty()); }
-
-    void Boot(const Save& save = {}) {
-        m_Game.emplace(Playtest::Settings{.prepare = [save](Preferences& preferences) {
-            preferences.SetInt("TutoTrigger", 1);
-            preferences.SetInt("TutoDone", 1);
-            for (const auto& [key, value] : save) preferences.SetInt(key, value);
-        }});
-        m_Game->Wait(0.5f);
-    }
-
     void StartRun() {
         Boot();
         Tap("PanelUI_Combat.OnPlayButton");
     }
 
-    void Tap(std::string_view handler) {
+    void RequestReward() {
         // The display of the run may hold a covered button of the same kind.
-        EXPECT_TRUE(m_Game->Tap(handler) || m_Game->Tap(handler, 1)) << handler;
-        m_Game->Wait(0.4f);
+        if (m_Game->Tap("RVButton.OnRVButton")) return m_Game->Wait(0.4f);
+        Tap("RVButton.OnRVButton", 1);
     }
 
     static GameManager& Game() { return *GameManager::Instance(); }
     static CombatUnit& Hero() { return *Game().GetCharacter(); }
     static GamePhase Phase() { return FSMManager::Instance()->CurrentPhase(); }
-    static int Balance(GameCurrencyType type) { return CurrencyManager::Instance()->GetCurrency(type); }
-    static bool Shows(const std::string& view) { return std::ranges::count(Sight::Views(), view) > 0; }
 
     /// With its blessing.
     static float LevelReward() { return Game().GetLevel().m_SCReward * Game().GetStat("SCInGameMult"); }
-
-    static bool Offers(const std::string& handler) {
-        return std::ranges::count(Sight::Buttons(), handler, &Sight::SeenButton::handler) > 0;
-    }
 
     static void KillEnemies() {
         for (CombatUnit* unit : Scenes::Root().GetAllBelow<CombatUnit>()) {
@@ -100,15 +77,13 @@ protected:
         }
         return reasons;
     }
-
-    std::optional<Playtest> m_Game;
 };
 
 TEST_F(RunTest, APlayerWhoBuysNothingIsRevivedOnceThenLosesAndMultipliesTheReward) {
     StartRun();
     PlayUntil([] { return Shows("ReviveView"); });
     m_Game->Wait(1);
-    Tap("RVButton.OnRVButton");
+    RequestReward();
     EXPECT_TRUE(Hero().IsAlive());
     EXPECT_EQ(Hero().GetLifePercent(), 1);
 
@@ -120,7 +95,7 @@ TEST_F(RunTest, APlayerWhoBuysNothingIsRevivedOnceThenLosesAndMultipliesTheRewar
     EXPECT_FALSE(SaveManager::Instance()->HasResume());
 
     m_Game->Wait(0.4f);
-    Tap("RVButton.OnRVButton");
+    RequestReward();
     Tap("EndRewardView.OnContinueButton");
     EXPECT_EQ(Phase(), GamePhase::PREPARATION);
     EXPECT_EQ(Balance(GameCurrencyType::Soft), RoundToInt(1.5f * reward));
@@ -131,7 +106,7 @@ TEST_F(RunTest, AnUnansweredReviveRunsOutAndLateKillsChangeNothing) {
     StartRun();
     m_Game->Wait(3);
     Hero().Die();
-    EXPECT_THAT(Sight::Texts(), Contains(Field(&Sight::SeenText::text, "5")));
+    EXPECT_THAT(Texts(), Contains("5"));
     m_Game->Wait(4.8f);
     EXPECT_EQ(Phase(), GamePhase::GAME);
     m_Game->Wait(0.8f);
@@ -233,9 +208,8 @@ TEST_F(RunTest, AnInterruptedRunComesBackAsItsWaveBegan) {
     Tap("ProgressionView.OnBuyButton");
 
     for (int launch = 0; launch < 2; ++launch) {
-        m_Game->Restart();
-        m_Game->Wait(0.5f);
-        EXPECT_THAT(Sight::Texts(), Contains(Field(&Sight::SeenText::text, "Level 1 - Wave 4/5")));
+        Restart();
+        EXPECT_THAT(Texts(), Contains("Level 1 - Wave 4/5"));
         Tap("ResumePopup.OnContinueButton");
         EXPECT_EQ(Game().GetWaveIndex(), 3);
         EXPECT_EQ(Hero().GetStat("Life"), 7);

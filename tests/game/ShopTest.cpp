@@ -1,12 +1,11 @@
-#include <gmock/gmock.h>
-
 #include "engine/content/Content.h"
+#include "engine/content/Names.h"
+#include "foundation/data/heroes/CharacterData.h"
 #include "foundation/data/offers/DailyOfferData.h"
 #include "foundation/save/SaveManager.h"
-#include "foundation/wallet/CurrencyManager.h"
+#include "meta/heroes/CharacterManager.h"
 #include "meta/permacards/PermaCardManager.h"
-#include "playtest/Playtest.h"
-#include "playtest/Sight.h"
+#include "support/GameTest.h"
 #include "ui/menu/PanelButtonUI.h"
 #include "ui/menu/PreparationView.h"
 
@@ -23,43 +22,32 @@ using testing::Not;
 constexpr std::string_view kOffer = "DailyOffer_UI.OnButtonTap";
 constexpr std::string_view kLadder = "EvolutiveHC_UI.OnButtonTap";
 
-/// The clock starts at noon on the first of March.
-class ShopTest : public testing::Test {
+class ShopTest : public GameTest {
 protected:
     struct Setup {
         int gems = 0;
         /// Without any, the shop draws its own.
         std::vector<std::string> offers;
-        std::map<std::string, std::string> texts;
+        Saved saved;
         std::string remoteConfig;
     };
 
-    void TearDown() override { EXPECT_THAT(m_Game->TakeErrors(), testing::IsEmpty()); }
-
-    void Boot(const Setup& setup) {
-        m_Game.emplace(
-            Playtest::Settings{.remoteConfig = setup.remoteConfig, .prepare = [&setup](Preferences& saved) {
-                                   for (const char* flag : {"TutoTrigger", "TutoDone", "Feature_PermaCards_Unlock"})
-                                       saved.SetInt(flag, 1);
-                                   saved.SetInt(CurrencyManager::GetSaveKey(Hard), setup.gems);
-                                   for (const auto& [key, text] : setup.texts) saved.SetString(key, text);
-                                   for (int slot = 0; const std::string& key : setup.offers) {
-                                       saved.SetString("DailyOffer_" + std::to_string(slot++), key);
-                                       saved.SetString("DailyShopDateTime", "2026-03-02 00:00:00");
-                                       saved.SetInt("DailyOffer_Unlocked", 1);
-                                   }
-                               }});
+    void OpenShopWith(Setup setup) {
+        Saved& saved = setup.saved;
+        saved.insert({{"Feature_PermaCards_Unlock", 1}, {"HardCurrency", setup.gems}});
+        for (int slot = 0; const std::string& key : setup.offers) {
+            saved["DailyOffer_" + std::to_string(slot++)] = key;
+            saved.insert({{"DailyShopDateTime", "2026-03-02 00:00:00"}, {"DailyOffer_Unlocked", 1}});
+        }
+        Boot(saved, setup.remoteConfig);
         OpenShop();
     }
 
-    void OpenShop() {
-        m_Game->Wait(0.4f);
-        ASSERT_TRUE(m_Game->Tap("PreparationView.OnShopButton"));
-    }
+    void OpenShop() { Tap("PreparationView.OnShopButton"); }
 
-    void RestartAt(const char* now) {
-        m_Game->SetClock(*LocalTime::Parse(now));
-        m_Game->Restart();
+    void RestartAt(std::string_view now) {
+        SetClock(now);
+        Restart();
         OpenShop();
     }
 
@@ -69,27 +57,12 @@ protected:
         EXPECT_TRUE(m_Game->Tap(handler, index)) << handler << index;
         const int change = Balance(Hard) - before;
         m_Game->Wait(0.4f);
-        if (m_Game->Tap("InfoPopup.OnOkButton")) m_Game->Wait(0.4f);
+        AcknowledgePopups();
         return change;
     }
 
-    static int Balance(GameCurrencyType type) { return CurrencyManager::Instance()->GetCurrency(type); }
     static SaveManager& Save() { return *SaveManager::Instance(); }
     static bool TabHasBadge() { return PreparationView::Instance()->m_ShopButton->Object().Find("Badge")->IsActive(); }
-
-    static std::vector<bool> Enabled(std::string_view handler) {
-        std::vector<bool> enabled;
-        for (const auto& button : Sight::Buttons()) {
-            if (button.handler == handler) enabled.push_back(button.isEnabled);
-        }
-        return enabled;
-    }
-
-    static std::vector<std::string> Texts() {
-        std::vector<std::string> texts;
-        for (const auto& seen : Sight::Texts()) texts.push_back(seen.text);
-        return texts;
-    }
 
     /// The offers with their heroes and skills.
     static std::string SavedOffers() {
@@ -100,14 +73,12 @@ protected:
         }
         return saved;
     }
-
-    std::optional<Playtest> m_Game;
 };
 
 TEST_F(ShopTest, CurrenciesAndHeroCardsArePaidAtFallingPricesAndTheLastOfferBringsNewOnes) {
-    Boot({.gems = 100,
-          .offers = {"free-gems", "tokens", "hero-cards", "random-hero-cards", "hero-unlock-cards"},
-          .texts = {{"DailyOffer_hero-cards_0", "bram"}}});
+    OpenShopWith({.gems = 100,
+                  .offers = {"free-gems", "tokens", "hero-cards", "random-hero-cards", "hero-unlock-cards"},
+                  .saved = {{"DailyOffer_hero-cards_0", "bram"}}});
     EXPECT_EQ(GemsFrom(kOffer, 0), 10);
     EXPECT_EQ(GemsFrom(kOffer, 1), -22);  // 22.5
     EXPECT_EQ(Balance(HeroToken), 20);
@@ -124,13 +95,34 @@ TEST_F(ShopTest, CurrenciesAndHeroCardsArePaidAtFallingPricesAndTheLastOfferBrin
     EXPECT_THAT(Texts(), Not(Contains(testing::AnyOf("Sold", HasSubstr("%")))));
 }
 
+TEST_F(ShopTest, APlayerWhoHasEverythingGetsTheFreeGemsOnceADay) {
+    OpenShopWith({.saved = {{"Feature_PermaCards_Unlock", 0}}});
+    for (const CharacterData* hero : Content::Current().LoadFolder<CharacterData>("Characters")) {
+        hero->Unlock();
+        hero->SetLevel(hero->GetMaxLevel() - 1);
+    }
+    using enum CharacterManager::CategoryType;
+    for (const auto category : {Talent, StartingCard, UpgradeAllHeroes, UltimateCard}) {
+        while (const auto skill = CharacterManager::Instance()->GetRandomBuyableSkill(category))
+            Save().UnlockCharacterSkill(skill->heroKey, EnumName(category), skill->skillKey);
+    }
+
+    for (const char* day : {"2026-03-02 12:00:00", "2026-03-03 12:00:00"}) {
+        RestartAt(day);
+        EXPECT_EQ(GemsFrom(kOffer), 10);
+        EXPECT_THAT(Enabled(kOffer), ElementsAre(false));
+        RestartAt(day);
+        EXPECT_THAT(Enabled(kOffer), ElementsAre(false));
+    }
+}
+
 TEST_F(ShopTest, SkillsAndPermanentCardsArePaidAndKeepTheirSlotsBehindAnOfferThatIsGone) {
-    Boot({.gems = 500,
-          .offers = {"withdrawn", "talent", "ultimate", "permanent-cards", "tokens"},
-          .texts = {{"DailyOffer_talent_0", "bram"},
-                    {"DailyOffer_talent_1", "haggler"},
-                    {"DailyOffer_ultimate_0", "bram"},
-                    {"DailyOffer_ultimate_1", "ultimate-meteor"}}});
+    OpenShopWith({.gems = 500,
+                  .offers = {"withdrawn", "talent", "ultimate", "permanent-cards", "tokens"},
+                  .saved = {{"DailyOffer_talent_0", "bram"},
+                            {"DailyOffer_talent_1", "haggler"},
+                            {"DailyOffer_ultimate_0", "bram"},
+                            {"DailyOffer_ultimate_1", "ultimate-meteor"}}});
     EXPECT_EQ(GemsFrom(kOffer, 0), -40);
     EXPECT_TRUE(Save().IsCharacterSkillUnlocked("bram", "Talent", "haggler"));
     EXPECT_TRUE(Save().IsDailyOfferValidated(1));
@@ -148,24 +140,24 @@ TEST_F(ShopTest, SkillsAndPermanentCardsArePaidAndKeepTheirSlotsBehindAnOfferTha
 }
 
 TEST_F(ShopTest, AnOfferNeedsItsGemsAndSomethingLeftToGive) {
-    Boot({.gems = 17,
-          .offers = {"tokens", "hero-cards", "talent"},
-          .texts = {{"DailyOffer_hero-cards_0", "isolde"},
-                    {"DailyOffer_talent_0", "bram"},
-                    {"DailyOffer_talent_1", "haggler"}}});
+    OpenShopWith({.gems = 17,
+                  .offers = {"tokens", "hero-cards", "talent"},
+                  .saved = {{"DailyOffer_hero-cards_0", "isolde"},
+                            {"DailyOffer_talent_0", "bram"},
+                            {"DailyOffer_talent_1", "haggler"}}});
     EXPECT_THAT(Texts(), Contains("Sold").Times(1));
     EXPECT_THAT(Enabled(kOffer), ElementsAre(false, false, false));
     EXPECT_EQ(GemsFrom(kLadder), 5);
     EXPECT_THAT(Enabled(kOffer), ElementsAre(true, false, false));
 
-    ASSERT_TRUE(m_Game->Tap("PreparationView.OnCharacterButton"));
+    Tap("PreparationView.OnCharacterButton");
     Save().UnlockCharacterSkill("bram", "Talent", "haggler");
     OpenShop();
     EXPECT_THAT(Texts(), Contains("Sold").Times(2));
 }
 
 TEST_F(ShopTest, TheOffersAndTheLadderLastUntilMidnightThroughRestarts) {
-    Boot({.offers = {"free-gems", "tokens"}});
+    OpenShopWith({.offers = {"free-gems", "tokens"}});
     const std::string firstDay = SavedOffers();
     EXPECT_EQ(GemsFrom(kOffer), 10);
     EXPECT_TRUE(TabHasBadge());
@@ -179,8 +171,7 @@ TEST_F(ShopTest, TheOffersAndTheLadderLastUntilMidnightThroughRestarts) {
     for (const int gems : {10, 15, 20, 30}) EXPECT_EQ(GemsFrom(kLadder), gems);
     EXPECT_THAT(Enabled(kLadder), ElementsAre(false));
 
-    m_Game->SetClock(*LocalTime::Parse("2026-03-02 00:00:01"));
-    m_Game->Step();
+    SetClock("2026-03-02 00:00:01");
     EXPECT_THAT(Texts(), Contains("Restocking after your next battle"));
     EXPECT_EQ(SavedOffers(), firstDay);
 
@@ -191,7 +182,7 @@ TEST_F(ShopTest, TheOffersAndTheLadderLastUntilMidnightThroughRestarts) {
 }
 
 TEST_F(ShopTest, AnOfferPicksAHeroAndASkillThatCanBeBought) {
-    Boot({});
+    OpenShopWith({});
     for (const char* skill : {"strong-arm", "haggler"}) Save().UnlockCharacterSkill("bram", "Talent", skill);
     for (const std::string key : {"talent", "hero-cards"}) {
         const auto& offer = Content::Current().Load<DailyOfferData>("Offers/" + key);
@@ -205,8 +196,8 @@ TEST_F(ShopTest, AnOfferPicksAHeroAndASkillThatCanBeBought) {
 }
 
 TEST_F(ShopTest, TheLadderAloneSurvivesAnUnreadableDateAndAClockThatJumps) {
-    Boot({.texts = {{"DailyShopDateTime", "2/3/2026"}},
-          .remoteConfig = R"({"CharacterSkills": {"enableSystem": false}})"});
+    OpenShopWith({.saved = {{"DailyShopDateTime", "2/3/2026"}},
+                  .remoteConfig = R"({"CharacterSkills": {"enableSystem": false}})"});
     EXPECT_THAT(m_Game->TakeErrors(), ElementsAre("Can't parse datetime : 2/3/2026, reset shop here"));
     EXPECT_THAT(Enabled(kOffer), testing::IsEmpty());
     EXPECT_EQ(GemsFrom(kLadder), 5);

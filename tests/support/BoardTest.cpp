@@ -7,11 +7,6 @@
 
 namespace brindlemar {
 
-void BoardTest::TearDown() {
-    if (!m_Game) return;
-    EXPECT_THAT(m_Game->TakeErrors(), testing::IsEmpty());
-}
-
 void BoardTest::StartRun(std::string remoteConfig) {
     m_Game.emplace(Playtest::Settings{.remoteConfig = std::move(remoteConfig)});
     ASSERT_TRUE(m_Game->WaitUntil([] { return BottomGP::Instance() && Board().GetGridSlot({0, 0}); }, 5));
@@ -61,7 +56,7 @@ std::string BoardTest::KeyAt(Vec2i cell) {
 }
 
 int BoardTest::Silver() {
-    return CurrencyManager::Instance()->GetCurrency(GameCurrencyType::InLevel);
+    return Balance(GameCurrencyType::InLevel);
 }
 
 void BoardTest::EarnSilver(int amount) {

@@ -1,24 +1,17 @@
 #pragma once
 
-#include <optional>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "playtest/BoardSight.h"
-#include "playtest/Playtest.h"
 #include "run/board/BottomGP.h"
 #include "run/board/GridManager.h"
 #include "run/pieces/GridGPObject.h"
+#include "support/GameTest.h"
 
 namespace brindlemar {
 
-/// A run that has just begun, with an empty board. An error that the game logs fails the test.
-class BoardTest : public testing::Test {
+/// A run that has just begun, with an empty board.
+class BoardTest : public GameTest {
 protected:
     static constexpr const char* kNewRules = R"({"NewGridSystem": {"enableSystem": true}})";
-
-    void TearDown() override;
 
     void StartRun(std::string remoteConfig = {});
 
@@ -39,8 +32,6 @@ protected:
     static std::string KeyAt(Vec2i cell);
     static int Silver();
     static void EarnSilver(int amount);
-
-    std::optional<Playtest> m_Game;
 };
 
 }  // namespace brindlemar
