@@ -24,7 +24,7 @@ void SkipTutorial(Preferences& save) {
 
 }  // namespace
 
-Playtest::ErrorLog::ErrorLog() {
+void Playtest::ErrorLog::Listen() {
     Log::Redirect([this](Log::Severity severity, std::string_view message) {
         if (severity == Log::Severity::Error) errors.emplace_back(message);
         if (severity == Log::Severity::Warning) fmt::print(stderr, "warning: {}\n", message);
@@ -55,9 +55,12 @@ void Playtest::Boot() {
     Step();
 }
 
-void Playtest::Restart() {
+void Playtest::Restart(const std::function<void()>& inBetween) {
     m_Settings.machine.now = m_Machine->Now();
     m_Application.reset();
+    m_Machine.reset();
+    if (inBetween) inBetween();
+    m_Log.Listen();
     Boot();
 }
 

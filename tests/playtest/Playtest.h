@@ -57,8 +57,8 @@ public:
 
     /// Leaves the game, sets the clock and comes back.
     void SetClock(LocalTime now);
-    /// Quits, and boots again on the same data folder.
-    void Restart();
+    /// Quits, and boots again on the same data folder. In between, another game may run.
+    void Restart(const std::function<void()>& inBetween = {});
     bool Shot(const std::filesystem::path& file);
 
     /// The errors that the game has logged since the last call.
@@ -72,8 +72,9 @@ public:
 
 private:
     struct ErrorLog {
-        ErrorLog();
+        ErrorLog() { Listen(); }
         ~ErrorLog();
+        void Listen();
 
         std::vector<std::string> errors;
     };

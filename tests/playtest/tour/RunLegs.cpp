@@ -1,0 +1,127 @@
+#include "battle/hero/CombatUnit_Character.h"
+#include "battle/units/CombatManager.h"
+#include "battle/units/Teams.h"
+#include "engine/content/Content.h"
+#include "foundation/data/cards/CardData.h"
+#include "playtest/Sight.h"
+#include "playtest/bot/Buttons.h"
+#include "playtest/tour/Legs.h"
+#include "playtest/tour/Tourist.h"
+#include "run/GameManager.h"
+#include "ui/cards/CardChoiceView.h"
+#include "ui/cards/CardUI.h"
+
+namespace brindlemar::Legs {
+namespace {
+
+constexpr std::string_view kPlay = "PanelUI_Combat.OnPlayButton";
+constexpr std::string_view kChest = "ProgressionView.OnChestButton";
+constexpr std::string_view kResume = "ResumePopup.OnContinueButton";
+constexpr float kDeadly = 1e9f;
+constexpr int kLastWave = 14;
+
+/// A run left at that wave.
+Tourist::Save LeftAt(int level, int wave) {
+    return {{"Level", level}, {"Resume", 1}, {"Resume_Level", level}, {"Resume_Wave", wave}, {"Resume_ILCAmount", 90}};
+}
+
+void Resume(Tourist& tourist) {
+    tourist.Game().Machine().GetPreferences().SetFloat("Resume_CharacterLife", kDeadly);
+    tourist.Tap(kResume);
+}
+
+bool IsUp(std::string_view view) {
+    return std::ranges::count(Sight::Views(), view) > 0;
+}
+
+void StopAt(Tourist& tourist, std::string_view name, std::string_view view, float seconds) {
+    tourist.Await(view, [view] { return IsUp(view); });
+    tourist.Game().Wait(seconds);
+    tourist.Stop(name);
+}
+
+/// The fighting is not what the tour came for.
+void SlayUntil(Tourist& tourist, std::string_view handler) {
+    tourist.Await(handler, [&] {
+        for (CombatUnit* enemy : CombatManager::Instance()->GetUnits(kEnemyTeam)) enemy->TakeDamage(nullptr, kDeadly);
+        return tourist.Offered(handler) > 0;
+    });
+}
+
+void OpenChest(Tourist& tourist) {
+    SlayUntil(tourist, kChest);
+    tourist.Stop("chest");
+    tourist.Tap(kChest);
+    StopAt(tourist, "choice", "CardChoiceView", 1.5f);
+}
+
+void Lose(Tourist& tourist) {
+    GameManager::Instance()->GetCharacter()->Die();
+    StopAt(tourist, "revive", "ReviveView", 2.5f);
+    tourist.Tap("ReviveView.OnNoThanksButton");
+    StopAt(tourist, "defeat-reward", "EndRewardView", 2.5f);
+    tourist.Tap("EndRewardView.OnContinueButton");
+    StopAt(tourist, "defeat", "EndLevelView", 1.5f);
+}
+
+}  // namespace
+
+void Run(Tourist& tourist) {
+    tourist.Start(LeftAt(5, 3), {"EvolveCurrency"});
+    tourist.Stop("resume");
+    Resume(tourist);
+    tourist.Visit("piece", "ProgressionView.OnBuyButton");
+    tourist.Visit("pause", "ProgressionView.OnPauseButton");
+    tourist.Visit("quit", "PauseView.OnQuitButton");
+    tourist.Tap("PauseView.OnReturnNoButton");
+    tourist.Tap("PauseView.OnResumeButton");
+    Lose(tourist);
+
+    tourist.Start(LeftAt(5, kLastWave));
+    Resume(tourist);
+    SlayUntil(tourist, "EndRewardView.OnContinueButton");
+    StopAt(tourist, "victory", "EndRewardView", 2.5f);
+}
+
+void RunCards(Tourist& tourist) {
+    tourist.Start({});
+    tourist.Tap(kPlay);
+    OpenChest(tourist);
+
+    // No run would ever be offered them all, so they are dealt by hand.
+    CardChoiceView& view = *CardChoiceView::Instance();
+    const std::size_t handSize = view.GetCardUIs().size();
+    const std::vector<const CardData*> cards = Content::Current().LoadFolder<CardData>("Cards");
+    for (std::size_t first = 0; first < cards.size(); first += handSize) {
+        view.ClearCards();
+        for (std::size_t index = first; index < first + handSize; ++index) {
+            view.RegisterCard(*cards[index % cards.size()], false).EnableCurrencyContainer(true, {});
+        }
+        tourist.Game().Wait(0.1f);
+        tourist.Stop(cards[first]->m_Key);
+    }
+}
+
+void Bosses(Tourist& tourist) {
+    for (const int level : {3, 4, 5, 6, 7, 8, 9, 10, 11, 14}) {
+        tourist.Start(LeftAt(level, kLastWave), {"BossFights"});
+        Resume(tourist);
+        StopAt(tourist, "splash", "BossIntroView", 0.8f);
+    }
+    tourist.Await("the fight", [] { return !IsUp("BossIntroView"); });
+    tourist.Game().Wait(1);
+    tourist.Stop("fight");
+}
+
+void Ages(Tourist& tourist) {
+    for (int world = 0; const char* age : {"stone", "desert", "medieval", "pirate", "steam", "future"}) {
+        Tourist::Save save = LeftAt(4, 6);
+        save.insert({{"Timeline", 3}, {"World", world++}});
+        tourist.Start(save);
+        Resume(tourist);
+        tourist.Game().Wait(4);
+        tourist.Stop(age);
+    }
+}
+
+}  // namespace brindlemar::Legs

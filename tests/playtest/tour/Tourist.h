@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <variant>
+
+#include "playtest/Playtest.h"
+#include "playtest/tour/Tour.h"
+
+namespace brindlemar {
+
+/// Walks the legs of the tour and keeps its report. A step that cannot be taken ends the leg with a fault.
+class Tourist {
+public:
+    using Save = std::map<std::string, std::variant<int, std::string>>;
+
+    explicit Tourist(TourOptions options) : m_Options(std::move(options)) {}
+
+    void Walk(std::string_view name, void (*leg)(Tourist&));
+    TourReport Report() const;
+
+    /// Boots as a player who is past the tutorial and has been told of every feature, but for what `save` says.
+    /// `systems` are the remote records to switch on.
+    void Start(Save save, const std::vector<std::string>& systems = {});
+    void StartAsNewPlayer();
+    Playtest& Game() { return *m_Game; }
+
+    /// Reads the screen, and takes its picture.
+    void Stop(std::string_view name);
+    /// Stops at each page of the front list, down to its end.
+    void StopAlongList(std::string_view name);
+    /// Stops at each queued announcement, and acknowledges it.
+    void StopAtAnnouncements(std::string_view name);
+
+    /// How many buttons with that handler would answer a tap.
+    int Offered(std::string_view handler) const;
+    /// Waits for one of those, taps it and lets the screen settle.
+    void Tap(std::string_view handler, int index = 0);
+    void Visit(std::string_view name, std::string_view handler, int index = 0);
+    void Await(std::string_view what, const std::function<bool()>& condition);
+
+private:
+    void Boot(Playtest::Settings settings);
+    void Quit();
+    void NoteErrors();
+    void NoteFault(const std::string& fault);
+
+    TourOptions m_Options;
+    std::optional<Playtest> m_Game;
+    std::string m_Leg;
+    TourReport m_Report;
+    std::set<std::string> m_Faults;
+    std::set<std::string> m_MetViews;
+};
+
+}  // namespace brindlemar
