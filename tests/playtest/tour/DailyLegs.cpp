@@ -19,8 +19,15 @@ void Shop(Tourist& tourist) {
     const Keys shelves[] = {
         {"free-gems", "tokens", "random-hero-cards", "hero-cards", "permanent-cards", "hero-unlock-cards"},
         {"free-tokens", "free-hero-card", "token-pile", "random-hero-card-pile", "talent", "ultimate"}};
-    const Tourist::Save save{
-        {"HardCurrency", 500}, {"DailyShopDateTime", kTomorrow}, {"DailyOffer_Unlocked", 1}, {"bram_Level", 6}};
+    const Tourist::Save save{{"DailyOffer_hero-cards_0", "bram"},
+                             {"DailyOffer_talent_0", "bram"},
+                             {"DailyOffer_talent_1", "haggler"},
+                             {"DailyOffer_ultimate_0", "bram"},
+                             {"DailyOffer_ultimate_1", "ultimate-meteor"},
+                             {"HardCurrency", 500},
+                             {"DailyShopDateTime", kTomorrow},
+                             {"DailyOffer_Unlocked", 1},
+                             {"bram_Level", 6}};
     for (const Keys& offers : shelves) {
         tourist.Start(WithSlots(save, "DailyOffer_", offers));
         tourist.Visit("offers", "PreparationView.OnShopButton");
@@ -48,10 +55,20 @@ void Quests(Tourist& tourist) {
         tourist.Start(WithSlots(save, "DailyQuest_", quests));
         tourist.Visit("day", kOpen);
     }
-    tourist.Visit("far-chest", "WeeklyRewardUI.OnButtonTap", 3);
+    tourist.Tap("WeeklyRewardUI.OnButtonTap");
+    tourist.StopAtAnnouncements("chest");
     tourist.Game().SetClock(LocalTime::Parse(kTomorrow)->PlusSeconds(-1));
     tourist.Game().Wait(2);
     tourist.Stop("day-over");
+
+    Tourist::Save done = WithSlots(save, "DailyQuest_", days[1]);
+    for (const std::string& quest : days[1]) done.emplace("DailyQuest_" + quest + "_Validated", quest != "Win2");
+    done.emplace("DailyQuest_Win2_LevelCount", 2);
+    tourist.Start(done);
+    tourist.Visit("to-claim", kOpen);
+    tourist.Tap("DailyQuestUI.OnClaimButton");
+    tourist.StopAtAnnouncements("claimed");
+    tourist.Stop("all-done");
 }
 
 void Wheel(Tourist& tourist) {

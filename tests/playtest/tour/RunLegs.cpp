@@ -60,8 +60,6 @@ void Lose(Tourist& tourist) {
     StopAt(tourist, "revive", "ReviveView", 2.5f);
     tourist.Tap("ReviveView.OnNoThanksButton");
     StopAt(tourist, "defeat-reward", "EndRewardView", 2.5f);
-    tourist.Tap("EndRewardView.OnContinueButton");
-    StopAt(tourist, "defeat", "EndLevelView", 1.5f);
 }
 
 }  // namespace
@@ -81,6 +79,14 @@ void Run(Tourist& tourist) {
     Resume(tourist);
     SlayUntil(tourist, "EndRewardView.OnContinueButton");
     StopAt(tourist, "victory", "EndRewardView", 2.5f);
+
+    // Until the tutorial is over there are blockers, and the end of a run waits while one can be opened.
+    Tourist::Save learner = LeftAt(0, kLastWave);
+    learner.emplace("TutoDone", 0);
+    tourist.Start(learner);
+    Resume(tourist);
+    SlayUntil(tourist, "EndLevelView.OnContinueButton");
+    StopAt(tourist, "blocker-hint", "EndLevelView", 1.5f);
 }
 
 void RunCards(Tourist& tourist) {

@@ -15,7 +15,7 @@ namespace {
 constexpr float kSettleSeconds = 0.5f;
 constexpr float kPatienceSeconds = 60;
 constexpr int kMostPages = 20;
-constexpr float kNotchesOfAPage = 6;
+constexpr float kPixelsOfANotch = 160;
 
 struct DeadEnd : std::runtime_error {
     using runtime_error::runtime_error;
@@ -121,9 +121,9 @@ void Tourist::StopAlongList(std::string_view name) {
     for (int page = 0; page < kMostPages; ++page) {
         Stop(name);
         const Vec2 before = list.GetContent().AnchoredPosition();
-        m_Game->TurnWheel(Playtest::FlipY(list.ScreenCenter()), -kNotchesOfAPage);
+        m_Game->TurnWheel(Playtest::FlipY(list.ScreenCenter()), -list.Area().Size().y / kPixelsOfANotch);
         m_Game->Wait(kSettleSeconds);
-        if (glm::distance(before, list.GetContent().AnchoredPosition()) < 1) return;
+        if (glm::distance(before, list.GetContent().AnchoredPosition()) < kPixelsOfANotch / 4) return;
     }
     throw DeadEnd("the list has no end");
 }
