@@ -23,6 +23,11 @@ void Polygon::Cut(Vec2 Corner::*measure, Vec2 point, Vec2 normal) {
 }
 
 void Polygon::CutTo(Vec2 Corner::*measure, const Bounds& bounds) {
+    const auto isInside = [&](const Corner& corner) {
+        return glm::clamp(corner.*measure, bounds.min, bounds.max) == corner.*measure;
+    };
+    if (!bounds.IsEmpty() && std::ranges::all_of(Corners(), isInside)) return;
+
     Cut(measure, bounds.min, {1, 0});
     Cut(measure, bounds.min, {0, 1});
     Cut(measure, bounds.max, {-1, 0});

@@ -3,16 +3,19 @@
 #include <algorithm>
 
 #include "engine/content/Fields.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/LiveList.h"
+#include "engine/scene/SceneObject.h"
 
 namespace brindlemar {
 namespace {
 
-void Gather(const SceneObject& object, std::vector<Screen*>& screens) {
-    if (Screen* screen = Screen::RootedAt(object); screen && screen->IsLive()) screens.push_back(screen);
-    for (const auto& child : object.Children()) {
-        if (child->IsActive()) Gather(*child, screens);
-    }
+/// The child indices that lead from the root to the object, which compare as scene order does.
+std::vector<std::ptrdiff_t> RouteTo(const SceneObject& object) {
+    if (!object.Parent()) return {};
+    const auto& siblings = object.Parent()->Children();
+    std::vector<std::ptrdiff_t> route = RouteTo(*object.Parent());
+    route.push_back(std::ranges::find(siblings, &object, &std::unique_ptr<SceneObject>::get) - siblings.begin());
+    return route;
 }
 
 }  // namespace
@@ -24,10 +27,18 @@ void Screen::Describe(Fields& fields) {
     fields.Check("Screen", !parent || !parent->GetAbove<Screen>(), "must not be inside another screen");
 }
 
+void Screen::OnActivate() {
+    LiveList<Screen>::Enter(*this);
+}
+
+void Screen::OnDeactivate() {
+    LiveList<Screen>::Leave(*this);
+}
+
 std::vector<Screen*> Screen::InDrawOrder() {
-    std::vector<Screen*> screens;
-    Gather(Scenes::Root(), screens);
-    std::ranges::stable_sort(screens, {}, &Screen::Order);
+    std::vector<Screen*> screens = LiveList<Screen>::All();
+    std::ranges::sort(screens, {},
+                      [](const Screen* screen) { return std::pair(screen->Order(), RouteTo(screen->Object())); });
     return screens;
 }
 

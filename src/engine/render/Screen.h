@@ -8,6 +8,8 @@ namespace brindlemar {
 class Screen final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
     /// Higher orders are drawn later; equal ones in scene order.
     int Order() const { return m_Order; }
