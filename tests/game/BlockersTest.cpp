@@ -4,7 +4,7 @@
 #include "foundation/wallet/CurrencyManager.h"
 #include "playtest/Sight.h"
 #include "run/FSMManager.h"
-#include "run/blockers/BoardBlockers.h"
+#include "run/blockers/GridGPBlocker.h"
 #include "run/blockers/GridGPBomb.h"
 #include "run/board/GridGP.h"
 #include "run/board/GridGPSlot.h"
@@ -29,7 +29,7 @@ protected:
         m_Game->Wait(0.1f);
     }
 
-    static GridGPBlocker* Blocker(int index) { return Manager().GetBlockers().GetBlocker(index); }
+    static GridGPBlocker* Blocker(int index) { return Manager().GetBlocker(index); }
     static int Price(int index) { return Blocker(index)->GetData()->GetUnlockPrice(); }
     void TapBlocker(int index) { m_Game->Tap(Sight::PointOf(*Blocker(index))); }
 

@@ -1,6 +1,8 @@
 #include "foundation/save/SaveManager.h"
 #include "meta/permacards/PermaCardManager.h"
+#include "meta/weapons/WeaponCollection.h"
 #include "support/CollectiblesTest.h"
+#include "ui/upgrades/PanelUI_Upgrade.h"
 
 namespace brindlemar {
 namespace {
@@ -12,7 +14,6 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
-constexpr std::string_view kEvolve = "EvolutionOfferUI.OnEvolveButton";
 constexpr std::string_view kContinue = "EvolutionTimelinePopup.OnCloseButton";
 
 class EvolutionTest : public CollectiblesTest {
@@ -28,15 +29,20 @@ protected:
         return {game.GetTimelineIndex(), game.GetWorldIndex(), game.GetLevelIndex()};
     }
 
+    static bool HasOwnTab() { return ConfiguredWeaponMode() == WeaponMode::WEAPON_SHARDABLE; }
+
+    static std::string_view EvolveButton() {
+        return HasOwnTab() ? "PanelUI_Evolution.OnEvolveButton" : "SubPanelUI_Evolution.OnEvolveButton";
+    }
+
     void OpenOffer() {
         OpenTab();
-        const bool hasOwnTab = ConfiguredWeaponMode() == WeaponMode::WEAPON_SHARDABLE;
-        Tap(hasOwnTab ? "PreparationView.OnEvolutionButton" : "PanelUI_Upgrade.OnEvolutionSubPanelButton");
+        Tap(HasOwnTab() ? "PreparationView.OnEvolutionButton" : "PanelUI_Upgrade.OnEvolutionSubPanelButton");
     }
 
     /// Evolves and closes all that follows; tells the texts of the timeline and of the popups after it.
     std::vector<std::string> Evolve() {
-        Tap(kEvolve);
+        Tap(EvolveButton());
         EXPECT_FALSE(m_Game->Tap(kContinue));
         EXPECT_TRUE(m_Game->WaitUntil([] { return !Enabled(kContinue).empty(); }, 5));
         std::vector<std::string> seen;
@@ -51,7 +57,7 @@ protected:
     /// The button refuses one short of the price and charges exactly the price, before the rest is reset.
     std::vector<std::string> EvolveFor(int price, GameCurrencyType currency) {
         SetBalance(currency, price - 1);
-        EXPECT_THAT(Enabled(kEvolve), ElementsAre(false));
+        EXPECT_THAT(Enabled(EvolveButton()), ElementsAre(false));
         SetBalance(currency, price + 7);
         std::vector<int> balances;
         const auto watch = CurrencyManager::Instance()->onCurrencyChanged.Subscribe([&](GameCurrencyType type) {
@@ -125,6 +131,97 @@ INSTANTIATE_TEST_SUITE_P(
                     Mode{"Shardable", R"({"WeaponShardable": {"enableSystem": true}})", false, true, true}),
     [](const auto& test) { return test.param.name; });
 
+/// After the boot, nothing but the pointer touches the game.
+class JourneyTest : public EvolutionTest, public testing::WithParamInterface<std::string> {
+protected:
+    struct Arsenal {
+        std::vector<std::string> keys;
+        float damage = 0;
+    };
+
+    /// Starts a run, looks at what the hero throws and quits it.
+    Arsenal Fight() {
+        Tap("PreparationView.OnCombatButton");
+        Tap("PanelUI_Combat.OnPlayButton");
+        m_Game->Wait(1);
+        Arsenal arsenal;
+        for (const auto& weapon : GameManager::Instance()->GetCharacter()->GetWeapons()) {
+            if (!weapon) continue;
+            arsenal.keys.push_back(weapon->GetWeaponKey());
+            arsenal.damage += weapon->GetStat("Damage") / DamageBlessing();
+        }
+        for (const char* handler :
+             {"ProgressionView.OnPauseButton", "PauseView.OnQuitButton", "PauseView.OnReturnYesButton"})
+            Tap(handler);
+        m_Game->Wait(1);
+        OpenTab();
+        return arsenal;
+    }
+
+    void BuyAndEquipASecondWeapon() {
+        if (ConfiguredWeaponMode() == WeaponMode::CONTROL) return Tap("UpgradeButton.OnButton", 1);
+        if (HasOwnTab()) {
+            for (int i = 0; i < 2; ++i) Summon("PanelUI_Upgrade.OnWeaponShardableNormalInvokeButton");
+        } else {
+            for (const int slot : {0, 1}) Summon("UpgradeButton.OnButton", slot);
+        }
+        const auto widgets = UpgradeManager::Instance()->GetUpgradePanel().Object().GetAllBelow<WeaponShardableUI>();
+        const auto spare = std::ranges::find_if(widgets, [](const WeaponShardableUI* widget) {
+            return widget->IsLive() && widget->GetData().IsUnlocked() &&
+                   !WeaponCollection::IsEquiped(widget->GetData());
+        });
+        ASSERT_NE(spare, widgets.end());
+        const WeaponShardableData& weapon = (*spare)->GetData();
+        TapWidget(**spare);
+        Tap("WeaponShardablePopup.OnEquipButton");
+        if (HasOwnTab()) Tap("WeaponShardableSlotUI.OnEquipButton", 1);
+        EXPECT_TRUE(WeaponCollection::IsEquiped(weapon));
+    }
+
+    void BuyAndEquipACard() {
+        for (const char* handler :
+             {"PreparationView.OnPermaCardButton", "PanelUI_PermaCard.OnSmallChestButton",
+              "PermaCardUnlockView.OnClaimButton", "PermaCardUI.OnButtonTap", "PermaCardPopup.OnEquipButton"})
+            Tap(handler);
+    }
+};
+
+TEST_P(JourneyTest, WhatIsBoughtFightsAndWhatATimelineLeavesIsKept) {
+    const bool isFixed = GetParam() == "Fixed";
+    const std::string mode = isFixed ? "" : ", \"" + GetParam() + R"(": {"enableSystem": true})";
+    // An evolve takes every coin, so it is made free: earning three prices would take dozens of runs.
+    Boot(R"({"GeneralBalancing": {"evolvePriceFactor": 0})" + mode + "}", {{"SoftCurrency", 1100}});
+    OpenTab();
+    const Arsenal plain = Fight();
+    BuyAndEquipASecondWeapon();
+    const Arsenal bought = Fight();
+    EXPECT_EQ(plain.keys.size(), 1u);
+    EXPECT_EQ(bought.keys.size(), 2u);
+    EXPECT_GT(bought.damage, plain.damage);
+
+    for (int age = 0; age < 3; ++age) {
+        OpenOffer();
+        Evolve();
+    }
+    if (!HasOwnTab()) BuyAndEquipACard();
+    const Arsenal evolved = Fight();
+    const int gems = Balance(Hard);
+    const int lockedCards = PermaCardManager::Instance()->GetLockedCount();
+
+    Restart();
+    EXPECT_THAT(Position(), ElementsAre(1, 0, 0));
+    EXPECT_EQ(Balance(Hard), gems);
+    EXPECT_EQ(PermaCardManager::Instance()->GetLockedCount(), lockedCards);
+    EXPECT_EQ(SaveManager::Instance()->GetPermaCardOnSlot(0).has_value(), !HasOwnTab());
+    const Arsenal kept = Fight();
+    // Fixed weapons start over with each age.
+    EXPECT_EQ(kept.keys, isFixed ? plain.keys : bought.keys);
+    EXPECT_FLOAT_EQ(kept.damage, evolved.damage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, JourneyTest, testing::Values("Fixed", "WeaponShardable", "WeaponVariant"),
+                         [](const auto& test) { return test.param; });
+
 TEST_F(EvolutionTest, TokensPayInPlaceOfCoins) {
     Boot(R"({"EvolveCurrency": {"enableSystem": true}})", {{"SoftCurrency", 9000}});
     OpenOffer();
@@ -140,13 +237,13 @@ TEST_F(EvolutionTest, WinningTheLastLevelMakesOneEvolveFree) {
     Evolve();
     EXPECT_THAT(Position(), ElementsAre(0, 1, 0));
     EXPECT_THAT(Texts(), Contains("or win level 15"));
-    EXPECT_THAT(Enabled(kEvolve), ElementsAre(false));
+    EXPECT_THAT(Enabled(EvolveButton()), ElementsAre(false));
 }
 
 TEST_F(EvolutionTest, ATimelineEndsWithTheLastAgeThereIs) {
     Boot(R"({"TimelineBalancing": {"worldCounts": [9]}})", {{"World", 5}, {"LastLevelWon", 1}});
     OpenOffer();
-    Tap("EvolutionOfferUI.OnPopupButton");
+    Tap("SubPanelUI_Evolution.OnPopupButton");
     Tap(kContinue);
     Evolve();
     EXPECT_THAT(Position(), ElementsAre(1, 0, 0));

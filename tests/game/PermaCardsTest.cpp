@@ -159,7 +159,7 @@ TEST_F(PermaCardsTest, GemCardsRaiseTheRewardOfAnEvolve) {
     const int gems = Gems();
     OpenTab();
     Tap("PanelUI_Upgrade.OnEvolutionSubPanelButton");
-    Tap("EvolutionOfferUI.OnEvolveButton");
+    Tap("SubPanelUI_Evolution.OnEvolveButton");
     EXPECT_EQ(Gems(), gems + 108);
 }
 
@@ -176,9 +176,11 @@ TEST_F(PermaCardsTest, ACardAtItsLastLevelDoesNotEvolve) {
 
 TEST_F(PermaCardsTest, ASaveFromOtherContentIsBroughtIntoRange) {
     BootWithCards(
-        {{"PermaCardSlotCount", 99}, {"perk-armor_Level", 77}, {"perk-crit-damage_Level", 2}, {"HardCurrency", 1}},
-        {"life", "armor", "crit-damage"},
-        {{"PermaCardSlot_0", "stranger"}, {"PermaCardSlot_1", "perk-armor"}, {"PermaCardSlot_2", "perk-crit-damage"}});
+        {{"PermaCardSlotCount", 99}, {"perk-armor_Level", 77}, {"perk-blocker-discount_Level", 2}, {"HardCurrency", 1}},
+        {"life", "armor", "blocker-discount"},
+        {{"PermaCardSlot_0", "stranger"},
+         {"PermaCardSlot_1", "perk-armor"},
+         {"PermaCardSlot_2", "perk-blocker-discount"}});
     EXPECT_THAT(m_Game->TakeErrors(), ElementsAre(HasSubstr("Can't find permacard with key stranger")));
     EXPECT_EQ(Gems(), 1 + 3 * 30);
     EXPECT_THAT(Enabled(kBuySlot), IsEmpty());

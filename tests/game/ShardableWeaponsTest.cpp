@@ -12,8 +12,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr std::string_view kNormal = "SubPanelUI_WeaponShardable.OnWeaponShardableNormalInvokeButton";
-constexpr std::string_view kPremium = "SubPanelUI_WeaponShardable.OnWeaponShardablePremiumInvokeButton";
+constexpr std::string_view kNormal = "PanelUI_Upgrade.OnWeaponShardableNormalInvokeButton";
+constexpr std::string_view kPremium = "PanelUI_Upgrade.OnWeaponShardablePremiumInvokeButton";
 constexpr std::string_view kPopupEquip = "WeaponShardablePopup.OnEquipButton";
 constexpr const char* kAxe = "stone-t1-axe";
 

@@ -19,7 +19,6 @@
 #include "ui/currency/CurrencyLine.h"
 #include "ui/currency/CurrencyView.h"
 #include "ui/evolution/AgeUI.h"
-#include "ui/evolution/EvolutionOfferUI.h"
 #include "ui/evolution/EvolutionTimelinePopup.h"
 #include "ui/evolution/PanelUI_Evolution.h"
 #include "ui/evolution/SubPanelUI_Evolution.h"
@@ -71,7 +70,6 @@
 #include "ui/upgrades/WeaponUI.h"
 #include "ui/weapons/InvokeButton.h"
 #include "ui/weapons/LevelUpFlare.h"
-#include "ui/weapons/SubPanelUI_WeaponShardable.h"
 #include "ui/weapons/SubPanelUI_WeaponVariant.h"
 #include "ui/weapons/WeaponShardableAgeUI.h"
 #include "ui/weapons/WeaponShardablePopup.h"
@@ -95,7 +93,6 @@ void AddUiTypes(TypeRegistry& types) {
     types.Add<TutoView>();
     types.Add<PulseAnimUI>();
     types.Add<AgeUI>();
-    types.Add<EvolutionOfferUI>();
     types.Add<EvolutionTimelinePopup>();
     types.Add<PanelUI_Evolution>();
     types.Add<SubPanelUI_Evolution>();
@@ -129,7 +126,6 @@ void AddUiTypes(TypeRegistry& types) {
     types.Add<UpgradeButton>();
     types.Add<InvokeButton>();
     types.Add<LevelUpFlare>();
-    types.Add<SubPanelUI_WeaponShardable>();
     types.Add<SubPanelUI_WeaponVariant>();
     types.Add<WeaponShardableAgeUI>();
     types.Add<WeaponShardablePopup>();

@@ -13,7 +13,6 @@
 #include "meta/permacards/PermaCardManager.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "run/GameManager.h"
-#include "ui/evolution/EvolutionOfferUI.h"
 #include "ui/evolution/PanelUI_Evolution.h"
 #include "ui/evolution/SubPanelUI_Evolution.h"
 #include "ui/menu/PreparationView.h"
@@ -33,7 +32,8 @@ SubPanelUI_Evolution& SubPanel() {
 
 EvolutionOfferUI& Offer() {
     const bool hasOwnTab = ConfiguredWeaponMode() == WeaponMode::WEAPON_SHARDABLE;
-    return hasOwnTab ? PreparationView::Instance()->m_EvolutionPanel->GetOffer() : SubPanel().GetOffer();
+    if (hasOwnTab) return *PreparationView::Instance()->m_EvolutionPanel;
+    return SubPanel();
 }
 
 }  // namespace

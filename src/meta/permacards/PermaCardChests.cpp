@@ -4,7 +4,6 @@
 
 #include "engine/content/Fields.h"
 #include "foundation/data/permacards/PermaCardData.h"
-#include "foundation/localization/Localization.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "meta/permacards/PermaCardCollection.h"
@@ -13,45 +12,44 @@
 #include "ui/permacards/PanelUI_PermaCard.h"
 
 namespace brindlemar {
+namespace {
 
-void PermaCardChests::ChestOffer::Describe(Fields& fields) {
-    fields.Required("price", m_Price);
-    fields.Required("amount", m_Amount);
-}
-
-void PermaCardChests::ChestOffer::Buy(TrackingCurrencyPlacement placement) const {
+void BuyChest(int price, int amount, TrackingCurrencyPlacement placement) {
     CurrencyManager& wallet = *CurrencyManager::Instance();
-    if (!wallet.HasCurrency(GameCurrencyType::Hard, m_Price)) return;
-    wallet.SpendCurrency(GameCurrencyType::Hard, m_Price, placement);
-    PermaCardManager::Instance()->OfferCards(m_Amount);
+    if (!wallet.HasCurrency(GameCurrencyType::Hard, price)) return;
+    wallet.SpendCurrency(GameCurrencyType::Hard, price, placement);
+    PermaCardManager::Instance()->OfferCards(amount);
 }
+
+}  // namespace
 
 void PermaCardChests::Describe(Fields& fields) {
     fields("collection", m_Collection);
     fields("slots", m_Slots);
-    fields.Required("smallChest", m_SmallChest);
-    fields.Required("bigChest", m_BigChest);
+    fields.Required("smallChestPrice", m_SmallChestPrice);
+    fields.Required("smallChestAmount", m_SmallChestAmount);
+    fields.Required("bigChestPrice", m_BigChestPrice);
+    fields.Required("bigChestAmount", m_BigChestAmount);
     fields("refundOldKeys", m_RefundOldKeys);
 }
 
 void PermaCardChests::BuySmall() const {
-    m_SmallChest.Buy(TrackingCurrencyPlacement::Perk_Small_Chest);
+    BuyChest(m_SmallChestPrice, m_SmallChestAmount, TrackingCurrencyPlacement::Perk_Small_Chest);
 }
 
 void PermaCardChests::BuyBig() const {
-    m_BigChest.Buy(TrackingCurrencyPlacement::Perk_Big_Chest);
+    BuyChest(m_BigChestPrice, m_BigChestAmount, TrackingCurrencyPlacement::Perk_Big_Chest);
 }
 
 void PermaCardChests::RefreshButtons() const {
     const auto eligibleCount = std::ranges::count_if(m_Collection->Cards(), &PermaCardData::IsElligible);
-    const auto refresh = [eligibleCount](const ChestOffer& chest, auto refreshButton) {
-        const bool isMax = chest.m_Amount > eligibleCount;
-        const bool isAffordable = CurrencyManager::Instance()->HasCurrency(GameCurrencyType::Hard, chest.m_Price);
-        std::invoke(refreshButton, PermaCardPanel(), !isMax && isAffordable,
-                    isMax ? GetTranslation("perk_max") : std::to_string(chest.m_Price));
+    const auto refresh = [eligibleCount](int price, int amount, auto refreshButton) {
+        const bool isMax = amount > eligibleCount;
+        const bool isAffordable = CurrencyManager::Instance()->HasCurrency(GameCurrencyType::Hard, price);
+        std::invoke(refreshButton, PermaCardPanel(), !isMax && isAffordable, isMax ? "Max" : std::to_string(price));
     };
-    refresh(m_SmallChest, &PanelUI_PermaCard::RefreshSmallChestButton);
-    refresh(m_BigChest, &PanelUI_PermaCard::RefreshBigChestButton);
+    refresh(m_SmallChestPrice, m_SmallChestAmount, &PanelUI_PermaCard::RefreshSmallChestButton);
+    refresh(m_BigChestPrice, m_BigChestAmount, &PanelUI_PermaCard::RefreshBigChestButton);
 }
 
 void PermaCardChests::RefundOldKeys() const {
@@ -60,7 +58,7 @@ void PermaCardChests::RefundOldKeys() const {
     for (const std::string& key : m_RefundOldKeys) {
         if (save.IsPermaCardUnlocked(key)) {
             for (int level = save.GetShardableLevel(key); level >= 0; --level) {
-                CurrencyManager::Instance()->EarnCurrency(GameCurrencyType::Hard, m_SmallChest.m_Price,
+                CurrencyManager::Instance()->EarnCurrency(GameCurrencyType::Hard, m_SmallChestPrice,
                                                           TrackingCurrencyPlacement::Refund);
             }
             save.ClearPermaCard(key);

@@ -9,7 +9,6 @@ namespace brindlemar {
 
 class PermaCardCollection;
 class PermaCardSlots;
-enum class TrackingCurrencyPlacement;
 
 /// What permanent cards cost: the two chests on sale, and the refund of cards that have left the game.
 class PermaCardChests : public Component {
@@ -24,18 +23,12 @@ public:
     void RefundOldKeys() const;
 
 private:
-    struct ChestOffer {
-        int m_Price = 0;
-        int m_Amount = 0;
-
-        void Describe(Fields& fields);
-        void Buy(TrackingCurrencyPlacement placement) const;
-    };
-
     Handle<PermaCardCollection> m_Collection;
     Handle<PermaCardSlots> m_Slots;
-    ChestOffer m_SmallChest;
-    ChestOffer m_BigChest;
+    int m_SmallChestPrice = 0;
+    int m_SmallChestAmount = 0;
+    int m_BigChestPrice = 0;
+    int m_BigChestAmount = 0;
     std::vector<std::string> m_RefundOldKeys;
 };
 

@@ -17,14 +17,16 @@ std::vector<int> TicketsOf(const std::vector<float>& weights) {
 
 void PermaCardCollection::Describe(Fields& fields) {
     fields("rarityWeights", m_RarityWeights);
-    fields.Check("rarityWeights",
-                 m_RarityWeights.size() == kEnumNames<CardRarity>.size() && std::ranges::min(m_RarityWeights) > 0,
-                 "needs a positive weight for each rarity");
+    fields.Check(
+        "rarityWeights",
+        m_RarityWeights.size() == kEnumNames<PermaCardData::CardRarity>.size() && std::ranges::min(m_RarityWeights) > 0,
+        "needs a positive weight for each rarity");
 }
 
 void PermaCardCollection::Load() {
     m_PermaCards = Content::Current().LoadFolder<PermaCardData>("PermaCards");
     std::ranges::sort(m_PermaCards, {}, &PermaCardData::m_Order);
+    InitProbaWeights();
 }
 
 int PermaCardCollection::IndexOf(const PermaCardData& card) const {
@@ -39,17 +41,29 @@ const PermaCardData* PermaCardCollection::Find(std::string_view key) const {
 }
 
 std::vector<const PermaCardData*> PermaCardCollection::Draw(int count) const {
-    const std::vector<int> ticketsByRarity = TicketsOf(m_RarityWeights);
-    std::vector<const PermaCardData*> tickets, drawn;
-    for (const PermaCardData* card : m_PermaCards) {
-        if (card->IsElligible())
-            tickets.insert(tickets.end(), ticketsByRarity[static_cast<int>(card->m_CardRarity)], card);
-    }
-    while (!tickets.empty() && Count(drawn) < count) {
-        ExtensionMethodsList::Shuffle(tickets);
-        drawn.push_back(Random::Pick(tickets));
+    std::vector<const PermaCardData*> drawn;
+    while (Count(drawn) < count) {
+        const std::optional<int> index = PickPermaCardIndex();
+        if (!index) break;
+        drawn.push_back(m_PermaCards[*index]);
     }
     return drawn;
+}
+
+void PermaCardCollection::InitProbaWeights() {
+    m_WeightCounts = TicketsOf(m_RarityWeights);
+}
+
+std::optional<int> PermaCardCollection::PickPermaCardIndex() const {
+    std::vector<int> tickets;
+    for (int index = 0; index < Count(m_PermaCards); ++index) {
+        const PermaCardData& card = *m_PermaCards[index];
+        if (card.IsElligible())
+            tickets.insert(tickets.end(), m_WeightCounts[static_cast<int>(card.m_CardRarity)], index);
+    }
+    if (tickets.empty()) return std::nullopt;
+    ExtensionMethodsList::Shuffle(tickets);
+    return Random::Pick(tickets);
 }
 
 }  // namespace brindlemar

@@ -27,8 +27,13 @@ public:
     std::vector<const PermaCardData*> Draw(int count) const;
 
 private:
-    /// By rarity.
+    void InitProbaWeights();
+    /// None when no card can take a duplicate.
+    std::optional<int> PickPermaCardIndex() const;
+
+    /// Both by rarity.
     std::vector<float> m_RarityWeights;
+    std::vector<int> m_WeightCounts;
     std::vector<const PermaCardData*> m_PermaCards;
 };
 

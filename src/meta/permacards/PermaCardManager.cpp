@@ -107,11 +107,11 @@ const PermaCardData* PermaCardManager::GetPermaCard(std::string_view key) const 
     return m_Collection->Find(key);
 }
 
-Color PermaCardManager::GetRarityColor(CardRarity rarity) const {
+Color PermaCardManager::GetRarityColor(PermaCardData::CardRarity rarity) const {
     return m_RarityColors[static_cast<int>(rarity)];
 }
 
-std::string PermaCardManager::GetRarityStr(CardRarity rarity) const {
+std::string PermaCardManager::GetRarityStr(PermaCardData::CardRarity rarity) const {
     return Colored(GetTranslation(kRarityLocKeys[static_cast<int>(rarity)]), GetRarityColor(rarity));
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "foundation/SingletonMB.h"
-#include "foundation/data/permacards/CardRarity.h"
+#include "foundation/data/permacards/PermaCardData.h"
 #include "foundation/records/FeatureUnlock.h"
 
 namespace brindlemar {
@@ -14,7 +14,6 @@ namespace brindlemar {
 class CombatUnit_Character;
 class PermaCardChests;
 class PermaCardCollection;
-class PermaCardData;
 class PermaCardSlots;
 enum class GameCurrencyType;
 
@@ -33,9 +32,9 @@ public:
     int GetLockedCount() const;
     /// An unknown key is reported and gives null.
     const PermaCardData* GetPermaCard(std::string_view key) const;
-    Color GetRarityColor(CardRarity rarity) const;
+    Color GetRarityColor(PermaCardData::CardRarity rarity) const;
     /// The rarity's name in its colour.
-    std::string GetRarityStr(CardRarity rarity) const;
+    std::string GetRarityStr(PermaCardData::CardRarity rarity) const;
 
     void ApplyPermaCardsOnCharacter(CombatUnit_Character& hero) const;
     /// Draws cards and gives them at once, each with a popup.

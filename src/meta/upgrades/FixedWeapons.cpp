@@ -4,7 +4,6 @@
 #include "foundation/data/weapons/WeaponData.h"
 #include "foundation/data/worlds/WorldData.h"
 #include "foundation/remote/WeaponRecords.h"
-#include "foundation/stats/StatTexts.h"
 #include "meta/upgrades/LifeUpgrade.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "meta/upgrades/UpgradePurchase.h"
@@ -43,7 +42,7 @@ int FixedWeapons::UpgradePrice(const WeaponData& weapon, int slot) {
     return IsLevelMax(weapon) ? 0 : Balance(slot).UpgradePrice(weapon.GetLevel());
 }
 
-void FixedWeapons::Unlock(int slot) {
+void FixedWeapons::UnlockWeapon(int slot) {
     const WeaponData& weapon = InSlot(slot);
     if (!PayForUpgrade(Balance(slot).UnlockPrice(), TrackingCurrencyPlacement::Weapon_Unlock, weapon.m_Key)) return;
     weapon.Unlock();
@@ -51,7 +50,7 @@ void FixedWeapons::Unlock(int slot) {
     UpgradeManager::Instance()->RefreshUIUpgrades();
 }
 
-void FixedWeapons::Upgrade(int slot) {
+void FixedWeapons::UpgradeWeapon(int slot) {
     const WeaponData& weapon = InSlot(slot);
     if (!PayForUpgrade(UpgradePrice(weapon, slot), TrackingCurrencyPlacement::Weapon_Upgrade, weapon.m_Key)) return;
     const int level = weapon.GetLevel() + 1;
@@ -60,36 +59,29 @@ void FixedWeapons::Upgrade(int slot) {
     UpgradeManager::Instance()->RefreshUIUpgrades();
 }
 
-void FixedWeapons::Init() {
+void FixedWeapons::InitWeaponUI() {
     SubPanel().ClearWeapons();
     for (const WeaponData* weapon : Weapons()) SubPanel().RegisterWeapon(*weapon);
 }
 
-void FixedWeapons::Refresh() {
-    SubPanel().SetLife(LifeUpgrade::FormatedLife());
+void FixedWeapons::RefreshWeaponUI() {
+    SubPanel().SetLife(UpgradeManager::Instance()->GetFormatedLife());
     SubPanel().RefreshLifeButton(LifeUpgrade::Offer());
     for (int slot = 0; slot < Count(Weapons()); ++slot) RefreshEntry(SubPanel().GetWeaponUI(slot), slot);
 }
 
 void FixedWeapons::RefreshEntry(WeaponUI& entry, int slot) {
     const WeaponData& weapon = InSlot(slot);
-    const WeaponSlotBalance balance = Balance(slot);
-    const int level = weapon.GetLevel();
     entry.EnableContent(weapon.IsUnlocked());
     entry.SetLocked(!weapon.IsUnlocked());
     entry.EnableUpgradeButton(true);
+    if (!weapon.IsUnlocked()) return entry.RefreshUpgradeButton(PricedOffer("l_unlock", Balance(slot).UnlockPrice()));
 
-    if (!weapon.IsUnlocked()) {
-        entry.RefreshUpgradeButton(PricedOffer("l_unlock", balance.UnlockPrice()));
-    } else if (IsLevelMax(weapon)) {
-        entry.SetDamage(FormatDamage(balance.Damage(level)));
-        entry.SetFrequency(FormatCooldown(balance.Cooldown(level)));
-        entry.RefreshUpgradeButton(MaxedOffer());
-    } else {
-        entry.SetDamage(FormatDamage(balance.Damage(level), balance.Damage(level + 1)));
-        entry.SetFrequency(FormatCooldown(balance.Cooldown(level), balance.Cooldown(level + 1)));
-        entry.RefreshUpgradeButton(PricedOffer("l_upgrade", UpgradePrice(weapon, slot)));
-    }
+    const UpgradeManager& upgrades = *UpgradeManager::Instance();
+    entry.SetDamage(upgrades.GetFormatedWeaponDamage(weapon, slot));
+    entry.SetFrequency(upgrades.GetFormatedWeaponCooldown(weapon, slot));
+    entry.RefreshUpgradeButton(IsLevelMax(weapon) ? MaxedOffer()
+                                                  : PricedOffer("l_upgrade", UpgradePrice(weapon, slot)));
 }
 
 }  // namespace brindlemar

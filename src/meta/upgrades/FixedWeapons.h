@@ -18,13 +18,15 @@ public:
     static int UpgradePrice(const WeaponData& weapon, int slot);
 
     /// Each does nothing when the player cannot pay.
-    static void Unlock(int slot);
-    static void Upgrade(int slot);
+    static void UnlockWeapon(int slot);
+    static void UpgradeWeapon(int slot);
 
-    void Init() override;
-    void Refresh() override;
+    void Init() override { InitWeaponUI(); }
+    void Refresh() override { RefreshWeaponUI(); }
 
 private:
+    static void InitWeaponUI();
+    static void RefreshWeaponUI();
     static void RefreshEntry(WeaponUI& entry, int slot);
 };
 

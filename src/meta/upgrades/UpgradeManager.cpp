@@ -4,6 +4,7 @@
 #include "foundation/data/weapons/WeaponData.h"
 #include "foundation/remote/BalancingRecords.h"
 #include "foundation/remote/WeaponRecords.h"
+#include "foundation/stats/StatTexts.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "meta/evolution/Evolution.h"
 #include "meta/evolution/EvolutionTimeline.h"
@@ -66,11 +67,23 @@ std::string UpgradeManager::GetWeaponName(int slot) const {
     return FixedWeapons::InSlot(slot).GetLocalizedWeaponName();
 }
 
+std::string UpgradeManager::GetFormatedWeaponDamage(const WeaponData& weapon, int slot) const {
+    const float damage = GetWeaponDamage(weapon, slot);
+    if (IsWeaponLevelMax(weapon)) return FormatDamage(damage);
+    return FormatDamage(damage, GetWeaponDamage(weapon.GetLevel() + 1, slot));
+}
+
+std::string UpgradeManager::GetFormatedWeaponCooldown(const WeaponData& weapon, int slot) const {
+    const float cooldown = GetWeaponCooldown(weapon, slot);
+    if (IsWeaponLevelMax(weapon)) return FormatCooldown(cooldown);
+    return FormatCooldown(cooldown, GetWeaponCooldown(weapon.GetLevel() + 1, slot));
+}
+
 void UpgradeManager::OnWeaponUpgradeButton(int slot) {
     if (IsWeaponUnlocked(slot)) {
-        FixedWeapons::Upgrade(slot);
+        FixedWeapons::UpgradeWeapon(slot);
     } else {
-        FixedWeapons::Unlock(slot);
+        FixedWeapons::UnlockWeapon(slot);
     }
 }
 
@@ -88,6 +101,10 @@ int UpgradeManager::GetLifePrice() const {
 
 bool UpgradeManager::IsLifeLevelMax() const {
     return LifeUpgrade::IsLevelMax();
+}
+
+std::string UpgradeManager::GetFormatedLife() const {
+    return LifeUpgrade::FormatedLife();
 }
 
 void UpgradeManager::OnCharacterLifeButton() {

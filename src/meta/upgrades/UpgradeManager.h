@@ -48,6 +48,9 @@ public:
     bool IsWeaponLevelMax(const WeaponData& weapon) const;
     bool IsWeaponUnlocked(int slot) const;
     std::string GetWeaponName(int slot) const;
+    /// Below the maximum, with what the next level changes.
+    std::string GetFormatedWeaponDamage(const WeaponData& weapon, int slot) const;
+    std::string GetFormatedWeaponCooldown(const WeaponData& weapon, int slot) const;
     void OnWeaponUpgradeButton(int slot);
 
     /// The collectible weapons of the current world, in either mode that has them. An unknown key gives null.
@@ -63,6 +66,8 @@ public:
 
     /// Mode `WEAPON_SHARDABLE`.
     int GetWeaponShardableNormalInvokePrice() const;
+    bool IsWeaponShardableNormalInvokeMaxOut() const;
+    bool IsWeaponShardablePremiumInvokeMaxOut() const;
     WeaponShardableUI* GetWeaponShardableUI(std::string_view key) const;
     WeaponShardableSlotUI& GetWeaponShardableSlotUI(int slot) const;
     void OnWeaponShardableNormalInvokeButton();
@@ -71,6 +76,11 @@ public:
     void OnWeaponShardableEquipOnSlotButton(int slot);
 
     /// Mode `WEAPON_VARIANT`.
+    int GetWeaponVariantUnlockPrice(int world, int slot) const;
+    int GetWeaponVariantUpgradePrice(int world, int level, int slot) const;
+    float GetWeaponVariantDefaultDamage(int world, int level, int slot) const;
+    float GetWeaponVariantDefaultCooldown(int level, int slot) const;
+    float GetWeaponVariantDefaultPower(int world, int level, int slot) const;
     void OnWeaponVariantInvokeButton(int slot);
     void OnWeaponVariantEquipButton(const WeaponShardableData& weapon);
 
@@ -79,6 +89,7 @@ public:
     float GetLife() const;
     int GetLifePrice() const;
     bool IsLifeLevelMax() const;
+    std::string GetFormatedLife() const;
     void OnCharacterLifeButton();
 
     /// What it costs to leave the current age.

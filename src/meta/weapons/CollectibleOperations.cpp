@@ -1,4 +1,6 @@
 #include <algorithm>
+
+#include "engine/math/Numbers.h"
 #include "foundation/data/weapons/WeaponShardableData.h"
 #include "meta/upgrades/FixedWeapons.h"
 #include "meta/upgrades/UpgradeManager.h"
@@ -7,9 +9,6 @@
 #include "meta/weapons/WeaponSummon.h"
 #include "run/GameManager.h"
 #include "ui/upgrades/PanelUI_Upgrade.h"
-#include "ui/weapons/SubPanelUI_WeaponShardable.h"
-#include "ui/weapons/WeaponShardableAgeUI.h"
-#include "engine/math/Numbers.h"
 #include "ui/weapons/WeaponShardablePopup.h"
 
 namespace brindlemar {
@@ -50,7 +49,15 @@ bool UpgradeManager::IsWeaponShardableUnlockable() const {
 }
 
 bool UpgradeManager::IsWeaponShardableUpgradable() const {
-    return !WeaponSummon::IsMaxOut(WeaponShardableOffer::NORMAL);
+    return !IsWeaponShardableNormalInvokeMaxOut();
+}
+
+bool UpgradeManager::IsWeaponShardableNormalInvokeMaxOut() const {
+    return WeaponSummon::IsMaxOut(WeaponShardableOffer::NORMAL);
+}
+
+bool UpgradeManager::IsWeaponShardablePremiumInvokeMaxOut() const {
+    return WeaponSummon::IsMaxOut(WeaponShardableOffer::PREMIUM);
 }
 
 void UpgradeManager::OnWeaponShardableButtonTap(const WeaponShardableData& weapon, int worldIndex) {
@@ -65,11 +72,11 @@ int UpgradeManager::GetWeaponShardableNormalInvokePrice() const {
 
 WeaponShardableUI* UpgradeManager::GetWeaponShardableUI(std::string_view key) const {
     const int world = GameManager::Instance()->GetWorldIndex();
-    return GetUpgradePanel().GetWeaponShardableSubPanel().GetWeaponShardableAgeUI(world).GetWeaponShardableUI(key);
+    return GetUpgradePanel().GetWeaponShardableUI(world, key);
 }
 
 WeaponShardableSlotUI& UpgradeManager::GetWeaponShardableSlotUI(int slot) const {
-    return GetUpgradePanel().GetWeaponShardableSubPanel().GetWeaponShardableSlotUI(slot);
+    return GetUpgradePanel().GetWeaponShardableSlotUI(slot);
 }
 
 void UpgradeManager::OnWeaponShardableNormalInvokeButton() {
@@ -86,6 +93,26 @@ void UpgradeManager::OnWeaponShardableEquipButton(const WeaponShardableData& wea
 
 void UpgradeManager::OnWeaponShardableEquipOnSlotButton(int slot) {
     Shardables().EquipSelected(slot);
+}
+
+int UpgradeManager::GetWeaponVariantUnlockPrice(int world, int slot) const {
+    return WeaponSlotBalance{world, slot}.UnlockPrice();
+}
+
+int UpgradeManager::GetWeaponVariantUpgradePrice(int world, int level, int slot) const {
+    return WeaponSlotBalance{world, slot}.UpgradePrice(level);
+}
+
+float UpgradeManager::GetWeaponVariantDefaultDamage(int world, int level, int slot) const {
+    return WeaponSlotBalance{world, slot}.Damage(level);
+}
+
+float UpgradeManager::GetWeaponVariantDefaultCooldown(int level, int slot) const {
+    return GetWeaponCooldown(level, slot);
+}
+
+float UpgradeManager::GetWeaponVariantDefaultPower(int world, int level, int slot) const {
+    return WeaponSlotBalance{world, slot}.Power(level);
 }
 
 void UpgradeManager::OnWeaponVariantInvokeButton(int slot) {

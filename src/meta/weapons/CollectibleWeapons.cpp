@@ -1,13 +1,14 @@
 #include "meta/weapons/CollectibleWeapons.h"
 
 #include <algorithm>
+
+#include "engine/math/Numbers.h"
 #include "engine/text/Strings.h"
 #include "foundation/data/worlds/WorldData.h"
 #include "foundation/localization/Texts.h"
 #include "foundation/remote/BalancingRecords.h"
 #include "run/GameManager.h"
 #include "ui/weapons/AgeGroupUI.h"
-#include "engine/math/Numbers.h"
 #include "ui/weapons/WeaponShardableUnlockView.h"
 
 namespace brindlemar {
@@ -48,14 +49,14 @@ int CollectibleWeapons::AgeAtPosition(int position) {
     return (game.GetWorldIndex() + position) % Count(game.GetWorlds());
 }
 
-void CollectibleWeapons::Reveal(const RevealedWeapons& weapons) {
+void CollectibleWeapons::Reveal(const RevealedWeapons& weapons, std::function<void()> onClosed) {
     WeaponShardableUnlockView& view = *WeaponShardableUnlockView::Instance();
     view.Show();
     view.Clear();
     view.Play(weapons);
-    m_RevealClosed = WeaponShardableUnlockView::onHide.Subscribe([this] {
+    m_RevealClosed = WeaponShardableUnlockView::onHide.Subscribe([this, onClosed] {
         m_RevealClosed.Cancel();
-        OnInvokeDone();
+        onClosed();
     });
 }
 

@@ -17,9 +17,7 @@ protected:
     /// Where that world's group stands in the list, which begins with the current world and wraps round.
     static int AgeAtPosition(int position);
 
-    void Reveal(const RevealedWeapons& weapons);
-    /// The player has closed the reveal.
-    virtual void OnInvokeDone() = 0;
+    void Reveal(const RevealedWeapons& weapons, std::function<void()> onClosed);
 
 private:
     Subscription m_RevealClosed;

@@ -16,7 +16,6 @@
 #include "ui/menu/PreparationView.h"
 #include "ui/upgrades/PanelUI_Upgrade.h"
 #include "ui/weapons/InvokeButton.h"
-#include "ui/weapons/SubPanelUI_WeaponShardable.h"
 #include "ui/weapons/WeaponShardableAgeUI.h"
 #include "ui/weapons/WeaponShardablePopup.h"
 #include "ui/weapons/WeaponShardableSlotUI.h"
@@ -29,8 +28,8 @@ using WeaponCollection::kSlotCount;
 
 constexpr auto kPlacement = TrackingCurrencyPlacement::Weapon_Upgrade;
 
-SubPanelUI_WeaponShardable& Area() {
-    return UpgradeManager::Instance()->GetUpgradePanel().GetWeaponShardableSubPanel();
+PanelUI_Upgrade& Panel() {
+    return UpgradeManager::Instance()->GetUpgradePanel();
 }
 
 int WorldIndex() {
@@ -39,7 +38,7 @@ int WorldIndex() {
 
 }  // namespace
 
-void ShardableWeapons::Init() {
+void ShardableWeapons::InitWeaponShardable() {
     if (m_Gate.UnlockIfReached()) {
         PreparationView::Instance()->UnlockUpgradeButton();
     } else {
@@ -52,48 +51,48 @@ void ShardableWeapons::Init() {
 
     // A weapon still waiting for its slot belongs to the world that an evolve has just left.
     m_SelectedShardableWeapon = nullptr;
-    BuildArea();
-    RefreshNormalInvokeButton();
-    RefreshPremiumInvokeButton();
+    InitWeaponShardableUI();
+    RefreshWeaponShardableNormalInvokeButton();
+    RefreshWeaponShardablePremiumInvokeButton();
 }
 
-void ShardableWeapons::BuildArea() {
+void ShardableWeapons::InitWeaponShardableUI() {
     const GameManager& game = *GameManager::Instance();
-    SubPanelUI_WeaponShardable& area = Area();
-    area.ClearWeaponShardableSlots();
-    for (int slot = 0; slot < kSlotCount; ++slot) area.RegisterWeaponShardableSlot(game.GetWorld().m_WeaponSlotSprite);
+    PanelUI_Upgrade& panel = Panel();
+    panel.ClearWeaponShardableSlots();
+    for (int slot = 0; slot < kSlotCount; ++slot) panel.RegisterWeaponShardableSlot(game.GetWorld().m_WeaponSlotSprite);
 
-    area.ClearWeaponShardableAges();
+    panel.ClearWeaponShardableAges();
     const int worldCount = Count(game.GetWorlds());
     for (int world = 0; world < worldCount; ++world) {
-        WeaponShardableAgeUI& group = area.RegisterWeaponShardableAge();
+        WeaponShardableAgeUI& group = panel.RegisterWeaponShardableAge();
         DescribeAge(group, world);
         for (const auto* weapon : game.GetWorld(world).m_WeaponShardables)
             group.RegisterShardableWeapon(*weapon, world);
     }
     for (int position = 0; position < worldCount; ++position) {
-        area.GetWeaponShardableAgeUI(AgeAtPosition(position)).Object().SetSiblingIndex(position);
+        panel.SetWeaponShardableAgeSiblingIndex(AgeAtPosition(position), position);
     }
 }
 
-void ShardableWeapons::Refresh() {
+void ShardableWeapons::RefreshWeaponShardableUI() const {
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        WeaponShardableSlotUI& slotUI = Area().GetWeaponShardableSlotUI(slot);
+        WeaponShardableSlotUI& slotUI = Panel().GetWeaponShardableSlotUI(slot);
         slotUI.EnableEquipButton(m_SelectedShardableWeapon != nullptr);
         slotUI.SetWeaponShardable(WeaponCollection::InSlot(slot), WorldIndex());
     }
-    Area().GetWeaponShardableAgeUI(WorldIndex()).Refresh();
+    Panel().RefreshWeaponShardableAge(WorldIndex());
     if (WeaponShardablePopup::Instance()->IsVisible()) WeaponShardablePopup::Instance()->Refresh();
 }
 
 void ShardableWeapons::OnTabOpened() {
-    Area().ResetWeaponShardableScrollPos();
-    Refresh();
+    Panel().ResetWeaponShardableScrollPos();
+    RefreshWeaponShardableUI();
 }
 
-void ShardableWeapons::RefreshNormalInvokeButton() const {
+void ShardableWeapons::RefreshWeaponShardableNormalInvokeButton() const {
     const int price = WeaponSummon::NormalPrice();
-    const bool isMaxOut = WeaponSummon::IsMaxOut(WeaponShardableOffer::NORMAL);
+    const bool isMaxOut = UpgradeManager::Instance()->IsWeaponShardableNormalInvokeMaxOut();
     const bool isAllowed = !isMaxOut && CurrencyManager::Instance()->HasCurrency(GameCurrencyType::Soft, price);
     InvokeOffer offer{.price = CurrencyStr::Format(price), .isAllowed = isAllowed};
     if (isMaxOut) {
@@ -103,21 +102,21 @@ void ShardableWeapons::RefreshNormalInvokeButton() const {
     }
     offer.hasNotif = isAllowed && m_Gate.IsUnlocked();
     PreparationView::Instance()->EnableUpgradeNotif(offer.hasNotif);
-    Area().RefreshWeaponShardableNormalInvokeButton(offer);
+    Panel().RefreshWeaponShardableNormalInvokeButton(offer);
 }
 
-void ShardableWeapons::RefreshPremiumInvokeButton() {
+void ShardableWeapons::RefreshWeaponShardablePremiumInvokeButton() {
     const auto& config = WeaponShardable::GetConfig();
     InvokeOffer offer;
     if (GameManager::Instance()->GetLastLevelIndex() < config.premiumLevelThreshold) {
         offer.lockText = Labelled("l_level", SaturatingAdd(config.premiumLevelThreshold, 1));
-    } else if (WeaponSummon::IsMaxOut(WeaponShardableOffer::PREMIUM)) {
+    } else if (UpgradeManager::Instance()->IsWeaponShardablePremiumInvokeMaxOut()) {
         offer.price = GetTranslation("l_max");
     } else {
         offer.price = CurrencyStr::Format(config.premiumInvokePrice);
         offer.isAllowed = CurrencyManager::Instance()->HasCurrency(GameCurrencyType::Hard, config.premiumInvokePrice);
     }
-    Area().RefreshWeaponShardablePremiumInvokeButton(offer);
+    Panel().RefreshWeaponShardablePremiumInvokeButton(offer);
 }
 
 void ShardableWeapons::InvokeNormal() {
@@ -126,8 +125,8 @@ void ShardableWeapons::InvokeNormal() {
     if (!wallet.HasCurrency(GameCurrencyType::Soft, price)) return;
     SaveManager::Instance()->SetWeaponShardablePriceLevel(WorldIndex(), SaturatingAdd(WeaponSummon::PriceLevel(), 1));
     wallet.SpendCurrency(GameCurrencyType::Soft, price, kPlacement);
-    Invoke(WeaponShardableOffer::NORMAL);
-    RefreshNormalInvokeButton();
+    InvokeWeaponShardables(WeaponShardableOffer::NORMAL, WeaponShardable::GetConfig().invokeShardCount);
+    RefreshWeaponShardableNormalInvokeButton();
 }
 
 void ShardableWeapons::InvokePremium() {
@@ -135,40 +134,44 @@ void ShardableWeapons::InvokePremium() {
     const int price = WeaponShardable::GetConfig().premiumInvokePrice;
     if (!wallet.HasCurrency(GameCurrencyType::Hard, price)) return;
     wallet.SpendCurrency(GameCurrencyType::Hard, price, kPlacement);
-    Invoke(WeaponShardableOffer::PREMIUM);
-    RefreshPremiumInvokeButton();
+    InvokeWeaponShardables(WeaponShardableOffer::PREMIUM, WeaponShardable::GetConfig().invokeShardCount);
+    RefreshWeaponShardablePremiumInvokeButton();
 }
 
-void ShardableWeapons::Invoke(WeaponShardableOffer offer) {
+void ShardableWeapons::InvokeWeaponShardables(WeaponShardableOffer offer, int count) {
     WeaponSummon summon(offer);
     summon.DrawUnlock();
     // Before the shards, so that the widgets have them still to show when the reveal closes.
-    Refresh();
-    summon.DrawShards(WeaponShardable::GetConfig().invokeShardCount);
+    RefreshWeaponShardableUI();
+    summon.DrawShards(count);
     m_TutoShardableWeapon = summon.TutorialWeapon();
-    Reveal(summon.Results());
+    Reveal(summon.Results(), [this] { OnWeaponShardableInvokeDone(); });
 }
 
-void ShardableWeapons::OnInvokeDone() {
-    Area().ResetWeaponShardableScrollPos();
+void ShardableWeapons::OnWeaponShardableInvokeDone() const {
+    Panel().ResetWeaponShardableScrollPos();
     if (m_TutoShardableWeapon && TutoManager::Instance()->TriggerEquipWeaponShardableTuto(*m_TutoShardableWeapon)) {
-        return Refresh();
+        return RefreshWeaponShardableUI();
     }
-    for (int slot = 0; slot < kSlotCount; ++slot) Area().GetWeaponShardableSlotUI(slot).PlayUpgrade();
-    Area().GetWeaponShardableAgeUI(WorldIndex()).PlayUpgrade();
+    PlayUpgradeWeaponShardableUI();
+}
+
+void ShardableWeapons::PlayUpgradeWeaponShardableUI() {
+    for (int slot = 0; slot < kSlotCount; ++slot) Panel().GetWeaponShardableSlotUI(slot).PlayUpgrade();
+    Panel().PlayUpgradeWeaponShardableAge(WorldIndex());
 }
 
 void ShardableWeapons::Select(const WeaponShardableData& weapon) {
     m_SelectedShardableWeapon = &weapon;
     WeaponShardablePopup::Instance()->Hide();
-    Refresh();
+    RefreshWeaponShardableUI();
 }
 
 void ShardableWeapons::EquipSelected(int slot) {
     if (!m_SelectedShardableWeapon) return;
     WeaponCollection::Equip(*m_SelectedShardableWeapon, slot);
     m_SelectedShardableWeapon = nullptr;
-    Refresh();
+    RefreshWeaponShardableUI();
 }
 
 }  // namespace brindlemar

@@ -14,10 +14,10 @@ public:
     /// The gate of the upgrade tab.
     explicit ShardableWeapons(const FeatureUnlock& gate) : m_Gate(gate) {}
 
-    void Init() override;
-    void Refresh() override;
-    void OnSoftCurrencyChanged() override { RefreshNormalInvokeButton(); }
-    void OnHardCurrencyChanged() override { RefreshPremiumInvokeButton(); }
+    void Init() override { InitWeaponShardable(); }
+    void Refresh() override { RefreshWeaponShardableUI(); }
+    void OnSoftCurrencyChanged() override { RefreshWeaponShardableNormalInvokeButton(); }
+    void OnHardCurrencyChanged() override { RefreshWeaponShardablePremiumInvokeButton(); }
     void OnTabOpened() override;
 
     /// Each does nothing when the player cannot pay.
@@ -30,11 +30,15 @@ public:
     void EquipSelected(int slot);
 
 private:
-    void OnInvokeDone() override;
-    void Invoke(WeaponShardableOffer offer);
-    static void BuildArea();
-    void RefreshNormalInvokeButton() const;
-    static void RefreshPremiumInvokeButton();
+    void InitWeaponShardable();
+    static void InitWeaponShardableUI();
+    void RefreshWeaponShardableUI() const;
+    void RefreshWeaponShardableNormalInvokeButton() const;
+    static void RefreshWeaponShardablePremiumInvokeButton();
+
+    void InvokeWeaponShardables(WeaponShardableOffer offer, int count);
+    void OnWeaponShardableInvokeDone() const;
+    static void PlayUpgradeWeaponShardableUI();
 
     const FeatureUnlock& m_Gate;
     const WeaponShardableData* m_SelectedShardableWeapon = nullptr;

@@ -1,9 +1,9 @@
 #include "meta/weapons/VariantWeapons.h"
 
 #include "engine/Random.h"
+#include "engine/math/Numbers.h"
 #include "engine/text/Strings.h"
 #include "foundation/data/weapons/WeaponShardableData.h"
-#include "foundation/data/weapons/WeaponSlotBalance.h"
 #include "foundation/data/worlds/WorldData.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/remote/WeaponRecords.h"
@@ -19,7 +19,6 @@
 #include "ui/weapons/SubPanelUI_WeaponVariant.h"
 #include "ui/weapons/WeaponShardablePopup.h"
 #include "ui/weapons/WeaponVariantAgeUI.h"
-#include "engine/math/Numbers.h"
 #include "ui/weapons/WeaponVariantSlotUI.h"
 
 namespace brindlemar {
@@ -53,10 +52,13 @@ Payment NextPayment(int slot) {
     const auto& config = WeaponVariant::GetConfig();
     const bool isLocked = !SaveManager::Instance()->IsWeaponVariantSlotUnlocked(WorldIndex(), slot);
     if (slot == kPremiumSlot && config.premiumWithHC) {
-        return {isLocked, GameCurrencyType::Hard, isLocked ? config.premiumHCUnlockPrice : config.premiumHCUpgradePrice};
+        return {isLocked, GameCurrencyType::Hard,
+                isLocked ? config.premiumHCUnlockPrice : config.premiumHCUpgradePrice};
     }
-    const WeaponSlotBalance balance{WorldIndex(), slot};
-    return {isLocked, GameCurrencyType::Soft, isLocked ? balance.UnlockPrice() : balance.UpgradePrice(SlotLevel(slot))};
+    const UpgradeManager& upgrades = *UpgradeManager::Instance();
+    return {isLocked, GameCurrencyType::Soft,
+            isLocked ? upgrades.GetWeaponVariantUnlockPrice(WorldIndex(), slot)
+                     : upgrades.GetWeaponVariantUpgradePrice(WorldIndex(), SlotLevel(slot), slot)};
 }
 
 void Pay(const Payment& payment, int slot) {
@@ -73,17 +75,17 @@ void Pay(const Payment& payment, int slot) {
 
 }  // namespace
 
-void VariantWeapons::Init() {
+void VariantWeapons::InitWeaponVariant() {
     SaveManager& save = *SaveManager::Instance();
     if (!save.IsWeaponVariantSlotUnlocked(WorldIndex(), 0)) {
         save.UnlockWeaponVariantSlot(WorldIndex(), 0);
         if (!WeaponCollection::All().empty()) WeaponCollection::Equip(*WeaponCollection::All().front(), 0);
         save.ForceSave();
     }
-    BuildAges();
+    InitWeaponVariantUI();
 }
 
-void VariantWeapons::BuildAges() {
+void VariantWeapons::InitWeaponVariantUI() {
     const GameManager& game = *GameManager::Instance();
     const int worldCount = Count(game.GetWorlds());
     SubPanel().ClearWeaponVariantAges();
@@ -103,14 +105,14 @@ void VariantWeapons::BuildAges() {
     }
 }
 
-void VariantWeapons::Refresh() {
-    SubPanel().SetLife(LifeUpgrade::FormatedLife());
+void VariantWeapons::RefreshWeaponVariantUI() {
+    SubPanel().SetLife(UpgradeManager::Instance()->GetFormatedLife());
     SubPanel().RefreshLifeButton(LifeUpgrade::Offer());
     SubPanel().GetWeaponVariantAgeUI(WorldIndex()).Refresh();
-    RefreshInvokeButtons();
+    RefreshWeaponVariantInvokeButtons();
 }
 
-void VariantWeapons::RefreshInvokeButtons() {
+void VariantWeapons::RefreshWeaponVariantInvokeButtons() {
     const WeaponVariantAgeUI& group = SubPanel().GetWeaponVariantAgeUI(WorldIndex());
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const auto [unlocksSlot, currency, price] = NextPayment(slot);
@@ -121,24 +123,24 @@ void VariantWeapons::RefreshInvokeButtons() {
 
 void VariantWeapons::OnTabOpened() {
     SubPanel().ResetWeaponVariantScrollPos();
-    Refresh();
+    RefreshWeaponVariantUI();
 }
 
 void VariantWeapons::Invoke(int slot) {
     const Payment payment = NextPayment(slot);
     if (CurrencyManager::Instance()->HasCurrency(payment.currency, payment.price)) {
         Pay(payment, slot);
-        Draw(slot);
+        InvokeWeaponVariant(slot, WeaponVariant::GetConfig().invokeShardCount);
     }
-    RefreshInvokeButtons();
+    RefreshWeaponVariantInvokeButtons();
 }
 
-void VariantWeapons::Draw(int tier) {
+void VariantWeapons::InvokeWeaponVariant(int tier, int count) {
     WeaponCollection::Weapons pool = WeaponCollection::All();
     std::erase_if(pool, [tier](const WeaponShardableData* weapon) { return weapon->m_TierIndex != tier; });
 
     RevealedWeapons drawn;
-    while (!pool.empty() && Count(drawn) < WeaponVariant::GetConfig().invokeShardCount) {
+    while (!pool.empty() && Count(drawn) < count) {
         const WeaponShardableData* weapon = Random::Pick(pool);
         drawn.push_back({.weapon = weapon, .isNew = !weapon->IsUnlocked()});
         if (weapon->IsUnlocked()) continue;
@@ -146,13 +148,17 @@ void VariantWeapons::Draw(int tier) {
         WeaponCollection::Unlock(*weapon);
     }
     // Before the shards, so that the widgets have them still to show when the reveal closes.
-    Refresh();
+    RefreshWeaponVariantUI();
     for (const RevealedWeapon& draw : drawn) WeaponCollection::GiveShard(*draw.weapon);
-    Reveal(drawn);
+    Reveal(drawn, &OnWeaponVariantInvokeDone);
 }
 
-void VariantWeapons::OnInvokeDone() {
+void VariantWeapons::OnWeaponVariantInvokeDone() {
     SubPanel().ResetWeaponVariantScrollPos();
+    PlayUpgradeWeaponVariantUI();
+}
+
+void VariantWeapons::PlayUpgradeWeaponVariantUI() {
     for (int world = 0; world < Count(GameManager::Instance()->GetWorlds()); ++world) {
         SubPanel().GetWeaponVariantAgeUI(world).PlayUpgrade();
     }
@@ -161,7 +167,7 @@ void VariantWeapons::OnInvokeDone() {
 void VariantWeapons::Equip(const WeaponShardableData& weapon) {
     WeaponCollection::Equip(weapon, weapon.m_TierIndex);
     WeaponShardablePopup::Instance()->Hide();
-    Refresh();
+    RefreshWeaponVariantUI();
 }
 
 }  // namespace brindlemar

@@ -8,9 +8,9 @@ namespace brindlemar {
 /// weapons of that tier.
 class VariantWeapons : public CollectibleWeapons {
 public:
-    void Init() override;
-    void Refresh() override;
-    void OnHardCurrencyChanged() override { RefreshInvokeButtons(); }
+    void Init() override { InitWeaponVariant(); }
+    void Refresh() override { RefreshWeaponVariantUI(); }
+    void OnHardCurrencyChanged() override { RefreshWeaponVariantInvokeButtons(); }
     void OnTabOpened() override;
 
     /// Unlocks or raises the slot, if the player can pay.
@@ -18,10 +18,14 @@ public:
     void Equip(const WeaponShardableData& weapon);
 
 private:
-    void OnInvokeDone() override;
-    void Draw(int tier);
-    static void BuildAges();
-    static void RefreshInvokeButtons();
+    static void InitWeaponVariant();
+    static void InitWeaponVariantUI();
+    static void RefreshWeaponVariantUI();
+    static void RefreshWeaponVariantInvokeButtons();
+
+    void InvokeWeaponVariant(int tier, int count);
+    static void OnWeaponVariantInvokeDone();
+    static void PlayUpgradeWeaponVariantUI();
 };
 
 }  // namespace brindlemar

@@ -20,8 +20,6 @@
 namespace brindlemar {
 namespace {
 
-using Effects = GridGPBlocker::Effects;
-
 int Silver() {
     return CurrencyManager::Instance()->GetCurrency(GameCurrencyType::InLevel);
 }
@@ -77,7 +75,7 @@ void BoardBlockers::RefreshBlockers() {
     }
 }
 
-BoardBlockers::Access BoardBlockers::CheckBlockerBuyable(const GridGPBlockerData& data) const {
+BlockerAccess BoardBlockers::CheckBlockerBuyable(const GridGPBlockerData& data) const {
     if (data.IsUnlocked()) return {};
     const int price = data.GetUnlockPrice();
     const int missing = SaturatingSubtract(price, Silver());
@@ -86,13 +84,13 @@ BoardBlockers::Access BoardBlockers::CheckBlockerBuyable(const GridGPBlockerData
     return {.isOpenableByReward = m_CanUnlockBlockerByRV && missing <= forgiven};
 }
 
-BoardBlockers::Access BoardBlockers::CheckBlockerRVs() {
+BlockerAccess BoardBlockers::CheckBlockerRVs() {
     m_CanUnlockBlockerByRV = true;
     RefreshBlockers();
-    Access any;
+    BlockerAccess any;
     for (const GridGPBlocker* blocker : m_GridBlockers) {
         if (!blocker) continue;
-        const Access access = CheckBlockerBuyable(*blocker->GetData());
+        const BlockerAccess access = CheckBlockerBuyable(*blocker->GetData());
         any.isBuyable |= access.isBuyable;
         any.isOpenableByReward |= access.isOpenableByReward;
     }
@@ -100,9 +98,9 @@ BoardBlockers::Access BoardBlockers::CheckBlockerRVs() {
 }
 
 void BoardBlockers::Press(GridGPBlocker& blocker) {
-    const Access access = CheckBlockerBuyable(*blocker.GetData());
+    const BlockerAccess access = CheckBlockerBuyable(*blocker.GetData());
     if (access.isBuyable) {
-        UnlockBlocker(blocker, Effects::Shatter);
+        UnlockBlocker(blocker, BlockerEffects::Shatter);
     } else if (access.isOpenableByReward) {
         m_PendingRVBlocker = &blocker;
         AdManager::Instance()->ShowRV("UnlockBlocker", [this](bool granted) { OnBlockerRVResult(granted); });
@@ -111,10 +109,10 @@ void BoardBlockers::Press(GridGPBlocker& blocker) {
 
 void BoardBlockers::OnBlockerRVResult(bool granted) {
     GridGPBlocker* blocker = std::exchange(m_PendingRVBlocker, nullptr);
-    if (granted && blocker) UnlockBlocker(*blocker, Effects::Shatter);
+    if (granted && blocker) UnlockBlocker(*blocker, BlockerEffects::Shatter);
 }
 
-void BoardBlockers::UnlockBlocker(GridGPBlocker& blocker, Effects effects) {
+void BoardBlockers::UnlockBlocker(GridGPBlocker& blocker, BlockerEffects effects) {
     constexpr auto kPlacement = TrackingCurrencyPlacement::Blocker_Unlock;
     const GridGPBlockerData& data = *blocker.GetData();
     CurrencyManager& wallet = *CurrencyManager::Instance();
@@ -124,7 +122,7 @@ void BoardBlockers::UnlockBlocker(GridGPBlocker& blocker, Effects effects) {
     }
     if (data.m_HCReward > 0) {
         std::optional<RewardFlight> flight;
-        if (effects == Effects::Shatter) flight = RewardFlight::FromWorld(blocker.Object().Position());
+        if (effects == BlockerEffects::Shatter) flight = RewardFlight::FromWorld(blocker.Object().Position());
         wallet.EarnCurrency(GameCurrencyType::Hard, data.m_HCReward, flight, kPlacement, data.m_Key);
     }
     blocker.Buy(effects);

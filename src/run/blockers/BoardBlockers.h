@@ -11,15 +11,15 @@ class GridGPBlockerShard;
 class GridGPPassiveBlocker;
 class LevelData;
 
+/// How a blocker, or any of several, can be opened at this moment.
+struct BlockerAccess {
+    bool isBuyable = false;
+    bool isOpenableByReward = false;
+};
+
 /// The grid manager's locked cells: places the level's blockers, keeps their prices up to date and opens them.
 class BoardBlockers {
 public:
-    /// How a blocker, or any of several, can be opened at this moment.
-    struct Access {
-        bool isBuyable = false;
-        bool isOpenableByReward = false;
-    };
-
     static bool AreUsed();
 
     void Describe(Fields& fields);
@@ -27,12 +27,12 @@ public:
     void PlacePassiveBlockers(const LevelData& level) const;
     void InitBlockers();
     void RefreshBlockers();
-    Access CheckBlockerBuyable(const GridGPBlockerData& data) const;
+    BlockerAccess CheckBlockerBuyable(const GridGPBlockerData& data) const;
     /// From now on a blocker that is nearly affordable opens through a reward request, for all the player has.
-    Access CheckBlockerRVs();
+    BlockerAccess CheckBlockerRVs();
 
     void Press(GridGPBlocker& blocker);
-    void UnlockBlocker(GridGPBlocker& blocker, GridGPBlocker::Effects effects);
+    void UnlockBlocker(GridGPBlocker& blocker, BlockerEffects effects);
 
     /// None once it is open.
     GridGPBlocker* GetBlocker(int index) const;

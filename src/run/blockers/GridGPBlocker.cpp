@@ -6,7 +6,6 @@
 #include "engine/widgets/Label.h"
 #include "foundation/data/grid/GridGPBlockerData.h"
 #include "foundation/wallet/CurrencyManager.h"
-#include "run/blockers/BoardBlockers.h"
 #include "run/blockers/GridGPBlockerShard.h"
 #include "run/board/GridGPBlock.h"
 #include "run/board/GridManager.h"
@@ -15,9 +14,9 @@ namespace brindlemar {
 namespace {
 
 void ShatterAt(Vec3 position) {
-    const BoardBlockers& blockers = GridManager::Instance()->GetBlockers();
-    if (const Template<SceneObject> effect = blockers.GetBlockerShardFX()) effect.SpawnAt(position);
-    GridGPBlockerShard& shard = *blockers.PickBlockerShard().SpawnAt(position);
+    const GridManager& grid = *GridManager::Instance();
+    if (const Template<SceneObject> effect = grid.GetBlockerShardFX()) effect.SpawnAt(position);
+    GridGPBlockerShard& shard = *grid.PickBlockerShard().SpawnAt(position);
     shard.Object().SetAngle(Random::Range(0.f, 360.f));
     shard.Play();
 }
@@ -55,10 +54,10 @@ void GridGPBlocker::RefreshPrice(const std::string& text, bool buyable) {
     SetActive(buyable);
 }
 
-void GridGPBlocker::Buy(Effects effects) {
+void GridGPBlocker::Buy(BlockerEffects effects) {
     m_Data->Unlock();
     Detach();
-    if (effects == Effects::Shatter) {
+    if (effects == BlockerEffects::Shatter) {
         for (const GridGPBlock* block : GetAllBlocks()) ShatterAt(block->Object().Position());
     }
     Object().Destroy();

@@ -8,11 +8,11 @@ class GridGPBlockerData;
 class Image;
 class Label;
 
+enum class BlockerEffects { None, Shatter };
+
 /// Stones that lock a group of cells until the player pays the price on their tag.
 class GridGPBlocker : public GridGPEntity {
 public:
-    enum class Effects { None, Shatter };
-
     void Describe(Fields& fields) override;
     void OnWake() override;
 
@@ -22,7 +22,7 @@ public:
     void SetRVLayout(bool byReward, int oldPrice);
     void RefreshPrice(const std::string& text, bool buyable);
     /// Opens its cells for good.
-    void Buy(Effects effects);
+    void Buy(BlockerEffects effects);
 
 private:
     Handle<SceneObject> m_RVContainer;

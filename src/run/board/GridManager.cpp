@@ -23,7 +23,6 @@
 #include "run/flow/GridGPLink.h"
 #include "run/pieces/GridGPBlockConnector.h"
 #include "run/pieces/GridGPObject.h"
-#include "run/tutorial/Onboarding.h"
 #include "run/tutorial/TutoManager.h"
 #include "ui/run/ProgressionView.h"
 #include "ui/widgets/RVButton.h"
@@ -93,7 +92,7 @@ void GridManager::AddBuyableObject() {
     if (!piece) return;
     m_Catalog->ApplySetColors(*piece);
     if (!UsesNewGridRules() && SaveManager::Instance()->IsFunnelSent("Remove_Blocker_5"))
-        TriggerFunnel("Buy_4th_Block");
+        TutoManager::TriggerFunnel(kOnboardingFunnel, "Buy_4th_Block");
     onDropSlotChanged.Raise();
     onBuyableObjectAdded.Raise(piece);
 }
@@ -178,6 +177,34 @@ void GridManager::OnRotateButton(GridGPObject& piece) {
     turned.SetRotationIndex(index);
     turned.Attach(dropSlot, nullptr, true);
     m_GridObjects.emplace_back(&turned);
+}
+
+GridGPBlocker* GridManager::GetBlocker(int index) const {
+    return m_Blockers->GetBlocker(index);
+}
+
+BlockerAccess GridManager::CheckBlockerBuyable(const GridGPBlockerData& data) const {
+    return m_Blockers->CheckBlockerBuyable(data);
+}
+
+BlockerAccess GridManager::CheckBlockerRVs() {
+    return m_Blockers->CheckBlockerRVs();
+}
+
+void GridManager::PressBlocker(GridGPBlocker& blocker) {
+    m_Blockers->Press(blocker);
+}
+
+void GridManager::UnlockBlocker(GridGPBlocker& blocker, BlockerEffects effects) {
+    m_Blockers->UnlockBlocker(blocker, effects);
+}
+
+Template<GridGPBlockerShard> GridManager::PickBlockerShard() const {
+    return m_Blockers->PickBlockerShard();
+}
+
+Template<SceneObject> GridManager::GetBlockerShardFX() const {
+    return m_Blockers->GetBlockerShardFX();
 }
 
 int GridManager::GetRemBlockerCount() const {

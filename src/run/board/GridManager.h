@@ -11,6 +11,9 @@ namespace brindlemar {
 class BoardBlockers;
 class BonusPieceOffer;
 class GridGPBlockConnector;
+class GridGPBlocker;
+class GridGPBlockerData;
+class GridGPBlockerShard;
 class GridGPDropSlot;
 class GridGPLink;
 class GridGPObject;
@@ -18,6 +21,8 @@ class GridGPObjectData;
 class GridGPSlot;
 class PieceCatalog;
 class PieceDrag;
+struct BlockerAccess;
+enum class BlockerEffects;
 
 /// Runs the board during a run: keeps the list of pieces, lets the player buy, drag, merge, rotate and sell them, and
 /// shows which of them are connected to a weapon.
@@ -51,7 +56,15 @@ public:
     void RemoveObject(GridGPObject& piece);
     void OnRotateButton(GridGPObject& piece);
 
-    BoardBlockers& GetBlockers() const { return *m_Blockers; }
+    /// None once it is open.
+    GridGPBlocker* GetBlocker(int index) const;
+    BlockerAccess CheckBlockerBuyable(const GridGPBlockerData& data) const;
+    /// From now on a blocker that is nearly affordable opens through a reward request.
+    BlockerAccess CheckBlockerRVs();
+    void PressBlocker(GridGPBlocker& blocker);
+    void UnlockBlocker(GridGPBlocker& blocker, BlockerEffects effects);
+    Template<GridGPBlockerShard> PickBlockerShard() const;
+    Template<SceneObject> GetBlockerShardFX() const;
     /// How many of the level's blockers are still locked.
     int GetRemBlockerCount() const;
 

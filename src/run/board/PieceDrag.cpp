@@ -5,7 +5,7 @@
 #include "engine/physics/RayCast.h"
 #include "engine/render/Camera.h"
 #include "foundation/sound/SoundManager.h"
-#include "run/blockers/BoardBlockers.h"
+#include "run/blockers/GridGPBlocker.h"
 #include "run/board/BottomGP.h"
 #include "run/board/GridGP.h"
 #include "run/board/GridGPBlock.h"
@@ -85,7 +85,7 @@ void PieceDrag::Press(const Ray& pointer) {
         if (dropSlot) TryToGrabObject(dropSlot->GetObject());
     }
     if (!m_IsMovingObject) {
-        if (auto* blocker = Pick<GridGPBlocker>(pointer, {"GridGPBlocker"})) m_Manager.GetBlockers().Press(*blocker);
+        if (auto* blocker = Pick<GridGPBlocker>(pointer, {"GridGPBlocker"})) m_Manager.PressBlocker(*blocker);
         return;
     }
 

@@ -11,7 +11,7 @@
 #include "run/cards/CardChoice.h"
 #include "run/cards/CardTokens.h"
 #include "run/prediction/PredictiveManager.h"
-#include "run/tutorial/Onboarding.h"
+#include "run/tutorial/TutoManager.h"
 
 namespace brindlemar {
 namespace {
@@ -59,7 +59,7 @@ void CardManager::SelectCard(const CardData& card, bool isResume) {
     const float power = prediction.GetCharacterPower();
     const float tankiness = prediction.GetCharacterTankiness();
 
-    TriggerFunnel("Card_Choice_1");
+    TutoManager::TriggerFunnel(kOnboardingFunnel, "Card_Choice_1");
     card.Select(isResume);
 
     const float powerGain = prediction.GetCharacterPower() - power;

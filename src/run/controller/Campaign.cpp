@@ -5,7 +5,7 @@
 #include "foundation/remote/BalancingRecords.h"
 #include "foundation/save/SaveManager.h"
 #include "platform/Log.h"
-#include "run/tutorial/Onboarding.h"
+#include "run/tutorial/TutoManager.h"
 
 namespace brindlemar {
 namespace {
@@ -43,8 +43,8 @@ void Campaign::LoadSavedPosition() {
 void Campaign::SaveWin() const {
     if (m_CurrentLevelIndex != m_LastLevelIndex) return;
     if (HasIndex(m_CurrentWorld.m_Levels, m_CurrentLevelIndex + 1)) {
-        if (m_CurrentLevelIndex == 0) TriggerFunnel("Finish_LVL1");
-        if (m_CurrentLevelIndex == 1) TriggerFunnel("Finish_LVL2");
+        if (m_CurrentLevelIndex == 0) TutoManager::TriggerFunnel(kOnboardingFunnel, "Finish_LVL1");
+        if (m_CurrentLevelIndex == 1) TutoManager::TriggerFunnel(kOnboardingFunnel, "Finish_LVL2");
         SaveManager::Instance()->SetLevel(m_CurrentLevelIndex + 1);
     } else {
         SaveManager::Instance()->SetLastLevelWon(true);

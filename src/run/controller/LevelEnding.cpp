@@ -132,7 +132,7 @@ void LevelEnding::PayRewards(bool success) {
 }
 
 void LevelEnding::ShowNextStep() {
-    const BoardBlockers::Access blockers = GridManager::Instance()->GetBlockers().CheckBlockerRVs();
+    const BlockerAccess blockers = GridManager::Instance()->CheckBlockerRVs();
     const bool canOpenBlocker = blockers.isBuyable || blockers.isOpenableByReward;
     EndLevelView::Instance()->EnableBlockerDesc(canOpenBlocker);
     EndLevelView::Instance()->EnableContinueButton(true);

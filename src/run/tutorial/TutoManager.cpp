@@ -9,7 +9,7 @@
 #include "foundation/wallet/CurrencyManager.h"
 #include "run/FSMManager.h"
 #include "run/GameManager.h"
-#include "run/blockers/BoardBlockers.h"
+#include "run/blockers/GridGPBlocker.h"
 #include "run/board/BottomGP.h"
 #include "run/board/GridManager.h"
 #include "run/board/MergeRules.h"
@@ -22,6 +22,7 @@
 #include "run/tutorial/TutoStep_MergeTwo.h"
 #include "run/tutorial/TutoStep_UnlockBlocker.h"
 #include "run/tutorial/TutoStep_Upgrade.h"
+#include "services/ZephraTavik.h"
 #include "ui/cards/CardChoiceView.h"
 #include "ui/run/ProgressionView.h"
 
@@ -77,6 +78,14 @@ void TutoManager::Describe(Fields& fields) {
 
 bool TutoManager::IsTutoDone() {
     return SaveManager::Instance()->IsTutoDone();
+}
+
+void TutoManager::TriggerFunnel(std::string_view funnel, std::string_view step) {
+    SaveManager& save = *SaveManager::Instance();
+    if (save.IsFunnelSent(step)) return;
+    save.SetFunnelSent(step);
+    save.ForceSave();
+    ZephraTavik::TrackFunnel(funnel, step);
 }
 
 bool TutoManager::TriggerEquipWeaponShardableTuto(const WeaponShardableData& weapon) {
@@ -146,7 +155,7 @@ void TutoManager::PlayBuyingStep() {
         if (pieces.size() != 1 || !MergesWithNextPurchase(*pieces.front())) return;
         m_Merge->SetMergeDest(*pieces.front());
         TriggerTutoStep(*m_Merge);
-    } else if (GridGPBlocker* blocker = grid.GetBlockers().GetBlocker(0); blocker && !m_UnlockBlocker->IsDone()) {
+    } else if (GridGPBlocker* blocker = grid.GetBlocker(0); blocker && !m_UnlockBlocker->IsDone()) {
         m_UnlockBlocker->SetBlocker(*blocker);
         TriggerTutoStep(*m_UnlockBlocker);
     }

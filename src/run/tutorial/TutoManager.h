@@ -16,6 +16,8 @@ class TutoStep_UnlockBlocker;
 class TutoStep_Upgrade;
 class WeaponShardableData;
 
+inline constexpr std::string_view kOnboardingFunnel = "Onboarding";
+
 /// Decides when each step of the tutorial starts, one at a time. Five steps teach the first run; the others open
 /// screens of the main menu once those are worth a visit.
 class TutoManager : public SingletonMB<TutoManager> {
@@ -24,6 +26,8 @@ public:
 
     /// Whether the first run's tutorial is over.
     static bool IsTutoDone();
+    /// Sends each step once for each player.
+    static void TriggerFunnel(std::string_view funnel, std::string_view step);
     /// False when the player has had that lesson already.
     bool TriggerEquipWeaponShardableTuto(const WeaponShardableData& weapon);
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "foundation/save/SaveManager.h"
+#include "run/tutorial/TutoManager.h"
 #include "ui/tutorial/TutoView.h"
 
 namespace brindlemar {
@@ -29,6 +30,10 @@ void TutoStep::End() {
 
 bool TutoStep::IsDone() const {
     return SaveManager::Instance()->IsTutoStepDone(m_SaveKey);
+}
+
+void TutoStep::ReportProgress(std::string_view funnelStep) {
+    TutoManager::TriggerFunnel(kOnboardingFunnel, funnelStep);
 }
 
 TutoView& TutoStep::Overlay() {

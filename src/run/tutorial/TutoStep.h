@@ -27,6 +27,9 @@ protected:
     /// What the player does to go on: press the validation button, tap a mask, or use the board.
     enum class Await { Validation, MaskTap, Drag };
 
+    /// Sends that step of the onboarding funnel.
+    static void ReportProgress(std::string_view funnelStep);
+
     static TutoView& Overlay();
     /// Takes the masks and hands of the last phase away.
     static void ClearOverlay();

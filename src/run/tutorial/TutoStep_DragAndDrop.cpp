@@ -7,7 +7,6 @@
 #include "run/board/GridGPSlot.h"
 #include "run/board/GridManager.h"
 #include "run/pieces/GridGPObject.h"
-#include "run/tutorial/Onboarding.h"
 #include "ui/tutorial/TutoHandUI.h"
 #include "ui/tutorial/TutoView.h"
 
@@ -49,7 +48,7 @@ void TutoStep_DragAndDrop::AskToDrag() {
 
 void TutoStep_DragAndDrop::OnMaskButton() {
     if (m_Phase != Phase::Buy) return;
-    TriggerFunnel("Buy_1st_Block_1");
+    ReportProgress("Buy_1st_Block_1");
     GameManager::Instance()->OnBuyButton();
 }
 
@@ -62,13 +61,13 @@ void TutoStep_DragAndDrop::OnPieceBought(GridGPObject* piece) {
 
 void TutoStep_DragAndDrop::OnValidationButton() {
     if (m_Phase != Phase::Block) return;
-    TriggerFunnel("Buy_1st_Block_2");
+    ReportProgress("Buy_1st_Block_2");
     Enter(Phase::DragAndDrop);
 }
 
 void TutoStep_DragAndDrop::OnObjectReleased(GridGPObject* piece, GridGPDropSlot*, GridGPSlot* cell) {
     if (piece != m_Object || cell != m_Slot) return;
-    TriggerFunnel("DragNDrop_1");
+    ReportProgress("DragNDrop_1");
     End();
 }
 

@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "run/board/BottomGP.h"
 #include "run/board/GridGPWeaponSlot.h"
-#include "run/tutorial/Onboarding.h"
 #include "ui/tutorial/TutoView.h"
 
 namespace brindlemar {
@@ -39,9 +38,9 @@ void TutoStep_Intro::Enter(Phase phase) {
 
 void TutoStep_Intro::OnValidationButton() {
     switch (m_Phase) {
-        case Phase::Welcome: TriggerFunnel("Welcome_Message_1"); return Enter(Phase::Weapon);
-        case Phase::Weapon: TriggerFunnel("Welcome_Message_2"); return Enter(Phase::Kill);
-        case Phase::Kill: TriggerFunnel("Welcome_Message_3"); return End();
+        case Phase::Welcome: ReportProgress("Welcome_Message_1"); return Enter(Phase::Weapon);
+        case Phase::Weapon: ReportProgress("Welcome_Message_2"); return Enter(Phase::Kill);
+        case Phase::Kill: ReportProgress("Welcome_Message_3"); return End();
     }
 }
 

@@ -4,7 +4,6 @@
 #include "run/GameManager.h"
 #include "run/board/GridManager.h"
 #include "run/pieces/GridGPObject.h"
-#include "run/tutorial/Onboarding.h"
 #include "ui/tutorial/TutoHandUI.h"
 #include "ui/tutorial/TutoView.h"
 
@@ -73,10 +72,10 @@ void TutoStep_Merge::AskToMerge() {
 
 void TutoStep_Merge::OnValidationButton() {
     if (m_Phase == Phase::Intro) {
-        TriggerFunnel("Merge_Block_1");
+        ReportProgress("Merge_Block_1");
         Enter(Phase::Buy);
     } else if (m_Phase == Phase::Block) {
-        TriggerFunnel("Merge_Block_3");
+        ReportProgress("Merge_Block_3");
         Enter(Phase::Merge);
     }
 }
@@ -87,14 +86,14 @@ void TutoStep_Merge::OnMaskButton() {
 
 void TutoStep_Merge::OnPieceBought(GridGPObject* piece) {
     if (m_Phase != Phase::Buy) return;
-    TriggerFunnel("Merge_Block_2");
+    ReportProgress("Merge_Block_2");
     m_MergeOrigin = piece;
     Enter(Phase::Block);
 }
 
 void TutoStep_Merge::OnObjectMerged(GridGPObject* dragged, GridGPObject* target, GridGPObject*) {
     if (dragged != m_MergeOrigin || target != m_MergeDest) return;
-    TriggerFunnel("Merge_Block_4");
+    ReportProgress("Merge_Block_4");
     End();
 }
 

@@ -3,7 +3,6 @@
 #include "engine/content/Fields.h"
 #include "run/board/GridManager.h"
 #include "run/pieces/GridGPObject.h"
-#include "run/tutorial/Onboarding.h"
 #include "ui/tutorial/TutoView.h"
 
 namespace brindlemar {
@@ -16,7 +15,7 @@ void TutoStep_MergeTwo::Describe(Fields& fields) {
 void TutoStep_MergeTwo::Play() {
     TutoRunStep::Play();
     GridManager::Instance()->SetInputLockRestriction(true);
-    TriggerFunnel("Merge_4th_Block");
+    ReportProgress("Merge_4th_Block");
     Run(ShowPair());
 }
 
@@ -34,7 +33,7 @@ Routine TutoStep_MergeTwo::ShowPair() {
 }
 
 void TutoStep_MergeTwo::OnValidationButton() {
-    TriggerFunnel("Merge_4_Block_1");
+    ReportProgress("Merge_4_Block_1");
     End();
 }
 

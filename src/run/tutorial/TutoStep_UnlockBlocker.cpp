@@ -5,10 +5,9 @@
 #include "foundation/data/grid/GridGPBlockerData.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "run/GameManager.h"
-#include "run/blockers/BoardBlockers.h"
+#include "run/blockers/GridGPBlocker.h"
 #include "run/board/GridManager.h"
 #include "run/pieces/GridGPObject.h"
-#include "run/tutorial/Onboarding.h"
 #include "ui/tutorial/TutoHandUI.h"
 #include "ui/tutorial/TutoView.h"
 
@@ -64,11 +63,11 @@ void TutoStep_UnlockBlocker::AskToUnlock() {
 
 void TutoStep_UnlockBlocker::OnMaskButton() {
     if (m_Phase == Phase::Buy) {
-        TriggerFunnel("Remove_Blocker_1");
+        ReportProgress("Remove_Blocker_1");
         GameManager::Instance()->OnBuyButton();
     } else if (m_Phase == Phase::UnlockBlocker) {
-        TriggerFunnel("Remove_Blocker_4");
-        GridManager::Instance()->GetBlockers().UnlockBlocker(*m_Blocker, GridGPBlocker::Effects::None);
+        ReportProgress("Remove_Blocker_4");
+        GridManager::Instance()->UnlockBlocker(*m_Blocker, BlockerEffects::None);
         Enter(Phase::Outro);
     }
 }
@@ -81,9 +80,9 @@ void TutoStep_UnlockBlocker::OnPieceBought(GridGPObject* piece) {
 
 void TutoStep_UnlockBlocker::OnValidationButton() {
     switch (m_Phase) {
-        case Phase::NoSpace: TriggerFunnel("Remove_Blocker_2"); return Enter(Phase::BuySpace);
-        case Phase::BuySpace: TriggerFunnel("Remove_Blocker_3"); return Enter(Phase::UnlockBlocker);
-        case Phase::Outro: TriggerFunnel("Remove_Blocker_5"); return End();
+        case Phase::NoSpace: ReportProgress("Remove_Blocker_2"); return Enter(Phase::BuySpace);
+        case Phase::BuySpace: ReportProgress("Remove_Blocker_3"); return Enter(Phase::UnlockBlocker);
+        case Phase::Outro: ReportProgress("Remove_Blocker_5"); return End();
         default: return;
     }
 }

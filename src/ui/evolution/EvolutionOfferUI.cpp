@@ -70,10 +70,6 @@ void EvolutionOfferUI::RefreshEvolveButton(const Price& price) {
     m_ReachLevelText->SetText(Translated("l_or_win_level", kLastLevelNumber));
 }
 
-Button& EvolutionOfferUI::GetEvolveButton() const {
-    return *m_EvolveButton;
-}
-
 void EvolutionOfferUI::OnEvolveButton() {
     PlayUITap();
     UpgradeManager::Instance()->OnUIEvolveButton();

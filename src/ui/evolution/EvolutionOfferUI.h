@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/Component.h"
+#include "ui/menu/PanelUI.h"
 
 namespace brindlemar {
 
@@ -12,9 +12,8 @@ class Button;
 class Image;
 class Label;
 
-/// What both evolution panels show: this age and the next, the reward, and the buttons to evolve and to see the
-/// timeline.
-class EvolutionOfferUI : public Component {
+/// Base of both evolution panels: this age and the next, the reward, and the buttons to evolve and to see the timeline.
+class EvolutionOfferUI : public PanelUI {
 public:
     struct Price {
         std::string text;
@@ -31,7 +30,6 @@ public:
     void SetNextWorld(std::string_view name, Sprite icon);
     void SetHCRewardAmount(int amount);
     void RefreshEvolveButton(const Price& price);
-    Button& GetEvolveButton() const;
 
 private:
     void OnWake() override;

@@ -2,12 +2,11 @@
 
 #include "engine/content/Fields.h"
 #include "engine/widgets/Label.h"
-#include "ui/evolution/EvolutionOfferUI.h"
 
 namespace brindlemar {
 
 void SubPanelUI_Evolution::Describe(Fields& fields) {
-    fields("offer", m_Offer);
+    EvolutionOfferUI::Describe(fields);
     fields("cardRewardContainer", m_CardRewardContainer);
     fields("cardRewardCurrencyAmount", m_CardRewardCurrencyAmount);
 }

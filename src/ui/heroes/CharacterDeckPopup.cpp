@@ -6,6 +6,7 @@
 #include "foundation/data/cards/CardData.h"
 #include "foundation/sound/SoundManager.h"
 #include "ui/cards/CardUI.h"
+#include "ui/widgets/Entries.h"
 
 namespace brindlemar {
 
@@ -36,7 +37,7 @@ void CharacterDeckPopup::SortCards() {
 }
 
 void CharacterDeckPopup::ClearCards() {
-    for (const auto& entry : std::exchange(m_CardUIs, {})) entry->Object().Destroy();
+    ClearEntries(m_CardUIs);
 }
 
 void CharacterDeckPopup::OnCloseButton() {

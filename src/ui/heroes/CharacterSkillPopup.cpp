@@ -12,6 +12,7 @@
 #include "ui/cards/Headline.h"
 #include "ui/heroes/CharacterCategoryUI.h"
 #include "ui/heroes/CharacterSkillUI.h"
+#include "ui/widgets/Entries.h"
 
 namespace brindlemar {
 
@@ -48,7 +49,7 @@ void CharacterSkillPopup::Init(const CharacterData& hero) {
 }
 
 void CharacterSkillPopup::ClearCategories() {
-    for (const auto& entry : std::exchange(m_Categories, {})) entry->Object().Destroy();
+    ClearEntries(m_Categories);
 }
 
 void CharacterSkillPopup::RegisterCategory(std::string_view name, bool locked, int lockLevel, Color color) {
@@ -72,7 +73,7 @@ void CharacterSkillPopup::SetCategoryDesc(std::string_view desc) {
 }
 
 void CharacterSkillPopup::ClearSkills() {
-    for (const auto& entry : std::exchange(m_Skills, {})) entry->Object().Destroy();
+    ClearEntries(m_Skills);
 }
 
 void CharacterSkillPopup::RegisterSkill(const Sprite& icon, Color color) {

@@ -20,33 +20,26 @@ PanelUI_PermaCard& PermaCardPanel() {
     return *PreparationView::Instance()->m_PermaCardPanel;
 }
 
-void PanelUI_PermaCard::ChestButton::Describe(Fields& fields) {
-    fields("button", m_Button);
-    fields("currencyIcon", m_CurrencyIcon);
-    fields("priceText", m_PriceText);
-}
-
-void PanelUI_PermaCard::ChestButton::Refresh(bool isInteractable, std::string_view price) const {
-    m_Button->SetInteractable(isInteractable);
-    m_PriceText->SetText(price);
-}
-
 void PanelUI_PermaCard::Describe(Fields& fields) {
     fields("activeContainer", m_ActiveContainer);
     fields("activeSlotPrefab", m_ActiveSlotPrefab);
     fields("containers", m_Containers);
     fields("cardPrefab", m_CardPrefab);
     fields("inventorySlotPrefab", m_InventorySlotPrefab);
-    fields.Required("smallChest", m_SmallChest);
-    fields.Required("bigChest", m_BigChest);
+    fields("smallChestButton", m_SmallChestButton);
+    fields("smallCurrencyIcon", m_SmallCurrencyIcon);
+    fields("smallPriceText", m_SmallPriceText);
+    fields("bigChestButton", m_BigChestButton);
+    fields("bigCurrencyIcon", m_BigCurrencyIcon);
+    fields("bigPriceText", m_BigPriceText);
     fields.Handler("OnSmallChestButton", this, &PanelUI_PermaCard::OnSmallChestButton);
     fields.Handler("OnBigChestButton", this, &PanelUI_PermaCard::OnBigChestButton);
 }
 
 void PanelUI_PermaCard::OnWake() {
     const Sprite icon = CurrencyManager::Instance()->GetCurrencyIcon(GameCurrencyType::Hard);
-    m_SmallChest.m_CurrencyIcon->SetSprite(icon);
-    m_BigChest.m_CurrencyIcon->SetSprite(icon);
+    m_SmallCurrencyIcon->SetSprite(icon);
+    m_BigCurrencyIcon->SetSprite(icon);
 }
 
 void PanelUI_PermaCard::InitActive(const std::vector<const PermaCardData*>& cards, std::optional<int> nextSlotPrice) {
@@ -59,7 +52,8 @@ void PanelUI_PermaCard::InitActive(const std::vector<const PermaCardData*>& card
     }
     if (!nextSlotPrice) return;
     m_LockedSlotUI = m_ActiveSlotPrefab.Spawn(m_ActiveContainer);
-    m_LockedSlotUI->PutOnSale(*nextSlotPrice);
+    m_LockedSlotUI->EnableLockContainer(true);
+    m_LockedSlotUI->SetPrice(*nextSlotPrice);
 }
 
 void PanelUI_PermaCard::RefreshActive(bool isNextSlotBuyable) {
@@ -92,15 +86,21 @@ void PanelUI_PermaCard::SetInventoryCardHighlighted(int index, bool isHighlighte
 }
 
 void PanelUI_PermaCard::RefreshInventory() {
-    for (const auto& slot : m_InventorySlotUIs) slot->RefreshData();
+    for (int index = 0; index < Count(m_InventorySlotUIs); ++index) RefreshInventoryCard(index);
+}
+
+void PanelUI_PermaCard::RefreshInventoryCard(int index) {
+    m_InventorySlotUIs.at(index)->RefreshData();
 }
 
 void PanelUI_PermaCard::RefreshSmallChestButton(bool isInteractable, std::string_view price) {
-    m_SmallChest.Refresh(isInteractable, price);
+    m_SmallChestButton->SetInteractable(isInteractable);
+    m_SmallPriceText->SetText(price);
 }
 
 void PanelUI_PermaCard::RefreshBigChestButton(bool isInteractable, std::string_view price) {
-    m_BigChest.Refresh(isInteractable, price);
+    m_BigChestButton->SetInteractable(isInteractable);
+    m_BigPriceText->SetText(price);
 }
 
 void PanelUI_PermaCard::OnSmallChestButton() {

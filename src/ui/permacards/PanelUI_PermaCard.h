@@ -35,20 +35,12 @@ public:
     void SetInventoryCard(int index, const PermaCardData& card);
     void SetInventoryCardHighlighted(int index, bool isHighlighted);
     void RefreshInventory();
+    void RefreshInventoryCard(int index);
 
     void RefreshSmallChestButton(bool isInteractable, std::string_view price);
     void RefreshBigChestButton(bool isInteractable, std::string_view price);
 
 private:
-    struct ChestButton {
-        Handle<Button> m_Button;
-        Handle<Image> m_CurrencyIcon;
-        Handle<Label> m_PriceText;
-
-        void Describe(Fields& fields);
-        void Refresh(bool isInteractable, std::string_view price) const;
-    };
-
     void OnWake() override;
     void OnSmallChestButton();
     void OnBigChestButton();
@@ -59,8 +51,12 @@ private:
     std::vector<Handle<SceneObject>> m_Containers;
     Template<PermaCardUI> m_CardPrefab;
     Template<PermaCardSlotUI> m_InventorySlotPrefab;
-    ChestButton m_SmallChest;
-    ChestButton m_BigChest;
+    Handle<Button> m_SmallChestButton;
+    Handle<Image> m_SmallCurrencyIcon;
+    Handle<Label> m_SmallPriceText;
+    Handle<Button> m_BigChestButton;
+    Handle<Image> m_BigCurrencyIcon;
+    Handle<Label> m_BigPriceText;
 
     std::vector<Handle<PermaCardActiveSlotUI>> m_ActiveSlotUIs;
     Handle<PermaCardActiveSlotUI> m_LockedSlotUI;

@@ -18,8 +18,11 @@ void PermaCardActiveSlotUI::Describe(Fields& fields) {
     fields.Handler("OnBuyButton", this, &PermaCardActiveSlotUI::OnBuyButton);
 }
 
-void PermaCardActiveSlotUI::PutOnSale(int price) {
-    m_LockContainer->SetActive(true);
+void PermaCardActiveSlotUI::EnableLockContainer(bool enabled) {
+    m_LockContainer->SetActive(enabled);
+}
+
+void PermaCardActiveSlotUI::SetPrice(int price) {
     m_PriceText->SetText(std::to_string(price));
 }
 

@@ -13,8 +13,8 @@ public:
     void Describe(Fields& fields) override;
 
     void Init(int index) { m_Index = index; }
-    /// Locks the slot and shows its price.
-    void PutOnSale(int price);
+    void EnableLockContainer(bool enabled);
+    void SetPrice(int price);
     void RefreshBuyable(bool isBuyable);
     /// The mark that invites the player to put the waiting card here.
     void EnableEquipContainer(bool enabled);

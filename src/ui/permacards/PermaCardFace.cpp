@@ -14,7 +14,8 @@ void PermaCardFace::Describe(Fields& fields) {
     fields("subIcon", m_SubIcon);
     fields("background", m_Background);
     fields("rarityUIs", m_RarityUIs);
-    fields.Check("rarityUIs", m_RarityUIs.size() == kEnumNames<CardRarity>.size(), "needs a list for each rarity");
+    fields.Check("rarityUIs", m_RarityUIs.size() == kEnumNames<PermaCardData::CardRarity>.size(),
+                 "needs a list for each rarity");
 }
 
 void PermaCardFace::Show(const PermaCardData& card) {

@@ -13,7 +13,7 @@ void PermaCardSlotUI::Describe(Fields& fields) {
 
 PermaCardUI& PermaCardSlotUI::SetData(Template<PermaCardUI> prefab, const PermaCardData& card) {
     ClearEntry(m_PermaCardUI);
-    m_EmptyImage->SetActive(false);
+    EnableEmptyImage(false);
     m_PermaCardUI = prefab.Spawn(m_CardContainer);
     m_PermaCardUI->Init(card);
     return *m_PermaCardUI;
@@ -21,7 +21,7 @@ PermaCardUI& PermaCardSlotUI::SetData(Template<PermaCardUI> prefab, const PermaC
 
 void PermaCardSlotUI::ClearData() {
     ClearEntry(m_PermaCardUI);
-    m_EmptyImage->SetActive(true);
+    EnableEmptyImage(true);
 }
 
 void PermaCardSlotUI::RefreshData() {
@@ -30,6 +30,10 @@ void PermaCardSlotUI::RefreshData() {
 
 void PermaCardSlotUI::SetCardHighlighted(bool isHighlighted) {
     if (m_PermaCardUI) m_PermaCardUI->SetHighlighted(isHighlighted);
+}
+
+void PermaCardSlotUI::EnableEmptyImage(bool enabled) {
+    m_EmptyImage->SetActive(enabled);
 }
 
 }  // namespace brindlemar

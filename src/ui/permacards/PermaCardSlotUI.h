@@ -17,6 +17,7 @@ public:
     PermaCardUI& SetData(Template<PermaCardUI> prefab, const PermaCardData& card);
     void ClearData();
     void RefreshData();
+    void EnableEmptyImage(bool enabled);
     void SetCardHighlighted(bool isHighlighted);
 
 private:

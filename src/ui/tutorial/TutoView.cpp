@@ -6,20 +6,9 @@
 #include "engine/widgets/Label.h"
 #include "ui/tutorial/TutoHandUI.h"
 #include "ui/tutorial/TutoMask.h"
+#include "ui/widgets/Entries.h"
 
 namespace brindlemar {
-namespace {
-
-/// They are switched off first, so that none is seen or tapped while the next phase is set up.
-template <class Widget>
-void DestroyAll(std::vector<Handle<Widget>>& widgets) {
-    for (Widget* widget : std::exchange(widgets, {})) {
-        widget->Object().SetActive(false);
-        widget->Object().Destroy();
-    }
-}
-
-}  // namespace
 
 void TutoView::Describe(Fields& fields) {
     View::Describe(fields);
@@ -65,7 +54,7 @@ void TutoView::RegisterMask(const Box& target, Vec2 size, MaskKind kind) {
 }
 
 void TutoView::ClearMasks() {
-    DestroyAll(m_Masks);
+    ClearEntries(m_Masks);
 }
 
 TutoHandUI& TutoView::RegisterHand() {
@@ -73,7 +62,7 @@ TutoHandUI& TutoView::RegisterHand() {
 }
 
 void TutoView::ClearHands() {
-    DestroyAll(m_TutoHands);
+    ClearEntries(m_TutoHands);
 }
 
 }  // namespace brindlemar

@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/math/Numbers.h"
 #include "ui/upgrades/WeaponUI.h"
+#include "ui/widgets/Entries.h"
 
 namespace brindlemar {
 
@@ -19,8 +20,7 @@ void SubPanelUI_Weapon::RegisterWeapon(const WeaponData& weapon) {
 }
 
 void SubPanelUI_Weapon::ClearWeapons() {
-    for (const auto& entry : m_Weapons) entry->Object().Destroy();
-    m_Weapons.clear();
+    ClearEntries(m_Weapons);
 }
 
 }  // namespace brindlemar

@@ -18,13 +18,28 @@ void InvokeButton::Describe(Fields& fields) {
 }
 
 void InvokeButton::SetOffer(const InvokeOffer& offer) {
-    const bool isLocked = offer.lockText.has_value();
-    m_PriceContainer->SetActive(!isLocked);
-    m_LockedContainer->SetActive(isLocked);
-    if (isLocked) m_LockedText->SetText(*offer.lockText);
-    m_Button->SetInteractable(offer.isAllowed && !isLocked);
-    m_CurrencyPrice->SetText(offer.price);
-    m_NotifContainer->SetActive(offer.hasNotif);
+    SetLocked(offer.lockText.has_value(), offer.lockText.value_or(""));
+    SetInteractable(offer.isAllowed && !offer.lockText);
+    SetPrice(offer.price);
+    EnableNotif(offer.hasNotif);
+}
+
+void InvokeButton::SetLocked(bool locked, std::string_view text) {
+    m_PriceContainer->SetActive(!locked);
+    m_LockedContainer->SetActive(locked);
+    if (locked) m_LockedText->SetText(text);
+}
+
+void InvokeButton::SetInteractable(bool interactable) {
+    m_Button->SetInteractable(interactable);
+}
+
+void InvokeButton::SetPrice(std::string_view price) {
+    m_CurrencyPrice->SetText(price);
+}
+
+void InvokeButton::EnableNotif(bool enabled) {
+    m_NotifContainer->SetActive(enabled);
 }
 
 void InvokeButton::SetCurrencyIcon(Sprite icon) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
@@ -26,6 +27,10 @@ public:
     void Describe(Fields& fields) override;
 
     void SetOffer(const InvokeOffer& offer);
+    void SetLocked(bool locked, std::string_view text);
+    void SetInteractable(bool interactable);
+    void SetPrice(std::string_view price);
+    void EnableNotif(bool enabled);
     void SetCurrencyIcon(Sprite icon);
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/weapons/WeaponVariantAgeUI.h"
+#include "ui/widgets/Entries.h"
 
 namespace brindlemar {
 
@@ -14,7 +15,7 @@ void SubPanelUI_WeaponVariant::Describe(Fields& fields) {
 }
 
 void SubPanelUI_WeaponVariant::ClearWeaponVariantAges() {
-    for (const auto& age : std::exchange(m_AgeUIs, {})) age->Object().Destroy();
+    ClearEntries(m_AgeUIs);
 }
 
 WeaponVariantAgeUI& SubPanelUI_WeaponVariant::RegisterWeaponVariantAge() {

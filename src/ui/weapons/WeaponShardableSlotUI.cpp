@@ -23,10 +23,13 @@ void WeaponShardableSlotUI::Init(int index, Sprite background) {
 
 void WeaponShardableSlotUI::SetWeaponShardable(const WeaponShardableData* weapon, int worldIndex) {
     m_Data = weapon;
-    m_WeaponShardableUI->Object().SetActive(weapon != nullptr);
-    if (!weapon) return;
-    m_WeaponShardableUI->Init(*weapon, worldIndex, WeaponShardableUI::Display::Full);
-    m_WeaponShardableUI->Refresh();
+    if (weapon) m_WeaponShardableUI->Init(*weapon, worldIndex, WeaponShardableUI::Display::Full);
+    Refresh();
+}
+
+void WeaponShardableSlotUI::Refresh() {
+    m_WeaponShardableUI->Object().SetActive(m_Data != nullptr);
+    if (m_Data) m_WeaponShardableUI->Refresh();
 }
 
 void WeaponShardableSlotUI::PlayUpgrade() {

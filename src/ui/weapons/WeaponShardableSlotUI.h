@@ -18,6 +18,7 @@ public:
     void Init(int index, Sprite background);
     /// Null empties the slot.
     void SetWeaponShardable(const WeaponShardableData* weapon, int worldIndex);
+    void Refresh();
     void PlayUpgrade();
     void EnableEquipButton(bool enabled);
     void OnEquipButton();

@@ -1,10 +1,11 @@
 #include "ui/weapons/WeaponShardableUnlockView.h"
 
 #include "engine/content/Fields.h"
+#include "engine/math/Numbers.h"
 #include "engine/routine/Tween.h"
 #include "foundation/sound/SoundManager.h"
-#include "engine/math/Numbers.h"
 #include "ui/weapons/WeaponShardableUnlockUI.h"
+#include "ui/widgets/Entries.h"
 
 namespace brindlemar {
 namespace {
@@ -24,12 +25,13 @@ void WeaponShardableUnlockView::Describe(Fields& fields) {
 }
 
 void WeaponShardableUnlockView::Clear() {
-    for (const auto& card : std::exchange(m_WeaponShardableUnlockUIs, {})) card->Object().Destroy();
+    ClearEntries(m_WeaponShardableUnlockUIs);
 }
 
 void WeaponShardableUnlockView::Play(const RevealedWeapons& weapons) {
     for (const auto& [weapon, isNew] : weapons) {
-        m_WeaponShardableUnlockUIs.emplace_back(m_WeaponShardableUnlockUIPrefab.Spawn(m_Container))->Init(*weapon, isNew);
+        m_WeaponShardableUnlockUIs.emplace_back(m_WeaponShardableUnlockUIPrefab.Spawn(m_Container))
+            ->Init(*weapon, isNew);
     }
     Run(PopCards());
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/data/ShardableData.h"
-#include "foundation/data/permacards/CardRarity.h"
 #include "foundation/stats/StatModifier.h"
 
 namespace brindlemar {
@@ -11,6 +10,8 @@ class CombatUnit_Character;
 /// A collectible card that, while it is equipped, changes one stat in every run, by a value that grows with its level.
 class PermaCardData : public ShardableData {
 public:
+    enum class CardRarity { COMMON, RARE, LEGENDARY };
+
     void Describe(Fields& fields) override;
 
     bool IsUnlocked() const override;

@@ -102,22 +102,23 @@ bool BuyOne(MenuHand& hand, int income) {
         const std::optional<Purchase> best = BestPurchase(income);
         return best && best->price <= Coins() && hand.Tap(kUpgradeButton, best->button);
     }
-    return hand.Tap("SubPanelUI_WeaponShardable.OnWeaponShardableNormalInvokeButton");
+    return hand.Tap("PanelUI_Upgrade.OnWeaponShardableNormalInvokeButton");
 }
 
 }  // namespace
 
 void Evolve(MenuHand& hand) {
-    const bool isOnOffer =
-        IsMode(WeaponMode::WEAPON_SHARDABLE)
-            ? hand.OpenTab("PreparationView.OnEvolutionButton")
-            : hand.OpenTab("PreparationView.OnUpgradeButton") && hand.Tap("PanelUI_Upgrade.OnEvolutionSubPanelButton");
-    if (isOnOffer) hand.Tap("EvolutionOfferUI.OnEvolveButton");
+    if (IsMode(WeaponMode::WEAPON_SHARDABLE)) {
+        if (hand.OpenTab("PreparationView.OnEvolutionButton")) hand.Tap("PanelUI_Evolution.OnEvolveButton");
+    } else if (hand.OpenTab("PreparationView.OnUpgradeButton") &&
+               hand.Tap("PanelUI_Upgrade.OnEvolutionSubPanelButton")) {
+        hand.Tap("SubPanelUI_Evolution.OnEvolveButton");
+    }
 }
 
 void BuyUpgrades(MenuHand& hand, int income) {
     if (!hand.OpenUpgrades()) return;
-    while (hand.Tap("SubPanelUI_WeaponShardable.OnWeaponShardablePremiumInvokeButton")) hand.ClosePopups();
+    while (hand.Tap("PanelUI_Upgrade.OnWeaponShardablePremiumInvokeButton")) hand.ClosePopups();
     if (IsSavingToEvolve(income)) return;
     for (int coins = Coins(); BuyOne(hand, income) && Coins() < coins; coins = Coins()) hand.ClosePopups();
 }

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace brindlemar {
-
-/// How rare a permanent card is.
-enum class CardRarity { COMMON, RARE, LEGENDARY };
-
-}  // namespace brindlemar
