@@ -179,10 +179,16 @@ protected:
     }
 
     void BuyAndEquipACard() {
-        for (const char* handler :
-             {"PreparationView.OnPermaCardButton", "PanelUI_PermaCard.OnSmallChestButton",
-              "PermaCardUnlockView.OnClaimButton", "PermaCardUI.OnButtonTap", "PermaCardPopup.OnEquipButton"})
-            Tap(handler);
+        Tap("PreparationView.OnPermaCardButton");
+        Tap("PanelUI_PermaCard.OnSmallChestButton");
+        Tap("PermaCardUnlockView.OnClaimButton");
+        // The rarer cards lie further down the list.
+        for (int turns = 0; turns < 10 && !m_Game->Tap("PermaCardUI.OnButtonTap"); ++turns) {
+            m_Game->TurnWheel({540, 960}, -2);
+            m_Game->Wait(0.5f);
+        }
+        m_Game->Wait(0.4f);
+        Tap("PermaCardPopup.OnEquipButton");
     }
 };
 
