@@ -68,8 +68,8 @@ void Weapons(Tourist& tourist) {
                    {"WeaponShardable_stone-t1-axe_Unlock", 1}},
                   {"WeaponShardable"});
     tourist.Visit("shardable", kUpgradeTab);
-    Summon(tourist, "SubPanelUI_WeaponShardable.OnWeaponShardableNormalInvokeButton");
-    Summon(tourist, "SubPanelUI_WeaponShardable.OnWeaponShardablePremiumInvokeButton");
+    Summon(tourist, "PanelUI_Upgrade.OnWeaponShardableNormalInvokeButton");
+    Summon(tourist, "PanelUI_Upgrade.OnWeaponShardablePremiumInvokeButton");
     VisitEach(tourist, "shardable-popup", kWeapon, "WeaponShardablePopup.OnCloseButton");
     tourist.StopAlongList("shardable-list");
 }

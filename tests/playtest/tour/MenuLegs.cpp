@@ -12,7 +12,7 @@ void OpenOffer(Tourist& tourist, std::string_view name) {
 }
 
 void Evolve(Tourist& tourist) {
-    tourist.Tap("EvolutionOfferUI.OnEvolveButton");
+    tourist.Tap("SubPanelUI_Evolution.OnEvolveButton");
     tourist.Await("the next age", [&] { return tourist.Offered(kCloseTimeline) > 0; });
     tourist.Stop("evolved");
     tourist.Tap(kCloseTimeline);
@@ -65,19 +65,19 @@ void Settings(Tourist& tourist) {
 void Evolution(Tourist& tourist) {
     tourist.Start({{"Level", 3}, {"SoftCurrency", 2600}, {"Feature_PermaCards_Unlock", 0}});
     OpenOffer(tourist, "next-age");
-    tourist.Visit("timeline", "EvolutionOfferUI.OnPopupButton");
+    tourist.Visit("timeline", "SubPanelUI_Evolution.OnPopupButton");
     tourist.Tap(kCloseTimeline);
     Evolve(tourist);
 
     tourist.Start({{"World", 2}, {"Level", 14}, {"LastLevelWon", 1}}, {"EvolveCurrency"});
     OpenOffer(tourist, "new-timeline");
     Evolve(tourist);
-    tourist.Visit("second-timeline", "EvolutionOfferUI.OnPopupButton");
+    tourist.Visit("second-timeline", "SubPanelUI_Evolution.OnPopupButton");
 
     for (const int timeline : {3, 4, 5}) {
         tourist.Start({{"Timeline", timeline}, {"World", 5}, {"MaxWorldReached", 5}}, {"EvolveCurrency"});
         OpenOffer(tourist, "last-age");
-        tourist.Tap("EvolutionOfferUI.OnPopupButton");
+        tourist.Tap("SubPanelUI_Evolution.OnPopupButton");
         tourist.StopAlongList("late-timeline");
     }
 

@@ -43,7 +43,7 @@ void Tutorial(Tourist& tourist) {
     tourist.Start({{"TutoEquipWeaponShardable", 0}, {"Level", 1}, {"SoftCurrency", 500}}, {"WeaponShardable"});
     tourist.Tap("PreparationView.OnUpgradeButton");
     while (!IsTutorialShown()) {
-        tourist.Tap("SubPanelUI_WeaponShardable.OnWeaponShardableNormalInvokeButton");
+        tourist.Tap("PanelUI_Upgrade.OnWeaponShardableNormalInvokeButton");
         tourist.Tap("WeaponShardableUnlockView.OnCloseButton");
     }
     StopAtEachLine(tourist, "equip");
