@@ -46,13 +46,13 @@ void Play(Options options) {
 int main(int argc, char** argv) {
     using namespace brindlemar;
 
-    CLI::App parser("Brindlemar: merge on the grid, win the battle.");
-    Options options;
-    if (const std::optional<int> exitCode = options.Parse(parser, argc, argv)) return *exitCode;
     try {
+        CLI::App parser("Brindlemar: merge on the grid, win the battle.");
+        Options options;
+        if (const std::optional<int> exitCode = options.Parse(parser, argc, argv)) return *exitCode;
         Play(options);
         return EXIT_SUCCESS;
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return EXIT_FAILURE;
     }

@@ -1,5 +1,7 @@
 #include "engine/Input.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 
 namespace brindlemar {

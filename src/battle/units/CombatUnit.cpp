@@ -58,8 +58,10 @@ void CombatUnit::Play(int teamId, int enemyTeamId, OnDamageTaken damageHandler, 
 void CombatUnit::OnFrame() {
     if (!m_IsAlive) return;
     const float seconds = Time::Delta();
-    if (m_IsSlow && (m_SlowRemTime -= seconds) <= 0) Unslow();
-    if (m_IsFrozen && (m_FreezeRemTime -= seconds) <= 0) Unfreeze();
+    m_SlowRemTime -= seconds;
+    m_FreezeRemTime -= seconds;
+    if (m_IsSlow && m_SlowRemTime <= 0) Unslow();
+    if (m_IsFrozen && m_FreezeRemTime <= 0) Unfreeze();
     if (m_IsPoisoned) RunPoison(seconds);
 }
 

@@ -53,7 +53,7 @@ private:
                 Walk(element, owner, opening + OpeningTag(element), closing + "</g>");
             } else {
                 if (m_Runs.empty() || m_Runs.back().first != limb) m_Runs.emplace_back(limb, "");
-                m_Runs.back().second += opening + Markup(element) + closing;
+                m_Runs.back().second.append(opening).append(Markup(element)).append(closing);
             }
         }
     }

@@ -43,7 +43,7 @@ AuthoredPtr FillScalar(const AuthoredPtr& scalar, const Authored& arguments) {
     for (std::size_t start = text.find('$'); start != std::string::npos; start = text.find('$', start)) {
         std::size_t end = start + 1;
         while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end]))) ++end;
-        const AuthoredPtr argument = arguments.Find(text.substr(start + 1, end - start - 1));
+        AuthoredPtr argument = arguments.Find(text.substr(start + 1, end - start - 1));
         if (!argument) scalar->Fail(text, "names no entry of params");
         if (end - start == text.size() || IsNothing(argument)) return argument;
         text.replace(start, end - start, argument->text);

@@ -7,6 +7,7 @@ namespace {
 
 Pixel ToPixel(Color color) {
     const auto channel = [](float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and done for every vertex.
         return static_cast<std::uint8_t>(std::min(1.f, std::max(0.f, value)) * 255 + 0.5f);
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};

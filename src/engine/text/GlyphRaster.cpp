@@ -56,6 +56,7 @@ public:
         Bitmap bitmap{m_Size};
         for (int y = m_Size.y - 1; y >= 0; --y) {
             for (int x = 0; x < m_Size.x; ++x) {
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and done for every pixel.
                 const auto level = static_cast<std::uint8_t>(Clamp01(At(x, y)) * 255 + 0.5f);
                 bitmap.pixels.push_back({level, level, level, level});
             }

@@ -44,7 +44,8 @@ public:
 
     /// Queues the view `Popup`. When its turn comes, `show` fills it in and shows it.
     template <class Popup>
-    void RegisterPopup(PopupType type, PopupWait wait, std::function<void()> show = &JustShow<Popup>) {
+    void RegisterPopup(PopupType type, PopupWait wait, std::function<void()> show = {}) {
+        if (!show) show = &JustShow<Popup>;
         Enqueue({type, wait == PopupWait::ForClose, std::move(show), &Popup::onHide});
     }
 

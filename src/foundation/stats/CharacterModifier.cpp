@@ -19,7 +19,7 @@ std::string CharacterModifier::GetFormatedStat(std::string_view key, int level, 
 }
 
 std::string CharacterModifier::GetFormatedStatWithOffset(std::string_view key, int level, DisplayFormat format) const {
-    const std::string text = GetFormatedStat(key, level, format);
+    std::string text = GetFormatedStat(key, level, format);
     const DisplayStat stat = GetStat(key, level);
     if (!stat.m_HasOffset) return text;
     const std::string offset = format == DisplayFormat::PERCENT ? Percent(stat.m_Offset) : FixedText(stat.m_Offset, 2);

@@ -1,5 +1,7 @@
 #include "meta/shop/GemLadder.h"
 
+#include <fmt/core.h>
+
 #include "engine/content/Fields.h"
 #include "engine/math/Numbers.h"
 #include "foundation/data/offers/DailyEvolutiveHCData.h"

@@ -38,7 +38,7 @@ int Price() {
 
 std::string FormatedLife() {
     const float life = Life(Level());
-    const std::string text = CurrencyStr::Format(RoundToInt(life));
+    std::string text = CurrencyStr::Format(RoundToInt(life));
     if (IsLevelMax()) return text;
     return WithUpgradePreview(text, "+" + CurrencyStr::Format(RoundToInt(Life(Level() + 1) - life)));
 }

@@ -1,5 +1,7 @@
 #include "run/tutorial/TutoManager.h"
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
 #include "engine/widgets/Button.h"
 #include "foundation/data/grid/GridGPObjectData.h"

@@ -1,5 +1,7 @@
 #include "ui/shop/DailyOffer_UI.h"
 
+#include <fmt/core.h>
+
 #include "engine/content/Fields.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"

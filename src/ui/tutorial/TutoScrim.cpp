@@ -1,5 +1,7 @@
 #include "ui/tutorial/TutoScrim.h"
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
 #include "engine/render/Painter.h"
 #include "engine/widgets/ScreenSpace.h"

@@ -109,7 +109,8 @@ float WheelDisc::EdgeAngle(int slice) const {
 
 float WheelDisc::CenteredAngle(int slice) const {
     const int step = 360 / _nbSlices;
-    return static_cast<float>(-(step / 2) - step * slice);
+    const int degrees = -(step / 2) - step * slice;
+    return static_cast<float>(degrees);
 }
 
 }  // namespace brindlemar

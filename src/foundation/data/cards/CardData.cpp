@@ -1,5 +1,7 @@
 #include "foundation/data/cards/CardData.h"
 
+#include <algorithm>
+
 #include "battle/hero/CombatUnit_Character.h"
 #include "engine/content/Fields.h"
 #include "foundation/localization/Localization.h"

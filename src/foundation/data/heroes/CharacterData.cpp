@@ -1,5 +1,9 @@
 #include "foundation/data/heroes/CharacterData.h"
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "battle/hero/CombatUnit_Character.h"
 #include "battle/units/CharacterModel.h"
 #include "engine/content/Fields.h"
@@ -68,7 +72,8 @@ std::string CharacterData::GetLocalizedUpgradeStr() const {
     for (const std::string& key : m_UpgradeStatKeys) {
         for (const auto& modifier : m_Modifiers) {
             if (!modifier->HasStat(key)) continue;
-            text = ReplaceAll(text, "{" + key + "}", modifier->GetFormatedStatWithOffset(key, GetLevel(), kFormat));
+            text = ReplaceAll(text, fmt::format("{{{}}}", key),
+                              modifier->GetFormatedStatWithOffset(key, GetLevel(), kFormat));
         }
     }
     return text;
