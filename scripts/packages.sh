@@ -8,7 +8,7 @@ game_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-mplus fonts-noto-core fonts-wqy-microhei
 )
-test_packages=(clang-format dpkg-dev file python3 xvfb xauth libgl1-mesa-dri)
+test_packages=(clang-format python3 xvfb xauth libgl1-mesa-dri)
 
 install_missing() {
     # Elsewhere than on Debian, CMake names whatever it cannot find.
