@@ -6,7 +6,7 @@ game_packages=(
     libharfbuzz-dev libicu-dev
     libcli11-dev libfmt-dev libglm-dev nlohmann-json3-dev libpugixml-dev libyaml-cpp-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-mplus fonts-noto-core fonts-wqy-microhei
+    fonts-mplus fonts-noto-core fonts-noto-cjk
 )
 test_packages=(clang-format python3 xvfb xauth libgl1-mesa-dri)
 

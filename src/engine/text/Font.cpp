@@ -13,10 +13,10 @@ constexpr int kSegmentsPerCurve = 8;
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
-hb_font_t* OpenFont(const std::string& path) {
-    const Owned<hb_blob_t> blob(hb_blob_create_from_file(path.c_str()), hb_blob_destroy);
-    const Owned<hb_face_t> face(hb_face_create(blob.get(), 0), hb_face_destroy);
-    if (hb_face_get_glyph_count(face.get()) == 0) Log::Error("The font {} cannot be read.", path);
+hb_font_t* OpenFont(const FontFile& file) {
+    const Owned<hb_blob_t> blob(hb_blob_create_from_file(file.path.c_str()), hb_blob_destroy);
+    const Owned<hb_face_t> face(hb_face_create(blob.get(), file.face), hb_face_destroy);
+    if (hb_face_get_glyph_count(face.get()) == 0) Log::Error("The font {} cannot be read.", file.path);
     return hb_font_create(face.get());
 }
 
@@ -46,7 +46,7 @@ void TraceCurve(hb_draw_funcs_t*, void* contours, hb_draw_state_t*, float x1, fl
 
 Font::Font(FontFile file)
     : m_File(std::move(file)),
-      m_Font(OpenFont(m_File.path), hb_font_destroy),
+      m_Font(OpenFont(m_File), hb_font_destroy),
       m_EmsPerUnit(m_File.scale / hb_face_get_upem(hb_font_get_face(m_Font.get()))) {}
 
 bool Font::Has(char32_t character) const {

@@ -14,6 +14,8 @@ namespace brindlemar {
 /// A font file, and how to make it sit well beside the others.
 struct FontFile {
     std::string path;
+    /// Which font of a collection.
+    int face = 0;
     float scale = 1;
     /// How far its shapes are grown on every side, in ems.
     float embolden = 0;

@@ -9,6 +9,7 @@ void ReadField(const FieldSource& source, FontFile& font) {
     Fields fields(source);
     fields.Required("path", font.path);
     fields("scale", font.scale);
+    fields("face", font.face);
     fields("embolden", font.embolden);
     fields("languages", font.languages);
     fields.Finish();

@@ -31,7 +31,7 @@ protected:
     FontSet m_Fonts{{{"/usr/share/fonts/opentype/mplus/Mplus2-Black.otf"},
                      {"/usr/share/fonts/truetype/noto/NotoSansHebrew-Bold.ttf"},
                      {"/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf"},
-                     {.path = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", .languages = {"ZH-CN"}}}};
+                     {.path = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", .languages = {"ZH-CN"}}}};
 };
 
 TEST_F(TextLayoutTest, BreaksLinesWhereEachScriptAllows) {
