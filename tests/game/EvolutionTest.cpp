@@ -1,4 +1,5 @@
 #include "foundation/save/SaveManager.h"
+#include "foundation/wallet/CurrencyManager.h"
 #include "meta/permacards/PermaCardManager.h"
 #include "meta/weapons/WeaponCollection.h"
 #include "support/CollectiblesTest.h"
@@ -18,8 +19,6 @@ constexpr std::string_view kContinue = "EvolutionTimelinePopup.OnCloseButton";
 
 class EvolutionTest : public CollectiblesTest {
 protected:
-    static int Balance(GameCurrencyType type) { return CurrencyManager::Instance()->GetCurrency(type); }
-
     static void SetBalance(GameCurrencyType type, int balance) {
         CurrencyManager::Instance()->EarnCurrency(type, balance - Balance(type), TrackingCurrencyPlacement::Cheat);
     }
@@ -44,9 +43,9 @@ protected:
     std::vector<std::string> Evolve() {
         Tap(EvolveButton());
         EXPECT_FALSE(m_Game->Tap(kContinue));
-        EXPECT_TRUE(m_Game->WaitUntil([] { return !Enabled(kContinue).empty(); }, 5));
+        EXPECT_TRUE(m_Game->WaitUntil([] { return Offers(kContinue); }, 5));
         std::vector<std::string> seen;
-        for (std::string_view close = kContinue; !Enabled(close).empty(); close = "InfoPopup.OnOkButton") {
+        for (std::string_view close = kContinue; Offers(close); close = "InfoPopup.OnOkButton") {
             std::ranges::copy(Texts(), std::back_inserter(seen));
             if (!m_Game->Tap(close)) break;
             m_Game->Wait(0.4f);
@@ -82,12 +81,13 @@ class EvolutionInModeTest : public EvolutionTest, public testing::WithParamInter
 
 TEST_P(EvolutionInModeTest, ATimelineIsEvolvedThroughAndEverythingIsKept) {
     const Mode& mode = GetParam();
-    Boot(mode.config, {{"Level", 4},
-                       {"AttemptCount", 9},
-                       {"CardChoiceToken", 50},
-                       {"Weapon_stone-t1-axe_Level", 3},
-                       {"Character_stone_Life", 2},
-                       {"Blocker_Blocker_1_Unlock", 1}});
+    Boot({{"Level", 4},
+          {"AttemptCount", 9},
+          {"CardChoiceToken", 50},
+          {"Weapon_stone-t1-axe_Level", 3},
+          {"Character_stone_Life", 2},
+          {"Blocker_Blocker_1_Unlock", 1}},
+         mode.config);
     std::vector<std::vector<int>> heard;
     const auto watch = GameManager::Instance()->onEvolve.Subscribe([&](int timeline, int world, int level) {
         heard.push_back({timeline, world, level});
@@ -102,7 +102,7 @@ TEST_P(EvolutionInModeTest, ATimelineIsEvolvedThroughAndEverythingIsKept) {
     EXPECT_THAT(EvolveFor(UpgradeManager::Instance()->GetEvolvePrice(), Soft), Contains("Timeline 2"));
     EXPECT_THAT(heard, ElementsAre(ElementsAre(0, 1, 4), ElementsAre(0, 2, 0), ElementsAre(1, 0, 0)));
 
-    Restart();
+    RestartOnTab();
     const SaveManager& save = *SaveManager::Instance();
     EXPECT_THAT(Position(), ElementsAre(1, 0, 0));
     EXPECT_EQ(Balance(Hard), gems + 60 + 60 + 150);
@@ -196,7 +196,7 @@ TEST_P(JourneyTest, WhatIsBoughtFightsAndWhatATimelineLeavesIsKept) {
     const bool isFixed = GetParam() == "Fixed";
     const std::string mode = isFixed ? "" : ", \"" + GetParam() + R"(": {"enableSystem": true})";
     // An evolve takes every coin, so it is made free: earning three prices would take dozens of runs.
-    Boot(R"({"GeneralBalancing": {"evolvePriceFactor": 0})" + mode + "}", {{"SoftCurrency", 1100}});
+    Boot({{"SoftCurrency", 1100}}, R"({"GeneralBalancing": {"evolvePriceFactor": 0})" + mode + "}");
     OpenTab();
     const Arsenal plain = Fight();
     BuyAndEquipASecondWeapon();
@@ -214,7 +214,7 @@ TEST_P(JourneyTest, WhatIsBoughtFightsAndWhatATimelineLeavesIsKept) {
     const int gems = Balance(Hard);
     const int lockedCards = PermaCardManager::Instance()->GetLockedCount();
 
-    Restart();
+    RestartOnTab();
     EXPECT_THAT(Position(), ElementsAre(1, 0, 0));
     EXPECT_EQ(Balance(Hard), gems);
     EXPECT_EQ(PermaCardManager::Instance()->GetLockedCount(), lockedCards);
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Weapons, JourneyTest, testing::Values("Fixed", "WeaponS
                          [](const auto& test) { return test.param; });
 
 TEST_F(EvolutionTest, TokensPayInPlaceOfCoins) {
-    Boot(R"({"EvolveCurrency": {"enableSystem": true}})", {{"SoftCurrency", 9000}});
+    Boot({{"SoftCurrency", 9000}}, R"({"EvolveCurrency": {"enableSystem": true}})");
     OpenOffer();
     EvolveFor(2000, EvolveToken);
     EXPECT_THAT(Position(), ElementsAre(0, 1, 0));
@@ -237,7 +237,7 @@ TEST_F(EvolutionTest, TokensPayInPlaceOfCoins) {
 }
 
 TEST_F(EvolutionTest, WinningTheLastLevelMakesOneEvolveFree) {
-    Boot("{}", {{"Level", 14}, {"LastLevelWon", 1}});
+    Boot({{"Level", 14}, {"LastLevelWon", 1}});
     OpenOffer();
     EXPECT_THAT(Texts(), Not(Contains("or win level 15")));
     Evolve();
@@ -247,7 +247,7 @@ TEST_F(EvolutionTest, WinningTheLastLevelMakesOneEvolveFree) {
 }
 
 TEST_F(EvolutionTest, ATimelineEndsWithTheLastAgeThereIs) {
-    Boot(R"({"TimelineBalancing": {"worldCounts": [9]}})", {{"World", 5}, {"LastLevelWon", 1}});
+    Boot({{"World", 5}, {"LastLevelWon", 1}}, R"({"TimelineBalancing": {"worldCounts": [9]}})");
     OpenOffer();
     Tap("SubPanelUI_Evolution.OnPopupButton");
     Tap(kContinue);

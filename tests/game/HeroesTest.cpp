@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "battle/hero/CombatUnit_Character.h"
 #include "battle/weapons/CombatUnit_CharacterWeapon.h"
 #include "engine/content/Content.h"
@@ -10,11 +8,10 @@
 #include "foundation/wallet/CurrencyManager.h"
 #include "meta/heroes/CharacterManager.h"
 #include "meta/heroes/SkillSet.h"
-#include "playtest/Playtest.h"
-#include "playtest/Sight.h"
 #include "run/GameManager.h"
 #include "run/cards/CardManager.h"
 #include "support/Blessings.h"
+#include "support/GameTest.h"
 #include "ui/cards/CardUI.h"
 #include "ui/heroes/CharacterDeckPopup.h"
 
@@ -51,56 +48,17 @@ float WeaponStat(std::string_view stat) {
     return Fighter().GetWeapons().front()->GetStat(stat) / (stat == "Damage" ? DamageBlessing() : 1);
 }
 
-int Held(GameCurrencyType type) {
-    return CurrencyManager::Instance()->GetCurrency(type);
-}
-
-std::vector<std::string> Texts() {
-    std::vector<std::string> texts;
-    for (const auto& seen : Sight::Texts()) texts.push_back(seen.text);
-    return texts;
-}
-
-/// None when the button is not on show.
-std::optional<bool> IsEnabled(std::string_view handler) {
-    for (const auto& button : Sight::Buttons()) {
-        if (button.handler == handler) return button.isEnabled;
-    }
-    return std::nullopt;
-}
-
 std::vector<std::string> PickedCards() {
     std::vector<std::string> keys;
     for (const PickedCard& card : CardManager::Instance()->GetPickedCards()) keys.push_back(card.m_CardKey);
     return keys;
 }
 
-class HeroesTest : public testing::Test {
+class HeroesTest : public GameTest {
 protected:
-    struct Save {
-        std::map<std::string, int> numbers;
-        std::map<std::string, std::string> texts;
-    };
-
-    void Boot(Save save, std::string remoteConfig = {}) {
-        save.numbers.insert({{"TutoTrigger", 1}, {"TutoDone", 1}});
-        const auto prepare = [&save](Preferences& store) {
-            for (const auto& [key, value] : save.numbers) store.SetInt(key, value);
-            for (const auto& [key, value] : save.texts) store.SetString(key, value);
-        };
-        m_Game.emplace(Playtest::Settings{.remoteConfig = std::move(remoteConfig), .prepare = prepare});
-        m_Game->Wait(0.5f);
+    void OpenTabWith(const Saved& saved, std::string remoteConfig = {}) {
+        Boot(saved, std::move(remoteConfig));
         Tap("PreparationView.OnCharacterButton");
-    }
-
-    void Restart() {
-        m_Game->Restart();
-        m_Game->Wait(1);
-    }
-
-    void Tap(std::string_view handler, int index = 0) {
-        EXPECT_TRUE(m_Game->Tap(handler, index)) << handler << " " << index;
-        m_Game->Wait(0.6f);
     }
 
     void BuySkill(CharacterManager::CategoryType category, int index) {
@@ -123,28 +81,24 @@ protected:
         Tap("CharacterDeckPopup.OnCloseButton");
         return values;
     }
-
-    void TearDown() override { EXPECT_THAT(m_Game->TakeErrors(), IsEmpty()); }
-
-    std::optional<Playtest> m_Game;
 };
 
 TEST_F(HeroesTest, AHeroIsUnlockedLevelledAndTaughtAndFightsWithAllOfItAfterARestart) {
-    Boot({{{"HardCurrency", 75}, {"HeroUnlockCard", 30}, {"HeroToken", 1000}, {"isolde_ShardCount", 31}}});
+    OpenTabWith({{"HardCurrency", 75}, {"HeroUnlockCard", 30}, {"HeroToken", 1000}, {"isolde_ShardCount", 31}});
     Tap(kHero, 2);
-    EXPECT_EQ(IsEnabled(kUpgrade), false);
+    EXPECT_THAT(Enabled(kUpgrade), ElementsAre(false));
     Tap(kHero, 1);
     EXPECT_EQ(Heroes().GetSelectedCharacter().m_Key, "bram");
     EXPECT_THAT(Texts(), IsSupersetOf({"30/100", "70"}));
     Tap(kUpgrade);
     Tap("InfoPopup.OnOkButton");
-    EXPECT_EQ(Held(Hard), 5);
-    EXPECT_EQ(Held(HeroUnlockCard), 0);
+    EXPECT_EQ(Balance(Hard), 5);
+    EXPECT_EQ(Balance(HeroUnlockCard), 0);
 
     for (int level = 0; level < 5; ++level) Tap(kUpgrade);
-    EXPECT_EQ(IsEnabled(kUpgrade), false);
+    EXPECT_THAT(Enabled(kUpgrade), ElementsAre(false));
     EXPECT_THAT(Texts(), IsSupersetOf({"Level 6", "1/12"}));
-    EXPECT_EQ(Held(HeroToken), 800);
+    EXPECT_EQ(Balance(HeroToken), 800);
 
     Tap(kSkills);
     BuySkill(Talent, 0);
@@ -154,8 +108,8 @@ TEST_F(HeroesTest, AHeroIsUnlockedLevelledAndTaughtAndFightsWithAllOfItAfterARes
     BuySkill(StartingCard, 0);
     BuySkill(UpgradeAllHeroes, 0);
     BuySkill(UltimateCard, 1);
-    EXPECT_EQ(IsEnabled(kBuySkill), std::nullopt);
-    EXPECT_EQ(Held(HeroToken), 800 - 15 - 40 - 30 - 60 - 200);
+    EXPECT_FALSE(Offers(kBuySkill));
+    EXPECT_EQ(Balance(HeroToken), 800 - 15 - 40 - 30 - 60 - 200);
 
     Restart();
     Tap("PanelUI_Combat.OnPlayButton");
@@ -169,30 +123,30 @@ TEST_F(HeroesTest, AHeroIsUnlockedLevelledAndTaughtAndFightsWithAllOfItAfterARes
 }
 
 TEST_F(HeroesTest, SkillsNeedTheirLevelAndTheirPrice) {
-    Boot({{{"HeroToken", 59}, {"bram_Level", 2}}});
+    OpenTabWith({{"HeroToken", 59}, {"bram_Level", 2}});
     Tap(kSkills);
     Tap(kCategory, 2);
-    EXPECT_EQ(IsEnabled(kBuySkill), std::nullopt);
+    EXPECT_FALSE(Offers(kBuySkill));
     Tap(kCategory, 1);
-    EXPECT_EQ(IsEnabled(kBuySkill), true);
+    EXPECT_THAT(Enabled(kBuySkill), ElementsAre(true));
     Tap(kSkill, 1);
-    EXPECT_EQ(IsEnabled(kBuySkill), false);
+    EXPECT_THAT(Enabled(kBuySkill), ElementsAre(false));
     Tap(kCloseSkills);
     StartRun();
     EXPECT_THAT(PickedCards(), IsEmpty());
 }
 
 TEST_F(HeroesTest, TheTeamBonusesOfUnlockedHeroesAddUp) {
-    Boot({{{"Character_tuck_Unlock", 1}},
-          {{"Character_bram_UpgradeAllHeroes_Selected", "war-cry"},
-           {"Character_tuck_UpgradeAllHeroes_Selected", "war-cry"},
-           {"Character_vesper_UpgradeAllHeroes_Selected", "war-cry"}}});
+    OpenTabWith({{"Character_tuck_Unlock", 1},
+                 {"Character_bram_UpgradeAllHeroes_Selected", "war-cry"},
+                 {"Character_tuck_UpgradeAllHeroes_Selected", "war-cry"},
+                 {"Character_vesper_UpgradeAllHeroes_Selected", "war-cry"}});
     StartRun();
     EXPECT_FLOAT_EQ(WeaponStat("Damage"), 1.08f * 1.08f);
 }
 
 TEST_F(HeroesTest, AResumedRunHoldsExactlyItsRecordedCards) {
-    Boot({{}, {{"Character_bram_StartingCard_Selected", "start-crit-chance"}}});
+    OpenTabWith({{"Character_bram_StartingCard_Selected", "start-crit-chance"}});
     StartRun();
     CardManager::Instance()->SelectCard(*Fighter().GetData()->GetCard("crit-chance"), false);
     CardManager::Instance()->SaveGame();
@@ -208,7 +162,7 @@ TEST_F(HeroesTest, AResumedRunHoldsExactlyItsRecordedCards) {
 }
 
 TEST_F(HeroesTest, RewardsUnlockHeroesInOrderAndGoToThoseWhoCanUseThem) {
-    Boot({{{"bram_Level", 9}}});
+    OpenTabWith({{"bram_Level", 9}});
     EXPECT_EQ(Heroes().GetRandomUpgradableCharacter(), std::nullopt);
     std::vector<std::string> unlocked;
     const auto heard = Heroes().onCharacterUnlocked.Subscribe([&](const std::string& key) { unlocked.push_back(key); });
@@ -235,32 +189,34 @@ TEST_F(HeroesTest, RewardsUnlockHeroesInOrderAndGoToThoseWhoCanUseThem) {
 }
 
 TEST_F(HeroesTest, TheDeckListsTheRarestFirstAndWithoutSkillsHasNoUltimates) {
-    Boot({});
+    OpenTabWith({});
     DeckValues();
     const auto values = DeckValues();
     EXPECT_EQ(values.size(), Heroes().GetSelectedCharacter().m_Cards.size());
     EXPECT_TRUE(std::ranges::is_sorted(values, std::greater()));
 
-    Boot({}, R"({"CharacterSkills": {"enableSystem": false}})");
+    OpenTabWith({}, R"({"CharacterSkills": {"enableSystem": false}})");
     EXPECT_EQ(DeckValues().at(0), CardValue::HIGH);
-    EXPECT_EQ(IsEnabled(kUpgrade), std::nullopt);
-    EXPECT_EQ(IsEnabled(kSkills), std::nullopt);
+    EXPECT_FALSE(Offers(kUpgrade));
+    EXPECT_FALSE(Offers(kSkills));
     EXPECT_THAT(Texts(), Contains("100"));
 }
 
 TEST_F(HeroesTest, ASaveFromOtherContentIsBroughtIntoRange) {
-    Boot({{{"bram_Level", 99}, {"isolde_Level", -4}, {"HeroUnlockCard", 210}},
-          {{"Character_Selection", "nobody"},
-           {"Character_isolde_Talent_Selected", "gone"},
-           {"Character_isolde_StartingCard_Selected", "gone"},
-           {"Character_isolde_UltimateCard_Selected", "gone"}}});
+    OpenTabWith({{"bram_Level", 99},
+                 {"isolde_Level", -4},
+                 {"HeroUnlockCard", 210},
+                 {"Character_Selection", "nobody"},
+                 {"Character_isolde_Talent_Selected", "gone"},
+                 {"Character_isolde_StartingCard_Selected", "gone"},
+                 {"Character_isolde_UltimateCard_Selected", "gone"}});
     EXPECT_THAT(Texts(), Contains("Level 10"));
-    EXPECT_EQ(IsEnabled(kUpgrade), std::nullopt);
+    EXPECT_FALSE(Offers(kUpgrade));
 
     Tap(kHero, 1);
     Tap(kUpgrade);
     Tap("InfoPopup.OnOkButton");
-    EXPECT_EQ(Held(HeroUnlockCard), 110);
+    EXPECT_EQ(Balance(HeroUnlockCard), 110);
     EXPECT_THAT(Texts(), Contains("Level 1"));
     Tap(kSkills);
     Tap(kCloseSkills);
@@ -270,7 +226,7 @@ TEST_F(HeroesTest, ASaveFromOtherContentIsBroughtIntoRange) {
 }
 
 TEST_F(HeroesTest, EverySkillOfEveryHeroReadsWellAndApplies) {
-    Boot({});
+    OpenTabWith({});
     StartRun();
     for (const CharacterData* hero : Content::Current().LoadFolder<CharacterData>("Characters")) {
         EXPECT_THAT(hero->GetLocalizedUpgradeStr(), Not(HasSubstr("{")));

@@ -22,11 +22,10 @@ constexpr std::string_view kClaim = "PermaCardUnlockView.OnClaimButton";
 
 class PermaCardsTest : public CollectiblesTest {
 protected:
-    void BootWithCards(Progress progress, const std::vector<std::string>& owned,
-                       const std::map<std::string, std::string>& texts = {}) {
+    void BootWithCards(Saved progress, const std::vector<std::string>& owned) {
         progress.insert({{"World", 1}, {"Feature_PermaCards_Unlock", 1}});
         for (const std::string& name : owned) progress.emplace("PermaCard_perk-" + name + "_Unlock", 1);
-        Boot("{}", progress, texts);
+        Boot(progress);
         OpenCards();
     }
 
@@ -55,7 +54,7 @@ protected:
         return Content::Current().LoadFolder<PermaCardData>("PermaCards");
     }
 
-    static int Gems() { return CurrencyManager::Instance()->GetCurrency(GameCurrencyType::Hard); }
+    static int Gems() { return Balance(GameCurrencyType::Hard); }
     static float GameStat(std::string_view stat) { return GameManager::Instance()->GetStat(stat); }
 };
 
@@ -94,7 +93,7 @@ TEST_F(PermaCardsTest, ACardIsDrawnEquippedAndEvolvedAndActsInARun) {
     Tap(kEvolve);
     EXPECT_THAT(Texts(), Contains("0/2").Times(3));
 
-    Restart();
+    RestartOnTab();
     const CombatUnit_Character& hero = StartRun();
     EXPECT_FLOAT_EQ(hero.GetStat("TotalLife"), plainLife * 1.35f);
     EXPECT_FLOAT_EQ(hero.GetStat("Life"), hero.GetStat("TotalLife"));
@@ -128,7 +127,7 @@ TEST_F(PermaCardsTest, WithEverySlotTakenThePlayerChoosesWhichToSwap) {
     EXPECT_THAT(Enabled(kBuySlot), ElementsAre(false));
     Equip(0);
     Equip(1);
-    Restart();
+    RestartOnTab();
     OpenCards();
     m_Game->Drag({540, 1300}, {540, 900});
     m_Game->Wait(2);
@@ -144,7 +143,7 @@ TEST_F(PermaCardsTest, WithEverySlotTakenThePlayerChoosesWhichToSwap) {
     Tap(kSwap, 1);
     EXPECT_FLOAT_EQ(GameStat("SCPrepaMult"), 1.15f);
 
-    Restart();
+    RestartOnTab();
     OpenCards();
     EXPECT_FLOAT_EQ(GameStat("SCPrepaMult"), 1.15f);
     Equip(1);
@@ -154,8 +153,11 @@ TEST_F(PermaCardsTest, WithEverySlotTakenThePlayerChoosesWhichToSwap) {
 }
 
 TEST_F(PermaCardsTest, GemCardsRaiseTheRewardOfAnEvolve) {
-    BootWithCards({{"LastLevelWon", 1}, {"PermaCardSlotCount", 2}}, {"gem-bonus", "gem-hoard"},
-                  {{"PermaCardSlot_0", "perk-gem-bonus"}, {"PermaCardSlot_1", "perk-gem-hoard"}});
+    BootWithCards({{"LastLevelWon", 1},
+                   {"PermaCardSlotCount", 2},
+                   {"PermaCardSlot_0", "perk-gem-bonus"},
+                   {"PermaCardSlot_1", "perk-gem-hoard"}},
+                  {"gem-bonus", "gem-hoard"});
     const int gems = Gems();
     OpenTab();
     Tap("PanelUI_Upgrade.OnEvolutionSubPanelButton");
@@ -175,18 +177,20 @@ TEST_F(PermaCardsTest, ACardAtItsLastLevelDoesNotEvolve) {
 }
 
 TEST_F(PermaCardsTest, ASaveFromOtherContentIsBroughtIntoRange) {
-    BootWithCards(
-        {{"PermaCardSlotCount", 99}, {"perk-armor_Level", 77}, {"perk-blocker-discount_Level", 2}, {"HardCurrency", 1}},
-        {"life", "armor", "blocker-discount"},
-        {{"PermaCardSlot_0", "stranger"},
-         {"PermaCardSlot_1", "perk-armor"},
-         {"PermaCardSlot_2", "perk-blocker-discount"}});
+    BootWithCards({{"PermaCardSlotCount", 99},
+                   {"perk-armor_Level", 77},
+                   {"perk-blocker-discount_Level", 2},
+                   {"HardCurrency", 1},
+                   {"PermaCardSlot_0", "stranger"},
+                   {"PermaCardSlot_1", "perk-armor"},
+                   {"PermaCardSlot_2", "perk-blocker-discount"}},
+                  {"life", "armor", "blocker-discount"});
     EXPECT_THAT(m_Game->TakeErrors(), ElementsAre(HasSubstr("Can't find permacard with key stranger")));
     EXPECT_EQ(Gems(), 1 + 3 * 30);
     EXPECT_THAT(Enabled(kBuySlot), IsEmpty());
     Equip(0);
 
-    Restart();
+    RestartOnTab();
     EXPECT_EQ(Gems(), 1 + 3 * 30);
     EXPECT_EQ(StartRun().GetStat("Armor"), 18);
 }

@@ -6,7 +6,6 @@
 #include "engine/scene/Scene.h"
 #include "foundation/data/grid/GridGPObjectData.h"
 #include "foundation/stats/StatModifier.h"
-#include "foundation/wallet/CurrencyManager.h"
 #include "run/GameManager.h"
 #include "run/board/GridGPBlock.h"
 #include "run/board/GridGPDropSlot.h"
@@ -47,7 +46,7 @@ protected:
         }
         using enum GameCurrencyType;
         for (const GameCurrencyType type : {InLevel, Soft, Hard, CardChoiceToken}) {
-            facts.push_back(std::to_string(CurrencyManager::Instance()->GetCurrency(type)));
+            facts.push_back(std::to_string(Balance(type)));
         }
         facts.push_back(fmt::format("wave {} price {}", Game().GetWaveIndex(), Game().GetILCPrice()));
         return facts;
@@ -83,15 +82,11 @@ protected:
     }
 
     void ResumeFrom(const Facts& reserve, const Facts& grid, std::string remoteConfig = {}) {
-        const auto prepare = [&](Preferences& save) {
-            for (const char* key : {"TutoTrigger", "Resume", "Resume_Wave"}) save.SetInt(key, 1);
-            save.SetFloat("Resume_CharacterLife", 1);
-            save.SetInt("Resume_GridBlock_Count", Count(grid));
-            for (int i = 0; i < Count(grid); ++i) save.SetString(fmt::format("Resume_GridBlock_{}", i), grid[i]);
-            for (int i = 0; i < Count(reserve); ++i)
-                save.SetString(fmt::format("Resume_DropSlotBlock_{}", i), reserve[i]);
-        };
-        m_Game.emplace(Playtest::Settings{.remoteConfig = std::move(remoteConfig), .prepare = prepare});
+        Saved saved{{"Resume", 1}, {"Resume_Wave", 1}, {"Resume_CharacterLife", 1.f}};
+        saved["Resume_GridBlock_Count"] = Count(grid);
+        for (int i = 0; i < Count(grid); ++i) saved[fmt::format("Resume_GridBlock_{}", i)] = grid[i];
+        for (int i = 0; i < Count(reserve); ++i) saved[fmt::format("Resume_DropSlotBlock_{}", i)] = reserve[i];
+        Boot(saved, std::move(remoteConfig));
         AcceptResume();
     }
 

@@ -21,8 +21,8 @@ class ShardableWeaponsTest : public CollectiblesTest {
 protected:
     static constexpr const char* kConfig = R"({"WeaponShardable": {"enableSystem": true}})";
 
-    void OpenTabWith(Progress progress) {
-        Boot(kConfig, std::move(progress));
+    void OpenTabWith(Saved progress) {
+        Boot(std::move(progress), kConfig);
         OpenTab();
     }
 
@@ -65,7 +65,7 @@ TEST_F(ShardableWeaponsTest, ClosingTheGameDuringThatLessonLeavesTheMenuUsable) 
         Summon(kNormal);
         for (int phase = 0; phase < phases; ++phase) FollowTutorial(*m_Game);
         ASSERT_TRUE(IsTutorialShown());
-        Restart();
+        RestartOnTab();
         EXPECT_THAT(WeaponsInARun(), ElementsAre(kAxe, "", ""));
     }
 }
@@ -91,7 +91,7 @@ TEST_F(ShardableWeaponsTest, ASummonedWeaponIsEquippedFightsAndIsKept) {
     const int level = Weapon(kAxe).GetLevel();
     EXPECT_THAT(WeaponsInARun(), ElementsAre("", unlocked[0], kAxe));
 
-    Restart();
+    RestartOnTab();
     EXPECT_EQ(Shown(kAxe, "Level"), std::to_string(level + 1));
     EXPECT_EQ(UpgradeManager::Instance()->GetWeaponShardableNormalInvokePrice(), 186);
     EXPECT_THAT(WeaponsInARun(), ElementsAre("", unlocked[0], kAxe));
@@ -114,8 +114,8 @@ TEST_F(ShardableWeaponsTest, TheWidgetCountsUpOnceTheRevealCloses) {
 
 TEST_F(ShardableWeaponsTest, TierTwoIsBarredThenCertain) {
     // With tier one complete and every roll a success, only the tier-two rule stands in the way.
-    Boot(R"({"WeaponShardable": {"enableSystem": true, "minUnlockProba": 1, "maxUnlockProba": 1}})",
-         {{"WeaponShardable_stone-t1-bone_Unlock", 1}, {"WeaponShardable_stone-t1-club_Unlock", 1}});
+    Boot({{"WeaponShardable_stone-t1-bone_Unlock", 1}, {"WeaponShardable_stone-t1-club_Unlock", 1}},
+         R"({"WeaponShardable": {"enableSystem": true, "minUnlockProba": 1, "maxUnlockProba": 1}})");
     SaveManager& save = *SaveManager::Instance();
     for (const auto& [priceLevel, owned] : {std::pair{5, 0}, {6, 1}, {0, 2}}) {
         save.SetWeaponShardablePriceLevel(0, priceLevel);
@@ -127,7 +127,7 @@ TEST_F(ShardableWeaponsTest, TierTwoIsBarredThenCertain) {
     EXPECT_EQ(save.GetWeaponShardableOfferProbaLevel(0, 0), 1);
     EXPECT_FALSE(UpgradeManager::Instance()->IsWeaponShardableUnlockable());
 
-    Boot(kConfig, {{"WeaponShardablePriceLevel_0", 8}});
+    Boot({{"WeaponShardablePriceLevel_0", 8}}, kConfig);
     WeaponSummon(WeaponShardableOffer::NORMAL).DrawUnlock();
     EXPECT_EQ(UnlockedCount(1), 1);
 
@@ -136,7 +136,7 @@ TEST_F(ShardableWeaponsTest, TierTwoIsBarredThenCertain) {
 }
 
 TEST_F(ShardableWeaponsTest, GatesOpenWithProgress) {
-    Boot(kConfig, {{"Level", 0}, {"SoftCurrency", 500}});
+    Boot({{"Level", 0}, {"SoftCurrency", 500}}, kConfig);
     EXPECT_THAT(Enabled("PreparationView.OnUpgradeButton"), ElementsAre(false));
 
     OpenTabWith({{"Level", 3}, {"HardCurrency", 300}});
@@ -168,7 +168,7 @@ TEST_F(ShardableWeaponsTest, ShardsStopAtTheLastLevel) {
 }
 
 TEST_F(ShardableWeaponsTest, ALaterAgeComesFirstAndForgetsUnknownKeys) {
-    Boot(kConfig, {{"World", 1}}, {{"WeaponShardableSlot_1_1", "from-other-content"}});
+    Boot({{"World", 1}, {"WeaponShardableSlot_1_1", "from-other-content"}}, kConfig);
     OpenTab();
     std::vector<std::string> ages;
     for (const auto& group :

@@ -22,7 +22,6 @@ using testing::Field;
 using testing::IsEmpty;
 
 using Names = std::vector<std::string>;
-using Save = std::vector<std::pair<std::string, int>>;
 
 constexpr const char* kNewRulesWithBlockers =
     R"({"NewGridSystem": {"enableSystem": true, "useBlockerSetup": true, "useSlotSetup": true}})";
@@ -35,13 +34,10 @@ protected:
         m_Game.emplace(Playtest::Settings{.remoteConfig = std::move(remoteConfig), .playsTutorial = true});
     }
 
-    /// With the whole tutorial done, but for what `save` says.
-    void StartFrom(const Save& save, std::string remoteConfig = {}) {
-        const auto prepare = [&save](Preferences& saved) {
-            for (const auto& [key, value] : save) saved.SetInt(key, value);
-        };
-        m_Game.emplace(Playtest::Settings{.remoteConfig = std::move(remoteConfig), .prepare = prepare});
-        m_Game->Wait(0.5f);
+    /// Where a new player is: in the first run, which the game starts without the menu.
+    void StartInTheFirstRun(Saved saved) {
+        saved.insert({{"TutoTrigger", 0}, {"TutoDone", 0}});
+        Boot(saved);
     }
 
     Names Funnel() const {
@@ -95,10 +91,6 @@ protected:
         while (phases < kPhasesOfTheFirstRun && FollowTutorial(*m_Game)) ++phases;
         EXPECT_FALSE(IsTutorialShown());
         return phases;
-    }
-
-    static bool Offers(const std::string& handler) {
-        return std::ranges::count(Sight::Buttons(), handler, &Sight::SeenButton::handler) > 0;
     }
 };
 
@@ -176,8 +168,8 @@ TEST_F(TutorialTest, ThePieceOfALessonCannotBeTurnedAway) {
 }
 
 TEST_F(TutorialTest, ABuyingStepWaitsForAFreeDropSlotAndNeverFollowsTheEndOfTheLevel) {
-    const Save beforeTheBlockerStep{{"TutoDone", 0}, {"TutoUnlockBlocker", 0}};
-    StartFrom(beforeTheBlockerStep);
+    const Saved beforeTheBlockerStep{{"TutoUnlockBlocker", 0}};
+    StartInTheFirstRun(beforeTheBlockerStep);
     GridGPObject& piece = Add("Plus1Bullets");
     Add("CoinBlock");
     Add("HealBlock");
@@ -191,7 +183,7 @@ TEST_F(TutorialTest, ABuyingStepWaitsForAFreeDropSlotAndNeverFollowsTheEndOfTheL
     EXPECT_EQ(FollowToTheEnd(), 5);
     EXPECT_EQ(Silver(), silver - price) << "the guide pays for the blocker";
 
-    StartFrom(beforeTheBlockerStep);
+    StartInTheFirstRun(beforeTheBlockerStep);
     EarnSilver(silver);
     FSMManager::Instance()->ChangePhase(GamePhase::FAILURE);
     m_Game->Wait(0.5f);
@@ -199,7 +191,7 @@ TEST_F(TutorialTest, ABuyingStepWaitsForAFreeDropSlotAndNeverFollowsTheEndOfTheL
 }
 
 TEST_F(TutorialTest, TheMergeStepDoesNotStartWithAPieceThatABoughtOneCannotMergeWith) {
-    StartFrom({{"TutoDone", 0}, {"TutoMerge", 0}});
+    StartInTheFirstRun({{"TutoMerge", 0}});
     Place("Plus2Bullets", {0, 0});
     EarnSilver(50);
     m_Game->Wait(0.1f);
@@ -210,7 +202,7 @@ TEST_F(TutorialTest, MenuStepsStartWhenDueAndAgainIfCutShort) {
     using Panel = PreparationView::Panel;
     struct Case {
         const char* config;
-        Save save;
+        Saved save;
         int phases;
         Panel panel;
     };
@@ -223,10 +215,9 @@ TEST_F(TutorialTest, MenuStepsStartWhenDueAndAgainIfCutShort) {
         {kShardableWeapons, {{"TutoUpgrade", 0}, {"Level", 1}}, 1, Panel::UPGRADE},
         {kShardableWeapons, {{"TutoEvolution", 0}, {"Level", 3}}, 1, Panel::EVOLUTION},
     };
-    for (auto [config, save, phases, panel] : cases) {
+    for (const auto& [config, save, phases, panel] : cases) {
         SCOPED_TRACE(testing::PrintToString(save) + config);
-        save.emplace_back("TutoTrigger", 1);
-        StartFrom(save, config);
+        Boot(save, config);
         const auto closePopups = [this] {
             do m_Game->Wait(0.5f);
             while (!IsTutorialShown() && m_Game->Tap("InfoPopup.OnOkButton"));
@@ -243,7 +234,7 @@ TEST_F(TutorialTest, MenuStepsStartWhenDueAndAgainIfCutShort) {
 
 TEST_F(TutorialTest, AMenuStepWaitsForTheOfferToResumeAndStaysOutOfTheResumedRun) {
     for (const bool resumes : {true, false}) {
-        StartFrom({{"TutoTrigger", 1}, {"TutoUpgrade", 0}, {"SoftCurrency", 101}, {"Resume", 1}, {"Resume_Wave", 1}});
+        Boot({{"TutoUpgrade", 0}, {"SoftCurrency", 101}, {"Resume", 1}, {"Resume_Wave", 1}});
         ASSERT_TRUE(m_Game->Tap(resumes ? "ResumePopup.OnContinueButton" : "ResumePopup.OnCancelButton"));
         m_Game->Wait(0.5f);
         EXPECT_EQ(IsTutorialShown(), !resumes);

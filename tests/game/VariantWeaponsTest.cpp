@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(VariantWeaponsTest, PaymentsFillTheSlotsWhichFightAndAreKept) {
-    Boot(kConfig, {{"SoftCurrency", 105 + 950 + 1450 + 80 + 120}});
+    Boot({{"SoftCurrency", 105 + 950 + 1450 + 80 + 120}}, kConfig);
     OpenTab();
     EXPECT_EQ(Summon(kPay, 0), 105);
     EXPECT_EQ(WeaponCollection::InSlot(0)->m_Key, "stone-t1-axe");
@@ -59,7 +59,7 @@ TEST_F(VariantWeaponsTest, PaymentsFillTheSlotsWhichFightAndAreKept) {
     const std::vector<std::string> weapons = WeaponsInARun();
     EXPECT_THAT(weapons, ElementsAre(variant, HasSubstr("-t2-"), HasSubstr("-t3-")));
 
-    Restart();
+    RestartOnTab();
     EXPECT_EQ(UpgradeManager::Instance()->GetLife(), 30);
     EXPECT_EQ(Summon(kPay, 0), 120);
     EXPECT_EQ(ShardsGathered(0), 8);
@@ -67,8 +67,8 @@ TEST_F(VariantWeaponsTest, PaymentsFillTheSlotsWhichFightAndAreKept) {
 }
 
 TEST_F(VariantWeaponsTest, TheThirdSlotCanCostGems) {
-    Boot(R"({"WeaponVariant": {"enableSystem": true, "premiumWithHC": true, "premiumHCUpgradePrice": 200}})",
-         {{"SoftCurrency", 100'000}, {"HardCurrency", 699}});
+    Boot({{"SoftCurrency", 100'000}, {"HardCurrency", 699}},
+         R"({"WeaponVariant": {"enableSystem": true, "premiumWithHC": true, "premiumHCUpgradePrice": 200}})");
     OpenTab();
     Summon(kPay, 1);
     EXPECT_EQ(Summon(kPay, 2, GameCurrencyType::Hard), 500);
@@ -77,7 +77,7 @@ TEST_F(VariantWeaponsTest, TheThirdSlotCanCostGems) {
 }
 
 TEST_F(VariantWeaponsTest, ALevelUpThatWasHiddenEndsAtRest) {
-    Boot(kConfig, {{"SoftCurrency", 950}});
+    Boot({{"SoftCurrency", 950}}, kConfig);
     OpenTab();
     Summon(kPay, 1);
     const SceneObject& widget = Widget(WeaponCollection::InSlot(1)->m_Key).Object();
