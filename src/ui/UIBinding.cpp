@@ -6,15 +6,24 @@
 #include "ui/currency/BonusFeedbacksView.h"
 #include "ui/currency/CurrencyView.h"
 #include "ui/menu/PreparationView.h"
+#include "ui/quests/DailyQuestPopup.h"
 #include "ui/run/EndLevelView.h"
 #include "ui/run/ProgressionView.h"
+#include "ui/wheel/WheelOfFortunePopup.h"
 
 namespace brindlemar {
 namespace {
 
+/// The popup queue does not wait for the quests or the wheel, so either may still be open when a run is resumed.
+void HideMenu() {
+    PreparationView::Instance()->Hide();
+    DailyQuestPopup::Instance()->Hide();
+    WheelOfFortunePopup::Instance()->Hide();
+}
+
 void HideScreenOf(GamePhase phase) {
     switch (phase) {
-        case GamePhase::PREPARATION: return PreparationView::Instance()->Hide();
+        case GamePhase::PREPARATION: return HideMenu();
         case GamePhase::GAME: return ProgressionView::Instance()->Hide();
         case GamePhase::SUCCESS:
         case GamePhase::FAILURE: return EndLevelView::Instance()->Hide();

@@ -50,6 +50,15 @@ TEST_F(DailyQuestsTest, TheGateOpensWithProgressUnlessTheSwitchIsOff) {
     EXPECT_THAT(Texts(), Contains("6d 11h 59m"));
 }
 
+TEST_F(DailyQuestsTest, ThePopupThatOpensWithTheGateStaysOutOfAResumedRun) {
+    Boot({{"Feature_DailyQuests_Unlock", 0}, {"Level", 4}, {"Resume", 1}, {"Resume_Wave", 1}},
+         R"({"BenedictionSystem": {"enableSystem": false}})");
+    AcknowledgePopups();
+    ASSERT_TRUE(DailyQuestPopup::Instance()->IsVisible());
+    Tap("ResumePopup.OnContinueButton");
+    EXPECT_FALSE(DailyQuestPopup::Instance()->IsVisible());
+}
+
 TEST_F(DailyQuestsTest, ARealRunIsCounted) {
     BootWithQuests({"Kill250", "Waves35", "Merge40", "Win2"});
     int merges = 0;
