@@ -20,6 +20,7 @@ constexpr Color kBlinkColor{1, 0, 0, 1};
 void GridGPEntity::Describe(Fields& fields) {
     m_Shape.Describe(fields);
     fields.Optional("renderer", m_Renderer);
+    fields("blinkLight", m_BlinkLight);
 }
 
 void GridGPEntity::OnWake() {
@@ -89,7 +90,8 @@ void GridGPEntity::SetActive(bool active) {
 
 void GridGPEntity::Blink() {
     m_Blink.Stop();
-    m_Blink = Run(OverGameTime(kBlinkDuration, [this](float t) { ShowColor(Lerp(kBlinkColor, RestingColor(), t)); }));
+    m_Blink = Run(
+        OverGameTime(kBlinkDuration, [this](float t) { ShowColor(Lerp(kBlinkColor, RestingColor(), t), 1 - t * t); }));
 }
 
 void GridGPEntity::Scale(float factor) {
@@ -98,8 +100,10 @@ void GridGPEntity::Scale(float factor) {
         kPopDuration, [this, factor](float t) { Object().SetLocalScale(GetScaleFactor() * Lerp(factor, 1.f, t)); }));
 }
 
-void GridGPEntity::ShowColor(Color color) {
-    if (m_Renderer) m_Renderer->SetColor(color);
+void GridGPEntity::ShowColor(Color color, float light) {
+    if (!m_Renderer) return;
+    m_Renderer->SetColor(color);
+    m_Renderer->SetWash(m_BlinkLight.WithAlpha(m_BlinkLight.a * light));
 }
 
 }  // namespace brindlemar

@@ -56,11 +56,13 @@ protected:
     virtual float GetScaleFactor() const { return 1; }
 
 private:
-    void ShowColor(Color color);
+    void ShowColor(Color color, float light = 0);
     Color RestingColor() const { return m_IsActive ? m_ActiveColor : m_PassiveColor; }
 
     BlockShape m_Shape;
     Handle<Painted> m_Renderer;
+    /// Washed over a blink, whose red would otherwise pass through mud on its way back to a green or a blue.
+    Color m_BlinkLight{1, 1, 1, 0};
     std::vector<Handle<GridGPBlock>> m_AllBlocks;
     Color m_ActiveColor;
     Color m_PassiveColor;

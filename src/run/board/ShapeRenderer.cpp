@@ -52,11 +52,16 @@ void ShapeRenderer::Draw(Painter& painter) {
     painter.DrawSprite(m_Glint, shape.LocalBounds({shape.Blocks().front(), shape.Blocks().front()}));
 }
 
+Color ShapeRenderer::BodyColor() const {
+    const Paint& paint = GetPaint();
+    return Lerp(paint.tint, paint.wash, paint.wash.a);
+}
+
 void ShapeRenderer::DrawRounded(Painter& painter, Bounds area, const Coat& coat) const {
     area.min += Vec2(coat.side, coat.bottom) / kPixelsPerUnit;
     area.max -= Vec2(coat.side, coat.top) / kPixelsPerUnit;
     if (coat.band) area.min.y = area.max.y - *coat.band / kPixelsPerUnit;
-    const SpriteStyle style{.paint = {coat.Shade(GetColor())}, .detailScale = coat.radius / m_Rounded.Slice().left};
+    const SpriteStyle style{.paint = {coat.Shade(BodyColor())}, .detailScale = coat.radius / m_Rounded.Slice().left};
     painter.DrawSprite(m_Rounded, area, style);
 }
 
@@ -80,7 +85,7 @@ void ShapeRenderer::DrawFillets(Painter& painter, const BlockShape& shape, const
             const Vec2 inset = Vec2(coat.side, way.y < 0 ? coat.top : coat.bottom) + kFilletOverlap;
             const Vec2 corner = shape.ToLocal(Vec2(block) + Vec2(way) / 2.f) - outwards * inset;
             const Vec2 opposite = corner + outwards * (coat.innerRadius + kFilletOverlap);
-            const SpriteStyle style{.paint = {coat.Shade(GetColor())}, .flipX = way.x<0, .flipY = way.y> 0};
+            const SpriteStyle style{.paint = {coat.Shade(BodyColor())}, .flipX = way.x<0, .flipY = way.y> 0};
             painter.DrawSprite(m_Fillet, {glm::min(corner, opposite), glm::max(corner, opposite)}, style);
         }
     }

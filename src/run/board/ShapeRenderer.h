@@ -33,6 +33,7 @@ private:
         Color mix{1, 1, 1, 0};
     };
 
+    Color BodyColor() const;
     void DrawRounded(Painter& painter, Bounds area, const Coat& coat) const;
     void DrawBands(Painter& painter, const BlockShape& shape, const Coat& coat) const;
     void DrawFillets(Painter& painter, const BlockShape& shape, const Coat& coat) const;
