@@ -29,7 +29,6 @@ public:
         /// Otherwise the save starts with the tutorial and all its steps done.
         bool playsTutorial = false;
         float frameSeconds = kFrameSeconds;
-        std::function<void()> afterEachFrame;
         /// Plays each frame of that many seconds, for whoever wants to draw or time it.
         std::function<void(Engine&, float)> playFrame = &Engine::Step;
     };

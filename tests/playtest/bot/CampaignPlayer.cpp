@@ -17,6 +17,8 @@ int ExpectedIncome(const std::vector<RunReport>& runs) {
     return reward * runs.back().wave / runs.back().waveCount;
 }
 
+}  // namespace
+
 void RunErrands(Playtest& game, const std::vector<RunReport>& runs) {
     MenuHand hand(game);
     hand.ClosePopups();
@@ -27,8 +29,6 @@ void RunErrands(Playtest& game, const std::vector<RunReport>& runs) {
     TrainHero(hand);
     CollectPermaCards(hand);
 }
-
-}  // namespace
 
 std::vector<RunReport> PlayCampaign(Playtest& game, int runs) {
     std::vector<RunReport> reports;

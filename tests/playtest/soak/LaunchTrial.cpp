@@ -1,0 +1,99 @@
+#include "platform/StartupError.h"
+#include "playtest/bot/CampaignPlayer.h"
+#include "playtest/bot/Monkey.h"
+#include "playtest/bot/Progress.h"
+#include "playtest/soak/Dice.h"
+#include "playtest/soak/Mutations.h"
+#include "playtest/soak/Process.h"
+#include "playtest/soak/Saves.h"
+#include "playtest/soak/Switches.h"
+#include "playtest/soak/Trials.h"
+#include "run/FSMManager.h"
+
+namespace brindlemar {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kFrameSeconds = 1.f / 20;
+constexpr float kBrowsingSeconds = 4;
+constexpr float kBattleSeconds = 6;
+
+/// Leaves a save with purchases, quests and offers in it and, for most numbers, an interrupted run.
+void PlayIn(const fs::path& folder, int number) {
+    Playtest::Settings settings = AdvancedGame(number, number);
+    settings.options.dataFolder = folder;
+    settings.frameSeconds = kFrameSeconds;
+    Playtest game(settings);
+    RunErrands(game);
+    Demand(PlayLikeAMonkey(game, 10 * kBrowsingSeconds), "the game is stuck");
+    if (number % 4 != 0) PlayRun(game, 3);
+    DemandNoErrors(game);
+}
+
+std::string Mutate(const TemporaryFolder& folder, nlohmann::json config, Dice& dice) {
+    const int kind = dice.Below(10);
+    std::string story = kind < 4 ? MutateConfigValues(config, dice) : "";
+    const fs::path configFile = folder.Write("remote-config.json", config.dump());
+    if (kind == 0) story += MutateBytes(configFile, dice);
+    if (kind >= 3 && kind < 8) story += MutateSaveValues(folder.Path(), dice);
+    if (kind >= 8) story += MutateBytes(folder.Path() / "prefs.db", dice);
+    if (kind == 9) story += MutateBytes(folder.Path() / "prefs.db.good", dice);
+    return story;
+}
+
+void PlayALittle(Playtest& game, Dice& dice) {
+    if (dice.OneIn(8)) RunErrands(game);
+    if (dice.OneIn(2)) Demand(PlayLikeAMonkey(game, kBrowsingSeconds), "the game is stuck");
+    Demand(PlayRun(game, 1).outcome != Outcome::Stuck, "no run can be started");
+    Demand(PlayLikeAMonkey(game, dice.OneIn(10) ? 10 * kBattleSeconds : kBattleSeconds), "the game is stuck");
+    if (dice.OneIn(40)) Engine::Current().Draw();
+
+    // Playing to the end would take too long, and under absurd figures for ever.
+    if (CurrentPhase() != GamePhase::GAME || !dice.OneIn(5)) return;
+    FSMManager::Instance()->ChangePhase(dice.OneIn(2) ? GamePhase::SUCCESS : GamePhase::FAILURE);
+    Demand(PlayRun(game).outcome != Outcome::Stuck, "there is no way back to the menu");
+}
+
+/// The game may complain of what it was given, and may refuse to start with a message.
+void Launch(const fs::path& original, int number, int launch, const fs::path& diary) {
+    const TemporaryFolder folder;
+    fs::copy(original, folder.Path());
+    Dice dice(launch);
+    const int combination = dice.OneIn(5) ? launch : number;
+    std::ofstream(diary) << Mutate(folder, SwitchCombination(combination), dice);
+
+    Playtest::Settings settings = FreshGame(combination, launch);
+    settings.remoteConfig.clear();
+    settings.options.dataFolder = folder.Path();
+    settings.frameSeconds = kFrameSeconds;
+    try {
+        Playtest game(settings);
+        PlayALittle(game, dice);
+    } catch (const StartupError& refusal) {
+        fmt::print(stderr, "launch {} was refused: {}\n", launch, refusal.what());
+    }
+}
+
+}  // namespace
+
+int Trials::Launches(int number, int first, int count) {
+    const TemporaryFolder original;
+    const TemporaryFolder scratch;
+    PlayIn(original.Path(), number);
+
+    // A process costs more than a launch, so one serves until it breaks.
+    const SharedNumber launch = ShareNumber(first);
+    const auto launchTheRest = [&] {
+        setenv("TMPDIR", scratch.Path().c_str(), true);
+        for (; *launch < first + count; ++*launch) Launch(original.Path(), number, *launch, scratch.Path() / "diary");
+    };
+    int failures = 0;
+    while (*launch < first + count && RunApart(launchTheRest) != Fate::Finished) {
+        fmt::print(stderr, "launch {} failed on{}\n", (*launch)++, scratch.Read("diary"));
+        ++failures;
+    }
+    return failures;
+}
+
+}  // namespace brindlemar
