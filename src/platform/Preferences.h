@@ -41,6 +41,8 @@ public:
     void Flush();
     /// Commits too, but leaves a failing disk alone for a moment.
     void EndFrame();
+    /// Has this frame's end try the disk even if it is failing.
+    void Hurry() { m_FramesUntilRetry = 0; }
 
 private:
     template <class T>

@@ -16,7 +16,7 @@ constexpr std::string_view kWheelPrizePoolKey = "WheelOfFortune_PrizePool";
 }  // namespace
 
 void SaveManager::ForceSave() {
-    Device::Store().Flush();
+    Device::Store().Hurry();
 }
 
 void SaveManager::ClearResume() {

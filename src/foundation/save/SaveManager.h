@@ -18,7 +18,8 @@ public:
     /// None when the key is missing.
     using SavedText = std::optional<std::string>;
 
-    /// Writes to the disk now rather than at the end of the frame.
+    /// Writes to the disk as this frame ends, and no sooner: a kill must not part a win from its reward, or a price
+    /// from what it bought.
     void ForceSave();
 
     void SetVibrationEnabled(bool value) { WriteBool("VibrationEnabled", value); }

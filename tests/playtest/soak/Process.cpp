@@ -16,6 +16,8 @@ namespace {
 
 /// Of processor time, so that a busy machine is not taken for a hang.
 constexpr int kLongestSilenceSeconds = 10;
+/// By the clock on the wall, for a hang that uses no processor.
+constexpr int kLongestSleepSeconds = 600;
 
 volatile std::sig_atomic_t silentSeconds = 0;
 
@@ -26,6 +28,7 @@ void StartWatchdog() {
     });
     const itimerval everySecond{{1, 0}, {1, 0}};
     setitimer(ITIMER_PROF, &everySecond, nullptr);
+    alarm(kLongestSleepSeconds);
 }
 
 /// The address sanitizer reserves terabytes, and refuses absurd requests by itself.
@@ -61,7 +64,9 @@ void DemandNoErrors(Playtest& game) {
 
 void PlayWatchedFrame(Engine& engine, float seconds) {
     engine.Step(seconds);
+    if (silentSeconds == 0) return;
     silentSeconds = 0;
+    alarm(kLongestSleepSeconds);
 }
 
 SharedNumber ShareNumber(int value) {
@@ -77,11 +82,14 @@ Fate RunApart(const std::function<void()>& work) {
     if (child == 0) WorkAndExit(work);
 
     int status = 0;
+    const unsigned ownAlarm = alarm(0);
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    alarm(ownAlarm);
     if (WIFEXITED(status)) return WEXITSTATUS(status) == EXIT_SUCCESS ? Fate::Finished : Fate::Failed;
     if (WTERMSIG(status) == SIGKILL) return Fate::Killed;
-    fmt::print(stderr, "failure: {}\n", WTERMSIG(status) == SIGXCPU ? "the game hung" : strsignal(WTERMSIG(status)));
+    const bool hasHung = WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGALRM;
+    fmt::print(stderr, "failure: {}\n", hasHung ? "the game hung" : strsignal(WTERMSIG(status)));
     return Fate::Failed;
 }
 
