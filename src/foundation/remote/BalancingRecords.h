@@ -62,7 +62,7 @@ struct TimelineBalancing : RemoteRecord<TimelineBalancing> {
 
 /// The hero's life upgrades and their prices.
 struct LifeBalancing : RemoteRecord<LifeBalancing> {
-    int stepCount = Value("stepCount", 20);
+    int stepCount = Value("stepCount", 20, {.min = 0});
     float priceMultiplier = Value("priceMultiplier", 1.21f);
     std::vector<int> priceBase = Table<int>("priceBase", {80, 120, 180, 270, 405, 610});
     float priceRoundValue = Value("priceRoundValue", 10.f, kDivisor);

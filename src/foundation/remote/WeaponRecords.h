@@ -4,9 +4,14 @@
 
 namespace brindlemar::RemoteClasses {
 
+/// -1 for no maximum.
+constexpr RemoteLimits kLevelCount{.min = -1, .max = 1000};
+/// Each is drawn and shown on its own.
+constexpr RemoteLimits kShardsInASummon{.max = 100};
+
 /// Strength and prices of the three weapons of a world, fixed or variants.
 struct WeaponBalancing : RemoteRecord<WeaponBalancing> {
-    int stepCount = Value("stepCount", 15);
+    int stepCount = Value("stepCount", 15, {.min = 0});
     float scByPowerUnit = Value("scByPowerUnit", 7.f);
     std::vector<float> scByPowerUnits = Table<float>("scByPowerUnits", {7, 7, 7, 7, 7, 7}, kAnyLength);
     float priceMultiplier = Value("priceMultiplier", 100.f);
@@ -38,13 +43,13 @@ struct WeaponShardable : RemoteRecord<WeaponShardable> {
     float cooldownUpgradeFactor = Value("cooldownUpgradeFactor", 0.975f, kDivisor);
     float enemyPowerFactor = Value("enemyPowerFactor", 1.8f);
 
-    int maxLevelTierOne = Value("maxLevelTierOne", 10);
-    int maxLevelTierTwo = Value("maxLevelTierTwo", 20);
-    int maxLevelTierThree = Value("maxLevelTierThree", 20);
+    int maxLevelTierOne = Value("maxLevelTierOne", 10, kLevelCount);
+    int maxLevelTierTwo = Value("maxLevelTierTwo", 20, kLevelCount);
+    int maxLevelTierThree = Value("maxLevelTierThree", 20, kLevelCount);
     int minTierTwoUnlockLevel = Value("minTierTwoUnlockLevel", 6);
     int maxTierTwoUnlockLevel = Value("maxTierTwoUnlockLevel", 8);
 
-    int invokeShardCount = Value("invokeShardCount", 3);
+    int invokeShardCount = Value("invokeShardCount", 3, kShardsInASummon);
     float invokeScPriceBaseRewardFactor = Value("invokeScPriceBaseRewardFactor", 0.7f);
     float invokeScPriceFactor = Value("invokeScPriceFactor", 1.161f);
     int premiumLevelThreshold = Value("premiumLevelThreshold", 4);
@@ -59,7 +64,7 @@ struct WeaponShardable : RemoteRecord<WeaponShardable> {
 /// The weapon mode in which each of the three slots holds one of several variants.
 struct WeaponVariant : RemoteRecord<WeaponVariant> {
     bool enableSystem = Value("enableSystem", false);
-    int invokeShardCount = Value("invokeShardCount", 4);
+    int invokeShardCount = Value("invokeShardCount", 4, kShardsInASummon);
     bool premiumWithHC = Value("premiumWithHC", false);
     int premiumHCUnlockPrice = Value("premiumHCUnlockPrice", 500);
     int premiumHCUpgradePrice = Value("premiumHCUpgradePrice", 500);

@@ -10,6 +10,7 @@ namespace brindlemar {
 namespace {
 
 constexpr int kDropSlotCount = 3;
+constexpr int kHighestLevel = 9999;
 constexpr std::string_view kWheelDateKey = "WheelOfFortune_Date";
 constexpr std::string_view kWheelPrizePoolKey = "WheelOfFortune_PrizePool";
 
@@ -91,6 +92,10 @@ void SaveManager::Delete(const SaveKey& key) {
 
 int SaveManager::ReadInt(const SaveKey& key, int missing) {
     return Device::Store().GetInt(key.Text(), missing);
+}
+
+int SaveManager::ReadLevel(const SaveKey& key) {
+    return std::clamp(ReadInt(key), 0, kHighestLevel);
 }
 
 void SaveManager::WriteInt(const SaveKey& key, int value) {

@@ -38,7 +38,7 @@ public:
     void SetLevel(int value) { WriteInt("Level", value); }
     int GetLevel() const { return ReadInt("Level"); }
     void SetLastEvolveLevel(int index, int value) { WriteInt({"LastEvolveLevel_", index}, value); }
-    int GetLastEvolveLevel(int index) const { return ReadInt({"LastEvolveLevel_", index}); }
+    int GetLastEvolveLevel(int index) const { return ReadLevel({"LastEvolveLevel_", index}); }
     void SetStartILC(int value) { WriteInt("StartILC", value); }
     int GetStartILC() const { return ReadInt("StartILC"); }
     void SetLastLevelWon(bool value) { WriteBool("LastLevelWon", value); }
@@ -94,7 +94,7 @@ public:
     void UnlockWeapon(Text key) { WriteBool({"Weapon_", key, "_Unlock"}, true); }
     bool IsWeaponUnlocked(Text key) const { return ReadBool({"Weapon_", key, "_Unlock"}); }
     void SetWeaponLevel(Text key, int value) { WriteInt({"Weapon_", key, "_Level"}, value); }
-    int GetWeaponLevel(Text key) const { return ReadInt({"Weapon_", key, "_Level"}); }
+    int GetWeaponLevel(Text key) const { return ReadLevel({"Weapon_", key, "_Level"}); }
     void ClearWeaponSave(Text key);
     void UnlockWeaponShardable(Text key) { WriteBool({"WeaponShardable_", key, "_Unlock"}, true); }
     bool IsWeaponShardableUnlocked(Text key) const { return ReadBool({"WeaponShardable_", key, "_Unlock"}); }
@@ -106,12 +106,12 @@ public:
     }
     void ClearWeaponShardableSlot(int world, int slot) { Delete({"WeaponShardableSlot_", world, "_", slot}); }
     void SetWeaponShardablePriceLevel(int world, int value) { WriteInt({"WeaponShardablePriceLevel_", world}, value); }
-    int GetWeaponShardablePriceLevel(int world) const { return ReadInt({"WeaponShardablePriceLevel_", world}); }
+    int GetWeaponShardablePriceLevel(int world) const { return ReadLevel({"WeaponShardablePriceLevel_", world}); }
     void SetWeaponShardableOfferProbaLevel(int world, int offer, int value) {
         WriteInt({"WeaponShardableOfferProbaLevel_", world, "_", offer}, value);
     }
     int GetWeaponShardableOfferProbaLevel(int world, int offer) const {
-        return ReadInt({"WeaponShardableOfferProbaLevel_", world, "_", offer});
+        return ReadLevel({"WeaponShardableOfferProbaLevel_", world, "_", offer});
     }
     void UnlockWeaponVariantSlot(int world, int slot) {
         WriteBool({"WeaponVariantSlot_", world, "_", slot, "_Unlock"}, true);
@@ -123,7 +123,7 @@ public:
         WriteInt({"WeaponVariantSlot_", world, "_", slot, "_Level"}, value);
     }
     int GetWeaponVariantSlotLevel(int world, int slot) const {
-        return ReadInt({"WeaponVariantSlot_", world, "_", slot, "_Level"});
+        return ReadLevel({"WeaponVariantSlot_", world, "_", slot, "_Level"});
     }
 
     void UnlockCharacter(Text hero) { WriteBool({"Character_", hero, "_Unlock"}, true); }
@@ -131,7 +131,7 @@ public:
     void SetCharacterSelection(Text hero) { WriteText("Character_Selection", hero); }
     SavedText GetCharacterSelection() const { return ReadText("Character_Selection"); }
     void SetCharacterLifeLevel(Text worldKey, int value) { WriteInt({"Character_", worldKey, "_Life"}, value); }
-    int GetCharacterLifeLevel(Text worldKey) const { return ReadInt({"Character_", worldKey, "_Life"}); }
+    int GetCharacterLifeLevel(Text worldKey) const { return ReadLevel({"Character_", worldKey, "_Life"}); }
     void ClearCharacterSave(Text worldKey) { Delete({"Character_", worldKey, "_Life"}); }
     void UnlockCharacterSkill(Text hero, Text category, Text skill) {
         WriteBool({"Character_", hero, "_", category, "_", skill, "_Unlock"}, true);
@@ -154,7 +154,7 @@ public:
     bool IsPermaCardUnlocked(Text key) const { return ReadBool({"PermaCard_", key, "_Unlock"}); }
     void ClearPermaCard(Text key);
     void SetShardableLevel(Text key, int value) { WriteInt({key, "_Level"}, value); }
-    int GetShardableLevel(Text key) const { return ReadInt({key, "_Level"}); }
+    int GetShardableLevel(Text key) const { return ReadLevel({key, "_Level"}); }
     void SetShardableShardCount(Text key, int value) { WriteInt({key, "_ShardCount"}, value); }
     int GetShardableShardCount(Text key) const { return ReadInt({key, "_ShardCount"}); }
     void ClearShardable(Text key);
@@ -213,7 +213,7 @@ public:
     void SetTimedBonusRemTime(Text key, float value) { WriteFloat({"TimedBonus_", key, "_RemTime"}, value); }
     float GetTimedBonusRemTime(Text key) const { return ReadFloat({"TimedBonus_", key, "_RemTime"}); }
     void SetTimedBonusLevel(Text key, int value) { WriteInt({"TimedBonus_", key, "_Level"}, value); }
-    int GetTimedBonusLevel(Text key) const { return ReadInt({"TimedBonus_", key, "_Level"}); }
+    int GetTimedBonusLevel(Text key) const { return ReadLevel({"TimedBonus_", key, "_Level"}); }
 
 private:
     static bool Has(const SaveKey& key);
@@ -221,6 +221,8 @@ private:
     static bool ReadBool(const SaveKey& key, bool missing = false) { return ReadInt(key, missing) == 1; }
     static void WriteBool(const SaveKey& key, bool value) { WriteInt(key, value); }
     static int ReadInt(const SaveKey& key, int missing = 0);
+    /// Brought into a range that can be counted through and added to, whatever the file holds.
+    static int ReadLevel(const SaveKey& key);
     static void WriteInt(const SaveKey& key, int value);
     static float ReadFloat(const SaveKey& key);
     static void WriteFloat(const SaveKey& key, float value);

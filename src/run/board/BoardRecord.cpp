@@ -22,6 +22,8 @@ namespace {
 constexpr int kDropSlotCount = 3;
 constexpr int kDropSlotFieldCount = 3;
 constexpr int kGridFieldCount = 5;
+/// Each level takes twice as many pieces as the one before, so no run comes near this.
+constexpr int kHighestMergeLevel = 20;
 
 struct SavedPiece {
     const GridGPObjectData* data = nullptr;
@@ -46,7 +48,7 @@ std::optional<SavedPiece> Parse(std::string_view text, int fieldCount) {
     }
     const auto [rotation, level, x, y] = numbers;
     const GridGPObjectData* data = PieceCatalog::Find(fields.front());
-    if (!data || level < GridGPObject::kNoMergeLevel) return {};
+    if (!data || level < GridGPObject::kNoMergeLevel || level > kHighestMergeLevel) return {};
     if (!RemoteClasses::RotationSystem::GetConfig().enableSystem) {
         return SavedPiece{data, data->m_EntityPrefab, 0, level, {x, y}};
     }

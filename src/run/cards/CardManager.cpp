@@ -94,9 +94,10 @@ void CardManager::ResumeGame() {
     const SaveManager& save = *SaveManager::Instance();
     const int startingCardCount = GetPickedCardCount();
     for (int i = 0; i < save.GetResumeCardCount(); ++i) {
-        const std::string key = save.GetResumeCard(i).value_or("");
+        const SaveManager::SavedText key = save.GetResumeCard(i);
+        if (!key) break;
         if (i < startingCardCount && m_PickedCards[i].m_CardKey == key) continue;
-        const auto card = std::ranges::find(m_Cards, key, &CardData::m_Key);
+        const auto card = std::ranges::find(m_Cards, *key, &CardData::m_Key);
         if (card != m_Cards.end()) SelectCard(**card, true);
     }
 }
