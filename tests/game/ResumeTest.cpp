@@ -6,6 +6,9 @@
 #include "engine/scene/Scene.h"
 #include "foundation/data/grid/GridGPObjectData.h"
 #include "foundation/stats/StatModifier.h"
+#include "foundation/wallet/CurrencyManager.h"
+#include "playtest/soak/Saves.h"
+#include "run/FSMManager.h"
 #include "run/GameManager.h"
 #include "run/board/GridGPBlock.h"
 #include "run/board/GridGPDropSlot.h"
@@ -120,6 +123,32 @@ TEST_F(ResumeTest, AGameKilledInWaveFourComesBackAsThatWaveBeganHoweverOften) {
     }
 }
 
+TEST_F(ResumeTest, AKillInTheFrameOfAWinLeavesTheLevelAndItsRewardOrNeither) {
+    StartRun();
+    Preferences::Values saved;
+    const Subscription asTheRewardIsPaid = CurrencyManager::Instance()->onCurrencyChanged.Subscribe(
+        [&](GameCurrencyType) { saved = ReadSave(m_Game->DataFolder()); });
+    const Preferences::Values before = ReadSave(m_Game->DataFolder());
+    FSMManager::Instance()->ChangePhase(GamePhase::SUCCESS);
+    EXPECT_EQ(saved, before);
+
+    m_Game->Step();
+    Kill();
+    EXPECT_EQ(Game().GetLastLevelIndex(), 1);
+    EXPECT_GT(CurrencyManager::Instance()->GetCurrency(GameCurrencyType::Soft), 0);
+}
+
+TEST_F(ResumeTest, TheCardsEndWhereTheRecordDoesWhateverItsCountSays) {
+    Boot({{"Resume", 1},
+          {"Resume_Wave", 1},
+          {"Resume_CharacterLife", 1.f},
+          {"Resume_Card_Count", kIntMax},
+          {"Resume_Card_0", "attack-speed"},
+          {"Resume_Card_2", "attack-speed"}});
+    AcceptResume();
+    EXPECT_EQ(CardManager::Instance()->GetPickedCardCount(), 1);
+}
+
 TEST_F(ResumeTest, APieceInHandIsRecordedWhereItWasTakenFrom) {
     StartRun();
     Hold(Place("Plus2Bullets", {1, 2}), {540, 500});
@@ -136,7 +165,8 @@ TEST_F(ResumeTest, MergeLevelsComeBackAndRotationsOnlyWhilePiecesCanTurn) {
     EXPECT_THAT(Pieces(), ElementsAre("Duo turn 1 level 1 at 5,0", "Duo turn 1 level 2 at reserve 1"));
     EXPECT_EQ(KeyAt({5, 1}), "Duo");
 
-    ResumeFrom({}, {"Duo|1|1|0|0"}, kNewRules);
+    ResumeFrom({}, {"Duo|1|1|0|0", "Duo|0|2147483647|0|2"}, kNewRules);
+    EXPECT_THAT(m_Game->TakeErrors(), SizeIs(1));
     EXPECT_THAT(Pieces(), ElementsAre("Duo turn 0 level 1 at 0,0"));
 }
 

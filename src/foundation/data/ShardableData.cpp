@@ -39,7 +39,7 @@ void ShardableData::LevelUp() const {
 
 int ShardableData::GetLevel() const {
     // A save made with other content may hold a level that this one does not have.
-    const int level = std::max(SaveManager::Instance()->GetShardableLevel(m_Key), 0);
+    const int level = SaveManager::Instance()->GetShardableLevel(m_Key);
     return GetMaxLevel() > 0 ? std::min(level, GetMaxLevel() - 1) : level;
 }
 

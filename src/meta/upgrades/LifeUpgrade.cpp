@@ -32,7 +32,7 @@ float Life(int level) {
 int Price() {
     const auto& balancing = LifeBalancing::GetConfig();
     const float base = balancing.priceBase[GameManager::Instance()->GetWorldIndex()];
-    const float price = Arithmetic::Compound(base, balancing.priceMultiplier, std::max(Level(), 0));
+    const float price = Arithmetic::Compound(base, balancing.priceMultiplier, Level());
     return Arithmetic::FloorPrice(price, balancing.priceRoundValue);
 }
 

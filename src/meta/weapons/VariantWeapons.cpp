@@ -45,7 +45,7 @@ int WorldIndex() {
 }
 
 int SlotLevel(int slot) {
-    return std::max(SaveManager::Instance()->GetWeaponVariantSlotLevel(WorldIndex(), slot), 0);
+    return SaveManager::Instance()->GetWeaponVariantSlotLevel(WorldIndex(), slot);
 }
 
 Payment NextPayment(int slot) {

@@ -1,14 +1,15 @@
 #include "meta/weapons/WeaponSummon.h"
 
 #include <algorithm>
+
 #include "engine/Random.h"
+#include "engine/math/Numbers.h"
 #include "foundation/data/weapons/WeaponShardableData.h"
 #include "foundation/remote/BalancingRecords.h"
 #include "foundation/remote/WeaponRecords.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/utility/Arithmetic.h"
 #include "platform/Log.h"
-#include "engine/math/Numbers.h"
 #include "run/GameManager.h"
 
 namespace brindlemar {
@@ -45,7 +46,7 @@ bool WeaponSummon::IsMaxOut(WeaponShardableOffer offer) {
 }
 
 int WeaponSummon::PriceLevel() {
-    return std::max(SaveManager::Instance()->GetWeaponShardablePriceLevel(WorldIndex()), 0);
+    return SaveManager::Instance()->GetWeaponShardablePriceLevel(WorldIndex());
 }
 
 int WeaponSummon::NormalPrice() {

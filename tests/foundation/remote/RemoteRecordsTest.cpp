@@ -120,5 +120,15 @@ TEST_F(RemoteRecordsTest, AShortTableOrAZeroDivisorIsReportedAndKeepsItsDefault)
                                      HasSubstr("EnemyBalancing.enemySpeeds")));
 }
 
+TEST_F(RemoteRecordsTest, CountsTooLargeToGoThroughKeepTheirDefaults) {
+    BootOn(R"({"WeaponShardable": {"maxLevelTierOne": 2147483647, "maxLevelTierTwo": -1},
+               "WeaponVariant": {"invokeShardCount": 2147483647}})");
+
+    EXPECT_EQ(WeaponShardable::GetConfig().maxLevelTierOne, 10);
+    EXPECT_EQ(WeaponShardable::GetConfig().maxLevelTierTwo, -1);
+    EXPECT_EQ(WeaponVariant::GetConfig().invokeShardCount, 4);
+    EXPECT_THAT(TakeComplaints(), testing::SizeIs(2));
+}
+
 }  // namespace
 }  // namespace brindlemar::RemoteClasses

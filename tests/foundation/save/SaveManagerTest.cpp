@@ -125,6 +125,13 @@ TEST_F(SaveManagerTest, AFreshInstallHasItsDefaultsAndOnlyOneIsTrue) {
     EXPECT_FALSE(m_Save->IsTutoDone());
 }
 
+TEST_F(SaveManagerTest, AnAbsurdLevelReadsAsOneThatCanBeCountedThrough) {
+    m_Store.SetInt("A_Level", std::numeric_limits<int>::max());
+    m_Store.SetInt("Weapon_A_Level", -5);
+    EXPECT_EQ(m_Save->GetShardableLevel("A"), 9999);
+    EXPECT_EQ(m_Save->GetWeaponLevel("A"), 0);
+}
+
 TEST_F(SaveManagerTest, ClearingTakesOnlyItsOwnKeys) {
     const std::vector<const char*> cleared{"Weapon_A_Unlock",        "Weapon_A_Level",   "Character_A_Life",
                                            "PermaCard_A_Unlock",     "A_Unlock",         "A_Level",
