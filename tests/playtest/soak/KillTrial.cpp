@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 constexpr float kFrameSeconds = 1.f / 20;
 constexpr int kLatestArmingFrame = 600;
+constexpr int kMostFramesArmed = 4000;
 constexpr int kLongestFuseMicroseconds = 3000;
 constexpr int kLaunchMicroseconds = 60'000;
 constexpr int kMostWrites = 16;
@@ -69,6 +70,8 @@ public:
             *m_FramesDone = frame;
             earningsAtLastFrame = EarningsInPlay();
             if (frame == armingFrame) Arm(dice);
+            // A player who loses every first wave is never paid.
+            if (frame == armingFrame + kMostFramesArmed) KillAfter(0);
         };
         const Fate fate = RunApart([&] {
             if (dice.OneIn(10)) KillAfter(dice.Below(kLaunchMicroseconds));
