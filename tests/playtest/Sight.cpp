@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Pointer.h"
 #include "engine/widgets/Pressable.h"
+#include "engine/widgets/WorldPanel.h"
 #include "foundation/View.h"
 #include "playtest/Playtest.h"
 #include "services/screens/DebugPage.h"
@@ -29,7 +30,10 @@ std::vector<SeenText> Texts() {
     std::vector<SeenText> texts;
     for (Label* label : Scenes::Root().GetAllBelow<Label>()) {
         if (label->Text().empty() || !label->IsOnShow()) continue;
-        texts.push_back({WithoutTags(label->Text()), label->IsClipped(), label->HasMissingGlyphs()});
+        const SceneObject& object = label->Object();
+        const float scale = object.GetAbove<WorldPanel>() ? 1 : glm::length(object.ToWorld().Vector({0, 1, 0}));
+        texts.push_back(
+            {WithoutTags(label->Text()), label->IsClipped(), label->HasMissingGlyphs(), label->FittedSize() * scale});
     }
     return texts;
 }

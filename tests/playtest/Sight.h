@@ -12,6 +12,8 @@ struct SeenText {
     std::string text;
     bool isClipped;
     bool hasMissingGlyphs;
+    /// In design pixels, once it has shrunk to fit and whatever holds it has been scaled.
+    float size;
 };
 
 struct SeenButton {

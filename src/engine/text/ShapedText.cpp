@@ -24,14 +24,22 @@ std::vector<std::uint8_t> FindLevels(std::u16string_view text, bool rightToLeft)
     return levels;
 }
 
+/// Unicode lets Korean and Japanese break between any two syllables, but players expect whole words: a run of katakana
+/// is one, and hiragana are the endings and particles of the word before them.
+bool IsInsideWord(char16_t before, char16_t after) {
+    if (uscript_hasScript(after, USCRIPT_HANGUL)) return before != u' ';
+    if (!u_isalpha(before) || !u_isalpha(after)) return false;
+    return uscript_hasScript(after, USCRIPT_HIRAGANA) ||
+           (uscript_hasScript(before, USCRIPT_KATAKANA) && uscript_hasScript(after, USCRIPT_KATAKANA));
+}
+
 std::vector<bool> FindBreaks(std::u16string_view text) {
     std::vector<bool> breaks(text.size() + 1);
     UErrorCode status = U_ZERO_ERROR;
     const icu::LocalUBreakIteratorPointer finder(ubrk_open(UBRK_LINE, "", text.data(), Count(text), &status));
     if (U_FAILURE(status)) return breaks;
     for (int at; (at = ubrk_next(finder.getAlias())) != UBRK_DONE;) {
-        // Unicode lets Korean break between any two syllables, but players expect whole words.
-        breaks[at] = at == Count(text) || text[at - 1] == u' ' || !uscript_hasScript(text[at], USCRIPT_HANGUL);
+        breaks[at] = at == Count(text) || !IsInsideWord(text[at - 1], text[at]);
     }
     return breaks;
 }

@@ -63,6 +63,10 @@ Bounds Label::TextArea() {
     return Pictured().Layout().extent;
 }
 
+float Label::FittedSize() {
+    return Pictured().Layout().size;
+}
+
 bool Label::IsClipped() {
     return Pictured().Layout().clipped;
 }

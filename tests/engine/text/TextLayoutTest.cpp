@@ -36,7 +36,8 @@ protected:
 
 TEST_F(TextLayoutTest, BreaksLinesWhereEachScriptAllows) {
     EXPECT_THAT(LineStarts("one two three<br>go", 5), testing::ElementsAre(0, 8, 14));
-    EXPECT_THAT(LineStarts("日本語。です", 3.5f), testing::ElementsAre(0, 2, 5)) << "a stop never starts a line";
+    EXPECT_THAT(LineStarts("日本語。です", 3.5f), testing::ElementsAre(0, 2, 4)) << "a stop never starts a line";
+    EXPECT_THAT(LineStarts("敵のダメージ上げる", 4.5f), testing::ElementsAre(0, 2, 6));
     EXPECT_THAT(LineStarts("ภาษาไทยง่าย", 3), testing::ElementsAre(0, 4, 7));
     EXPECT_THAT(LineStarts("카드를 선택하세요", 5.5f), testing::ElementsAre(0, 4));
 }

@@ -1,7 +1,9 @@
 #include "engine/content/Content.h"
 #include "foundation/data/permacards/PermaCardData.h"
+#include "foundation/data/worlds/WorldData.h"
 #include "playtest/tour/Legs.h"
 #include "playtest/tour/Tourist.h"
+#include "ui/weapons/WeaponShardableUnlockView.h"
 
 namespace brindlemar::Legs {
 namespace {
@@ -11,7 +13,7 @@ constexpr std::string_view kPay = "UpgradeButton.OnButton";
 constexpr std::string_view kWeapon = "WeaponShardableUI.OnButtonTap";
 constexpr std::string_view kCardsTab = "PreparationView.OnPermaCardButton";
 constexpr std::string_view kCard = "PermaCardUI.OnButtonTap";
-constexpr float kRevealSeconds = 2.5f;
+constexpr float kRevealSeconds = 3;
 constexpr int kFortune = 987'654;
 
 void Reveal(Tourist& tourist, std::string_view handler, std::string_view close) {
@@ -33,6 +35,27 @@ void VisitEach(Tourist& tourist, std::string_view name, std::string_view entry, 
     }
 }
 
+/// Luck would take too long, so they are handed to the reveal, as many at a time as the largest summon gives.
+void RevealEveryWeapon(Tourist& tourist) {
+    constexpr std::size_t kLargestSummon = 4;
+    WeaponShardableUnlockView& view = *WeaponShardableUnlockView::Instance();
+    std::vector<const WeaponShardableData*> weapons;
+    for (const WorldData* age : Content::Current().LoadFolder<WorldData>("Worlds")) {
+        std::ranges::copy(age->m_WeaponShardables, std::back_inserter(weapons));
+    }
+    view.Show();
+    for (std::size_t first = 0; first < weapons.size(); first += kLargestSummon) {
+        RevealedWeapons hand;
+        for (std::size_t index = first; index < first + kLargestSummon; ++index) {
+            hand.push_back({weapons[index % weapons.size()], true});
+        }
+        view.Clear();
+        view.Play(hand);
+        tourist.Game().Wait(kRevealSeconds);
+        tourist.Stop("names");
+    }
+}
+
 void VisitSkills(Tourist& tourist) {
     constexpr std::string_view kCategory = "CharacterCategoryUI.OnButtonTap";
     constexpr std::string_view kSkill = "CharacterSkillUI.OnButtonTap";
@@ -50,8 +73,12 @@ void Weapons(Tourist& tourist) {
     tourist.Start({{"Level", 2}, {"SoftCurrency", 1500}});
     tourist.Visit("fixed", kUpgradeTab);
     tourist.Visit("fixed-unlocked", kPay, 1);
-    tourist.Start({{"Weapon_stone-t1-axe_Level", 99}, {"Character_stone_Life", 99}});
+    tourist.Start({{"Weapon_stone-t1-axe_Level", 15}, {"Character_stone_Life", 20}});
     tourist.Visit("fixed-at-most", kUpgradeTab);
+    for (int world = 1; world < kAgeCount; ++world) {
+        tourist.Start({{"Timeline", 3}, {"World", world}});
+        tourist.Visit("fixed-later", kUpgradeTab);
+    }
 
     tourist.Start({{"Level", 2}, {"SoftCurrency", 9000}}, {"WeaponVariant"});
     tourist.Visit("variant", kUpgradeTab);
@@ -72,6 +99,7 @@ void Weapons(Tourist& tourist) {
     Summon(tourist, "PanelUI_Upgrade.OnWeaponShardablePremiumInvokeButton");
     VisitEach(tourist, "shardable-popup", kWeapon, "WeaponShardablePopup.OnCloseButton");
     tourist.StopAlongList("shardable-list");
+    RevealEveryWeapon(tourist);
 }
 
 void Heroes(Tourist& tourist) {

@@ -7,6 +7,8 @@ class Tourist;
 /// The parts of the tour. Each starts from saves of its own, so any can be walked alone.
 namespace Legs {
 
+constexpr int kAgeCount = 6;
+
 void Menu(Tourist& tourist);
 void Settings(Tourist& tourist);
 void Evolution(Tourist& tourist);

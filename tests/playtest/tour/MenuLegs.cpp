@@ -74,8 +74,13 @@ void Evolution(Tourist& tourist) {
     Evolve(tourist);
     tourist.Visit("second-timeline", "SubPanelUI_Evolution.OnPopupButton");
 
+    // From the fourth timeline on there are all the ages, and they take their three names in turn.
     for (const int timeline : {3, 4, 5}) {
-        tourist.Start({{"Timeline", timeline}, {"World", 5}, {"MaxWorldReached", 5}}, {"EvolveCurrency"});
+        for (int world = 0; world < kAgeCount; ++world) {
+            tourist.Start({{"Timeline", timeline}, {"World", world}, {"MaxWorldReached", kAgeCount - 1}},
+                          {"MainMenuRetake", "EvolveCurrency"});
+            tourist.Stop("age-name");
+        }
         OpenOffer(tourist, "last-age");
         tourist.Tap("SubPanelUI_Evolution.OnPopupButton");
         tourist.StopAlongList("late-timeline");

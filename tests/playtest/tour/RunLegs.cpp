@@ -1,13 +1,19 @@
+#include "battle/damagers/CombatDamager.h"
 #include "battle/hero/CombatUnit_Character.h"
 #include "battle/units/CombatManager.h"
 #include "battle/units/Teams.h"
 #include "engine/content/Content.h"
+#include "engine/scene/Scene.h"
 #include "foundation/data/cards/CardData.h"
+#include "foundation/wallet/CurrencyManager.h"
+#include "playtest/BoardSight.h"
 #include "playtest/Sight.h"
 #include "playtest/bot/Buttons.h"
 #include "playtest/tour/Legs.h"
 #include "playtest/tour/Tourist.h"
 #include "run/GameManager.h"
+#include "run/board/GridManager.h"
+#include "run/pieces/GridGPObject.h"
 #include "ui/cards/CardChoiceView.h"
 #include "ui/cards/CardUI.h"
 
@@ -69,6 +75,11 @@ void Run(Tourist& tourist) {
     tourist.Stop("resume");
     Resume(tourist);
     tourist.Visit("piece", "ProgressionView.OnBuyButton");
+    tourist.Game().Press(Sight::PointOf(*GridManager::Instance()->GetGridObjects().front()));
+    tourist.Game().MoveTo(Viewport::Size() / 2.f);
+    tourist.Game().Wait(0.5f);
+    tourist.Stop("piece-in-hand");
+    tourist.Game().Release();
     tourist.Visit("pause", "ProgressionView.OnPauseButton");
     tourist.Visit("quit", "PauseView.OnQuitButton");
     tourist.Tap("PauseView.OnReturnNoButton");
@@ -81,15 +92,28 @@ void Run(Tourist& tourist) {
     StopAt(tourist, "victory", "EndRewardView", 2.5f);
 
     // Until the tutorial is over there are blockers, and the end of a run waits while one can be opened.
-    Tourist::Save learner = LeftAt(0, kLastWave);
-    learner.emplace("TutoDone", 0);
-    tourist.Start(learner);
-    Resume(tourist);
-    SlayUntil(tourist, "EndLevelView.OnContinueButton");
+    tourist.Start({{"TutoDone", 0}});
+    if (tourist.Offered(kPlay) > 0) tourist.Tap(kPlay);
+    CurrencyManager::Instance()->EarnCurrency(GameCurrencyType::InLevel, 500, TrackingCurrencyPlacement::Cheat);
+    tourist.Game().Wait(1);
+    tourist.Stop("blockers");
+    GameManager::Instance()->GetCharacter()->Die();
+    tourist.Await("the end of the run", [&] {
+        Buttons(tourist.Game()).Tap("ReviveView.OnNoThanksButton");
+        return tourist.Offered("EndLevelView.OnContinueButton") > 0;
+    });
     StopAt(tourist, "blocker-hint", "EndLevelView", 1.5f);
 }
 
 void RunCards(Tourist& tourist) {
+    tourist.Start({}, {}, {"CardCurrency"});
+    tourist.Tap(kPlay);
+    OpenChest(tourist);
+    for (int reroll = 0; reroll < 2; ++reroll) {
+        tourist.Tap("RVButton.OnRVButton");
+        StopAt(tourist, "rerolled", "CardChoiceView", 1);
+    }
+
     tourist.Start({});
     tourist.Tap(kPlay);
     OpenChest(tourist);
@@ -125,7 +149,11 @@ void Ages(Tourist& tourist) {
         save.insert({{"Timeline", 3}, {"World", world++}});
         tourist.Start(save);
         Resume(tourist);
-        tourist.Game().Wait(4);
+        tourist.Game().Wait(3);
+        tourist.Await("a throw", [] {
+            return std::ranges::any_of(Scenes::Root().GetAllBelow<CombatDamager>(), &Component::IsLive);
+        });
+        tourist.Game().Wait(0.1f);
         tourist.Stop(age);
     }
 }

@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kSettleSeconds = 0.5f;
 constexpr float kPatienceSeconds = 60;
+constexpr float kSmallestLegibleSize = 25;
 constexpr int kMostPages = 20;
 constexpr float kPixelsOfANotch = 160;
 
@@ -29,11 +30,12 @@ std::vector<Vec2> PointsOf(std::string_view handler) {
     return points;
 }
 
-const char* FaultOf(const Sight::SeenText& seen) {
+std::string FaultOf(const Sight::SeenText& seen) {
     if (seen.hasMissingGlyphs) return "missing glyph";
     if (seen.isClipped) return "clipped";
     if (seen.text.find_first_of("{}<>") != std::string::npos) return "unfilled placeholder or broken tag";
-    return nullptr;
+    if (seen.size < kSmallestLegibleSize) return fmt::format("only {:.0f} pixels tall", seen.size);
+    return {};
 }
 
 ScrollView& FrontList() {
@@ -62,7 +64,7 @@ TourReport Tourist::Report() const {
     return report;
 }
 
-void Tourist::Start(Save save, const std::vector<std::string>& systems) {
+void Tourist::Start(Save save, const Systems& systems, const Systems& without) {
     for (const char* flag : {"TutoTrigger", "Feature_DailyQuests_Unlock", "Feature_WheelOfFortune_Unlock",
                              "Feature_PermaCards_Unlock", "TimedBonus_IncrementalTimedBonuses_Unlock"}) {
         save.emplace(flag, 1);
@@ -75,6 +77,7 @@ void Tourist::Start(Save save, const std::vector<std::string>& systems) {
     };
     std::vector<std::string> records;
     for (const std::string& system : systems) records.push_back('"' + system + R"(": {"enableSystem": true})");
+    for (const std::string& system : without) records.push_back('"' + system + R"(": {"enableSystem": false})");
     Boot({.remoteConfig = fmt::format("{{{}}}", fmt::join(records, ",")), .prepare = prepare});
 }
 
@@ -109,7 +112,7 @@ void Tourist::Stop(std::string_view name) {
     for (std::string& view : Sight::Views()) m_MetViews.insert(std::move(view));
     for (const Sight::SeenText& seen : Sight::Texts()) {
         m_Report.texts.insert(seen.text);
-        if (const char* fault = FaultOf(seen)) NoteFault(fmt::format("{}: {}", fault, seen.text));
+        if (const std::string fault = FaultOf(seen); !fault.empty()) NoteFault(fmt::format("{}: {}", fault, seen.text));
     }
     const std::filesystem::path& folder = m_Options.pictureFolder;
     if (!folder.empty() && !m_Game->Shot(folder / (stop + ".png"))) NoteFault("the picture could not be saved");

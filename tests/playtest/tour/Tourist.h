@@ -12,6 +12,7 @@ namespace brindlemar {
 class Tourist {
 public:
     using Save = std::map<std::string, std::variant<int, std::string>>;
+    using Systems = std::vector<std::string>;
 
     explicit Tourist(TourOptions options) : m_Options(std::move(options)) {}
 
@@ -19,8 +20,8 @@ public:
     TourReport Report() const;
 
     /// Boots as a player who is past the tutorial and has been told of every feature, but for what `save` says.
-    /// `systems` are the remote records to switch on.
-    void Start(Save save, const std::vector<std::string>& systems = {});
+    /// `systems` are the remote records to switch on, and `without` those to switch off.
+    void Start(Save save, const Systems& systems = {}, const Systems& without = {});
     void StartAsNewPlayer();
     Playtest& Game() { return *m_Game; }
 
