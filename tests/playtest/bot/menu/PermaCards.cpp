@@ -1,7 +1,9 @@
 #include "engine/math/Numbers.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/Pressable.h"
 #include "foundation/data/permacards/PermaCardData.h"
 #include "foundation/save/SaveManager.h"
+#include "meta/permacards/PermaCardSlots.h"
 #include "playtest/bot/menu/Errands.h"
 #include "playtest/bot/menu/MenuHand.h"
 #include "ui/permacards/PermaCardUI.h"
@@ -38,6 +40,10 @@ bool OpenCard(MenuHand& hand, const PermaCardData& card) {
                                [&](const Pressable* tile) { return CardOn(*tile) == &card && hand.Tap(*tile); });
 }
 
+int SlotCount() {
+    return Scenes::Root().GetAllBelow<PermaCardSlots>().front()->SavedCount();
+}
+
 bool IsOnSlot(const PermaCardData& card, int slot) {
     return SaveManager::Instance()->GetPermaCardOnSlot(slot) == card.m_Key;
 }
@@ -58,8 +64,7 @@ void SpendGems(MenuHand& hand) {
     constexpr std::string_view kBuySlot = "PermaCardActiveSlotUI.OnBuyButton";
     constexpr int kSpareCards = 2;
     const auto wantsSlot = [&] {
-        return !MenuHand::Find(kBuySlot).empty() &&
-               Count(RankedCards()) >= SaveManager::Instance()->GetPermaCardSlotCount() + kSpareCards;
+        return !MenuHand::Find(kBuySlot).empty() && Count(RankedCards()) >= SlotCount() + kSpareCards;
     };
     while (wantsSlot()
                ? hand.Tap(kBuySlot)
@@ -76,7 +81,7 @@ void CollectPermaCards(MenuHand& hand) {
     for (const PermaCardData* card : cards) {
         while (card->IsUpgradable() && OpenCard(hand, *card) && hand.Tap("PermaCardPopup.OnEvolveButton")) continue;
     }
-    cards.resize(std::min(Count(cards), SaveManager::Instance()->GetPermaCardSlotCount()));
+    cards.resize(std::min(Count(cards), SlotCount()));
     for (const PermaCardData* card : cards) Equip(hand, *card, cards);
 }
 
