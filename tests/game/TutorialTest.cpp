@@ -94,6 +94,16 @@ protected:
     }
 };
 
+TEST_F(TutorialTest, ALessonGoesWithTheRunThatEndsUnderIt) {
+    StartFresh();
+    constexpr int kPhasesUpToTheFirstPurchase = 4;
+    Play(kPhasesUpToTheFirstPurchase);
+    ASSERT_EQ(Manager().GetGridObjects().size(), 1u);
+    FSMManager::Instance()->ChangePhase(GamePhase::FAILURE);
+    EXPECT_EQ(PlayRun(*m_Game).outcome, Outcome::Lost);
+    EXPECT_FALSE(SaveManager::Instance()->IsTutoStepDone("DragAndDrop"));
+}
+
 TEST_F(TutorialTest, FollowingTheOverlaySendsEachFunnelStepOnceAndInOrder) {
     const Names opening{"Welcome_Message_1", "Welcome_Message_2", "Welcome_Message_3", "Buy_1st_Block_1",
                         "Buy_1st_Block_2",   "DragNDrop_1",       "Merge_Block_1",     "Merge_Block_2",

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
+#include "run/FSMManager.h"
 #include "run/GameManager.h"
 #include "run/board/BottomGP.h"
 #include "run/board/GridGP.h"
@@ -25,6 +26,13 @@ void TutoRunStep::Play() {
     // A piece caught in the blink of a hit would keep that colour for the whole lesson.
     GridManager::Instance()->RefreshObjects();
     KeepWhilePlaying(GridManager::Instance()->onBuyableObjectAdded.Subscribe(this, &TutoRunStep::OnPieceBought));
+    KeepWhilePlaying(FSMManager::onGamePhaseChanged.Subscribe([this](GamePhase, GamePhase) { Abandon(); }));
+}
+
+void TutoRunStep::Abandon() {
+    StopRoutines();
+    LeaveOverlay();
+    OnEnded();
 }
 
 Bounds TutoRunStep::GetEntityUISize(const GridGPEntity& entity) {

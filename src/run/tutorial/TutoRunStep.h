@@ -24,6 +24,8 @@ protected:
 
 private:
     void OnEnded() override;
+    /// The end of a run takes away the pieces that the lesson is about; a later run gives it again.
+    void Abandon();
 };
 
 }  // namespace brindlemar

@@ -18,14 +18,19 @@ void TutoStep::Play() {
 }
 
 void TutoStep::End() {
-    if (!std::exchange(m_IsPlaying, false)) return;
+    if (!m_IsPlaying) return;
+    LeaveOverlay();
+    SaveManager::Instance()->SetTutoStepDone(m_SaveKey);
+    onTutoStepDone.Raise(this);
+    OnEnded();
+}
+
+void TutoStep::LeaveOverlay() {
+    m_IsPlaying = false;
     m_WhilePlaying.clear();
     ClearOverlay();
     Overlay().EnableMaskContainer(false);
     Overlay().Hide();
-    SaveManager::Instance()->SetTutoStepDone(m_SaveKey);
-    onTutoStepDone.Raise(this);
-    OnEnded();
 }
 
 bool TutoStep::IsDone() const {

@@ -33,6 +33,8 @@ protected:
     static TutoView& Overlay();
     /// Takes the masks and hands of the last phase away.
     static void ClearOverlay();
+    /// Stops playing, without counting the step as done.
+    void LeaveOverlay();
     /// Shows a phase, with the masks and hands registered since the overlay was cleared.
     virtual void Say(const TutoLine& line, Stance stance, Await await);
 
