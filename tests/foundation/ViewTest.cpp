@@ -1,6 +1,5 @@
-#include "foundation/View.h"
-
 #include "engine/widgets/FadeGroup.h"
+#include "foundation/View.h"
 #include "support/EngineTest.h"
 
 namespace brindlemar {

@@ -43,7 +43,8 @@ std::optional<WeaponSetup> CollectibleWeapon(int worldIndex, int slot) {
     const WeaponShardableData* found = upgrades.GetWeaponShardable(key);
     const bool slotHasTier = upgrades.GetWeaponMode() == WeaponMode::WEAPON_VARIANT;
     if (slotHasTier || found) {
-        const Color color = upgrades.GetWeaponShardableTierColor(slotHasTier ? slot : found->m_TierIndex) * kSlotBrightness;
+        const Color color =
+            upgrades.GetWeaponShardableTierColor(slotHasTier ? slot : found->m_TierIndex) * kSlotBrightness;
         BottomGP::Instance()->GetWeaponSlot(slot)->OverrideColors(color, color);
     }
     if (!found) return std::nullopt;
@@ -74,7 +75,8 @@ void CreatePools(const WeaponSetup& weapon) {
 std::vector<Handle<CombatUnit_CharacterWeapon>> EquipWeapons(CombatUnit_Character& hero, int worldIndex,
                                                              const WorldData& world) {
     const bool isFixed = UpgradeManager::Instance()->GetWeaponMode() == WeaponMode::CONTROL;
-    std::vector<Handle<CombatUnit_CharacterWeapon>> weapons(isFixed ? Count(world.m_Weapons) : WeaponCollection::kSlotCount);
+    std::vector<Handle<CombatUnit_CharacterWeapon>> weapons(isFixed ? Count(world.m_Weapons)
+                                                                    : WeaponCollection::kSlotCount);
     for (int slot = 0; slot < Count(weapons); ++slot) {
         const auto setup = isFixed ? FixedWeapon(world, slot) : CollectibleWeapon(worldIndex, slot);
         if (!setup) {

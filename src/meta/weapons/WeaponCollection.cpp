@@ -1,11 +1,12 @@
 #include "meta/weapons/WeaponCollection.h"
 
 #include <algorithm>
+
+#include "engine/math/Numbers.h"
 #include "foundation/data/weapons/WeaponShardableData.h"
 #include "foundation/data/worlds/WorldData.h"
 #include "foundation/save/SaveManager.h"
 #include "meta/upgrades/UpgradeManager.h"
-#include "engine/math/Numbers.h"
 #include "run/GameManager.h"
 
 namespace brindlemar::WeaponCollection {

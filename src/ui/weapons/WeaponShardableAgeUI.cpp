@@ -1,8 +1,8 @@
 #include "ui/weapons/WeaponShardableAgeUI.h"
 
 #include "engine/content/Fields.h"
-#include "foundation/data/weapons/WeaponShardableData.h"
 #include "engine/math/Numbers.h"
+#include "foundation/data/weapons/WeaponShardableData.h"
 #include "ui/weapons/WeaponShardableTierUI.h"
 
 namespace brindlemar {

@@ -1,6 +1,7 @@
 #include "ui/weapons/WeaponShardableUI.h"
 
 #include "engine/content/Fields.h"
+#include "engine/math/Numbers.h"
 #include "engine/routine/Tween.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/FadeGroup.h"
@@ -12,7 +13,6 @@
 #include "foundation/stats/StatTexts.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "run/GameManager.h"
-#include "engine/math/Numbers.h"
 #include "ui/weapons/LevelUpFlare.h"
 
 namespace brindlemar {
@@ -188,7 +188,8 @@ Routine WeaponShardableUI::CountStatsUp(int fromLevel, int toLevel) {
     co_await OverRealTime(m_AnimStatDelay, [=, this](float t) {
         const WeaponShardableData& data = *m_Data;
         const float damage = Lerp(data.GetDamage(m_WorldIndex, fromLevel), data.GetDamage(m_WorldIndex, toLevel), t);
-        const float cooldown = Lerp(data.GetCooldown(m_WorldIndex, fromLevel), data.GetCooldown(m_WorldIndex, toLevel), t);
+        const float cooldown =
+            Lerp(data.GetCooldown(m_WorldIndex, fromLevel), data.GetCooldown(m_WorldIndex, toLevel), t);
         m_DamageText->SetText(InBonusColor(FormatDamage(damage)));
         m_CooldownText->SetText(InBonusColor(FormatCooldown(cooldown)));
     });

@@ -1,8 +1,8 @@
-#include "engine/math/Noise.h"
-
 #include <algorithm>
 
 #include <gtest/gtest.h>
+
+#include "engine/math/Noise.h"
 
 namespace brindlemar {
 namespace {

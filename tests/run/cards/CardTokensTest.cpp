@@ -1,6 +1,6 @@
-#include "run/cards/CardTokens.h"
-
 #include <gtest/gtest.h>
+
+#include "run/cards/CardTokens.h"
 
 namespace brindlemar {
 namespace {

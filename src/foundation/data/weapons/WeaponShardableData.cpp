@@ -73,7 +73,8 @@ float WeaponShardableData::GetCooldown(int worldIndex, int level) const {
     if (mode == WeaponMode::CONTROL) return 0;
     if (mode == WeaponMode::WEAPON_VARIANT) return WeaponSlotBalance{worldIndex, m_TierIndex}.Cooldown(level);
     const auto& config = WeaponShardable::GetConfig();
-    return m_CooldownFactor * Arithmetic::Compound(config.cooldownBase[worldIndex], config.cooldownUpgradeFactor, level);
+    return m_CooldownFactor *
+           Arithmetic::Compound(config.cooldownBase[worldIndex], config.cooldownUpgradeFactor, level);
 }
 
 float WeaponShardableData::GetCooldown() const {

@@ -23,9 +23,9 @@ WorldData WorldBalancingData::GetBalancedWorld(WorldData world) const {
     const WaveGrowth growth{m_MainFactors, m_CounterBalanceFactors, {}};
     int inLevelReward = m_ILCRewardBase;
     int softReward = m_SCRewardBase;
-    for (int levelIndex = 0; LevelData& level : world.m_Levels) {
+    for (int levelIndex = 0; LevelData & level : world.m_Levels) {
         const float base = Arithmetic::Compound(m_RefTankinessValue, m_RequiredPowerInc, levelIndex++);
-        for (int waveIndex = 0; WaveData& wave : level.m_Waves) {
+        for (int waveIndex = 0; WaveData & wave : level.m_Waves) {
             wave.m_Tankiness = growth.Tankiness(base, waveIndex++, Count(level.m_Waves));
             wave.m_Power = wave.m_Tankiness * m_PowerMultiplier;
         }
