@@ -23,6 +23,7 @@ void RunErrands(Playtest& game, const std::vector<RunReport>& runs) {
     MenuHand hand(game);
     hand.ClosePopups();
     if (CurrentPhase() != GamePhase::PREPARATION) return;
+    ClaimGifts(hand);
     Evolve(hand);
     BuyUpgrades(hand, ExpectedIncome(runs));
     EquipBestWeapons(hand);

@@ -25,7 +25,10 @@ const Command kCampaign("campaign", [](Playtest& game, Arguments& arguments, Jso
                                   {"world", run.world},
                                   {"level", run.level},
                                   {"outcome", NameOf(run.outcome)},
-                                  {"wave", run.wave}});
+                                  {"wave", run.wave},
+                                  {"waveCount", run.waveCount},
+                                  {"gameSeconds", run.gameSeconds},
+                                  {"met", run.met}});
     }
 });
 

@@ -6,6 +6,8 @@ class MenuHand;
 
 /// What a sensible player does in the menu between two runs. Each does nothing while its tab is locked.
 
+/// Takes what the quests have earned and what the shop gives away.
+void ClaimGifts(MenuHand& hand);
 /// Leaves the age as soon as that is free or can be paid for.
 void Evolve(MenuHand& hand);
 /// Spends the coins on weapons and life, unless it is time to save up for the next age. `income` is what a run
