@@ -63,7 +63,7 @@ TEST_F(BonusesTest, NeitherButtonShowsBeforeItsLevelOrWithItsSwitchOffYetTheBles
         const CombatUnit_Character& hero = *GameManager::Instance()->GetCharacter();
         EXPECT_FLOAT_EQ(hero.GetStat("TotalLife"), UpgradeManager::Instance()->GetLife() * 1.5f);
         EXPECT_EQ(hero.GetLifePercent(), 1);
-        EXPECT_FLOAT_EQ(hero.GetWeapons().front()->GetStat("Damage"), 1.2f);
+        EXPECT_FLOAT_EQ(hero.GetWeapons().front()->GetStat("Damage"), 1.5f);
         EXPECT_FLOAT_EQ(GameManager::Instance()->GetStat("SCInGameMult"), 1.25f);
     }
 }
@@ -72,7 +72,7 @@ TEST_F(BonusesTest, TheBlessingsAreAnnouncedOnceThenOpenFromTheMenu) {
     Boot({{"Level", 3}});
     EXPECT_THAT(Texts(), IsSupersetOf({"Blessings", "New unlock!"}));
     Tap("InfoPopup.OnOkButton");
-    EXPECT_THAT(Texts(), IsSupersetOf({"+20%", "+50%", "+25%", "MAX", "Activated"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"+50%", "+25%", "MAX", "Activated"}));
     Tap("BenedictionPopup.OnCloseButton");
 
     Restart();

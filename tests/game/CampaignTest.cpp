@@ -33,6 +33,7 @@ TEST_P(CampaignTest, TheBotEvolvesThenArmsItselfWithWhatItIsGiven) {
     const Json first = Command::Run(game, "campaign 1");
     EXPECT_EQ(first["runs"][0]["world"], 1) << first;
     EXPECT_EQ(first["errors"], Json::array());
+    EXPECT_EQ(SaveManager::Instance()->GetEvolutiveHCIndex(), 1) << "only the first step of the ladder is free";
 
     const CharacterData& hero = CharacterManager::Instance()->GetSelectedCharacter();
     CharacterManager::Instance()->GiveHeroCards(hero.GetShardGoal(), hero.m_Key);

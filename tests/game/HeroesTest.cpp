@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_F(HeroesTest, AHeroIsUnlockedLevelledAndTaughtAndFightsWithAllOfItAfterARestart) {
-    OpenTabWith({{"HardCurrency", 75}, {"HeroUnlockCard", 30}, {"HeroToken", 1000}, {"isolde_ShardCount", 31}});
+    OpenTabWith({{"HardCurrency", 75}, {"HeroUnlockCard", 30}, {"HeroToken", 1000}, {"isolde_ShardCount", 21}});
     Tap(kHero, 2);
     EXPECT_THAT(Enabled(kUpgrade), ElementsAre(false));
     Tap(kHero, 1);
@@ -97,7 +97,7 @@ TEST_F(HeroesTest, AHeroIsUnlockedLevelledAndTaughtAndFightsWithAllOfItAfterARes
 
     for (int level = 0; level < 5; ++level) Tap(kUpgrade);
     EXPECT_THAT(Enabled(kUpgrade), ElementsAre(false));
-    EXPECT_THAT(Texts(), IsSupersetOf({"Level 6", "1/12"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"Level 6", "1/7"}));
     EXPECT_EQ(Balance(HeroToken), 800);
 
     Tap(kSkills);
@@ -114,7 +114,7 @@ TEST_F(HeroesTest, AHeroIsUnlockedLevelledAndTaughtAndFightsWithAllOfItAfterARes
     Restart();
     Tap("PanelUI_Combat.OnPlayButton");
     EXPECT_EQ(Fighter().GetData()->m_Key, "isolde");
-    EXPECT_FLOAT_EQ(WeaponStat("Damage"), 1.42f * 1.08f);
+    EXPECT_FLOAT_EQ(WeaponStat("Damage"), 1.35f * 1.08f);
     EXPECT_FLOAT_EQ(WeaponStat("SlowProba"), 0.25f);
     EXPECT_EQ(WeaponStat("DamageOnFrozen"), 0);
     EXPECT_THAT(PickedCards(), ElementsAre("freeze"));
@@ -221,7 +221,7 @@ TEST_F(HeroesTest, ASaveFromOtherContentIsBroughtIntoRange) {
     Tap(kSkills);
     Tap(kCloseSkills);
     StartRun();
-    EXPECT_FLOAT_EQ(WeaponStat("Damage"), 1.1f);
+    EXPECT_FLOAT_EQ(WeaponStat("Damage"), 1.05f);
     EXPECT_THAT(PickedCards(), IsEmpty());
 }
 

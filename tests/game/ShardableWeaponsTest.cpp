@@ -105,11 +105,11 @@ TEST_F(ShardableWeaponsTest, TheWidgetCountsUpOnceTheRevealCloses) {
     for (const std::string level : {"2", "3"}) {
         EXPECT_TRUE(m_Game->WaitUntil([&] { return Shown(kAxe, "Level") == level; }, 1)) << level;
     }
-    EXPECT_TRUE(m_Game->WaitUntil([] { return Shown(kAxe, "Damage").ends_with(">1.28</color>"); }, 2));
+    EXPECT_TRUE(m_Game->WaitUntil([] { return Shown(kAxe, "Damage").ends_with(">1.02</color>"); }, 2));
     m_Game->Wait(1.5f);
     EXPECT_FALSE(Widget(kAxe).Object().Find("Stats")->IsActive());
     EXPECT_TRUE(Widget(kAxe).Object().Find("Equipped")->IsActive());
-    EXPECT_EQ(Shown(kAxe, "Shards"), "0/2");
+    EXPECT_EQ(Shown(kAxe, "Shards"), "0/3");
 }
 
 TEST_F(ShardableWeaponsTest, TierTwoIsBarredThenCertain) {
