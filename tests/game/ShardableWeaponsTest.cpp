@@ -109,7 +109,7 @@ TEST_F(ShardableWeaponsTest, TheWidgetCountsUpOnceTheRevealCloses) {
     m_Game->Wait(1.5f);
     EXPECT_FALSE(Widget(kAxe).Object().Find("Stats")->IsActive());
     EXPECT_TRUE(Widget(kAxe).Object().Find("Equipped")->IsActive());
-    EXPECT_EQ(Shown(kAxe, "Shards"), "0/3");
+    EXPECT_EQ(Shown(kAxe, "Shards"), "0/4");
 }
 
 TEST_F(ShardableWeaponsTest, TierTwoIsBarredThenCertain) {
@@ -154,7 +154,7 @@ TEST_F(ShardableWeaponsTest, GatesOpenWithProgress) {
 TEST_F(ShardableWeaponsTest, ShardsStopAtTheLastLevel) {
     OpenTabWith({{"SoftCurrency", 1000},
                  {"stone-t1-axe_Level", 8},
-                 {"stone-t1-axe_ShardCount", 1},
+                 {"stone-t1-axe_ShardCount", 3},
                  {"stone-t1-bone_Level", 9},
                  {"stone-t1-club_Level", 9},
                  {"stone-t2-spear_Level", 19},

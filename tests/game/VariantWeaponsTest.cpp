@@ -77,7 +77,7 @@ TEST_F(VariantWeaponsTest, TheThirdSlotCanCostGems) {
 }
 
 TEST_F(VariantWeaponsTest, ALevelUpThatWasHiddenEndsAtRest) {
-    Boot({{"SoftCurrency", 950}}, kConfig);
+    Boot({{"SoftCurrency", 950}, {"stone-t2-spear_ShardCount", 3}, {"stone-t2-boomerang_ShardCount", 3}}, kConfig);
     OpenTab();
     Summon(kPay, 1);
     const SceneObject& widget = Widget(WeaponCollection::InSlot(1)->m_Key).Object();
