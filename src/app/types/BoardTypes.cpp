@@ -12,7 +12,6 @@
 #include "run/board/GridManager.h"
 #include "run/board/SellingZone.h"
 #include "run/board/ShapeRenderer.h"
-#include "run/flow/BeltTread.h"
 #include "run/flow/GridGPLink.h"
 #include "run/flow/PathBullet.h"
 #include "run/flow/PathSender.h"
@@ -46,7 +45,6 @@ void AddBoardTypes(TypeRegistry& types) {
     types.Add<GridManager>();
     types.Add<SellingZone>();
     types.Add<ShapeRenderer>();
-    types.Add<BeltTread>();
     types.Add<GridGPLink>();
     types.Add<PathBullet>();
     types.Add<PathSender>();

@@ -13,7 +13,8 @@ void PanEffect::Describe(Fields& fields) {
 }
 
 void PanEffect::OnFrame() {
-    m_PanOffset += m_PanSpeed * Time::Delta();
+    // The picture wraps, so only the fraction matters, and keeping to it keeps the precision of a long sitting.
+    m_PanOffset = glm::fract(m_PanOffset + m_PanSpeed * Time::Delta());
     m_Renderer->SetTextureOffset(m_PanOffset);
 }
 
