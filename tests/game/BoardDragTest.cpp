@@ -95,6 +95,7 @@ TEST_F(BoardDragTest, AFullReserveTakesNoPieceAndNoMoney) {
     for (int i = 0; i < 3; ++i) Add("Plus1Bullets");
     int events = 0;
     const Subscription counting = Manager().onDropSlotChanged.Subscribe([&events] { ++events; });
+    const Subscription added = Manager().onBuyableObjectAdded.Subscribe([&events](GridGPObject*) { ++events; });
     const int before = Silver();
 
     GameManager::Instance()->OnBuyButton();
@@ -154,6 +155,25 @@ TEST_F(BoardDragTest, RestrictionsCancelTheDragAndLimitTheNextOne) {
     EXPECT_FALSE(allowed.IsAttachedToGrid() || other.IsAttachedToGrid());
     DragTo(allowed, {0, 0});
     EXPECT_EQ(PieceAt({0, 0}), &allowed);
+}
+
+TEST_F(BoardDragTest, EveryPauseButTheTutorialsTakesTheBoardAway) {
+    StartRun();
+    using Reason = GameManager::PauseReason;
+    for (const auto& [reason, isUsable] :
+         {std::pair(Reason::TUTO, true), std::pair(Reason::GENERAL, false), std::pair(Reason::REVIVE, false)}) {
+        GridGPObject& piece = Add("Plus1Bullets");
+        Hold(piece, Sight::DropPoint(piece, {0, 0}));
+        GameManager::Instance()->PauseGame(reason);
+        m_Game->Release();
+        EXPECT_EQ(PieceAt({0, 0}) == &piece, isUsable) << "the piece in hand";
+        DragTo(piece, {2, 2});
+        EXPECT_EQ(PieceAt({2, 2}) == &piece, isUsable) << "a new drag";
+        GameManager::Instance()->ResumeGame(reason);
+        DragTo(piece, {4, 4});
+        EXPECT_EQ(PieceAt({4, 4}), &piece);
+        Manager().SellAllBlocks();
+    }
 }
 
 TEST_F(BoardDragTest, LosingThePieceInHandEndsTheDrag) {
