@@ -83,6 +83,26 @@ TEST_F(BulletFlowTest, TheBeltCarriesSingleBulletsAtAHundredAndTwentyASecond) {
     EXPECT_EQ(BulletsOnTheBelt(), 0);
 }
 
+TEST_F(BulletFlowTest, APauseHoldsTheBeltTheWalkAndTheStuns) {
+    StartQuietRun();
+    Place("Plus1Bullets", {0, 0});
+    Place("Plus2Bullets", {1, 0});
+    GridGPObject& stunned = Add("Plus4Bullets");
+    stunned.Stun(0.2f);
+    GameManager::Instance()->PauseGame(GameManager::PauseReason::GENERAL);
+    m_Game->Step();
+    const int before = BulletsOnTheBelt();
+    StartHitWalk(Weapon(), {.bulletCount = 1});
+    Board().GenerateTreadmillBullets(0, 10);
+    m_Game->Wait(1.5f);
+    EXPECT_EQ(BulletsOnTheBelt(), before + 1 + 3) << "the first piece and the first item at once, then nothing";
+    EXPECT_EQ(Hit(stunned, 1), 0);
+
+    GameManager::Instance()->ResumeGame(GameManager::PauseReason::GENERAL);
+    m_Game->Wait(0.3f);
+    EXPECT_EQ(Hit(stunned, 1), 4);
+}
+
 TEST_F(BulletFlowTest, LevelsMalusesAndStunsChangeTheBulletsAdded) {
     StartQuietRun();
     GridGPObject& piece = Add("Plus2Bullets");
