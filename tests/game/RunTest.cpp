@@ -3,11 +3,13 @@
 #include "engine/math/Numbers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "foundation/data/worlds/LevelData.h"
 #include "foundation/data/worlds/WorldData.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "run/FSMManager.h"
 #include "run/GameManager.h"
+#include "run/level/Chest.h"
 #include "run/level/MainCamera.h"
 #include "run/level/ParallaxEffect.h"
 #include "support/AnalyticsEvents.h"
@@ -153,6 +155,89 @@ TEST_F(RunTest, AWinOpensTheNextLevelOnceEvenIfTheHeroFellWithTheLastEnemy) {
     Tap("EndRewardView.OnContinueButton");
     EXPECT_EQ(Game().GetLevelIndex(), 1);
     EXPECT_EQ(SaveManager::Instance()->GetAttemptCount(), 0);
+}
+
+TEST_F(RunTest, AHeroWhoFallsAfterTheLastKillNeitherLosesNorIsPaidTwice) {
+    StartRun();
+    int endings = 0;
+    const Subscription ended = Game().onLevelFinished.Subscribe([&endings](int, bool) { ++endings; });
+    SkipToWave(4);
+    m_Game->Wait(3);
+    KillEnemies();
+    Hero().Die();
+    m_Game->Wait(6);
+
+    EXPECT_EQ(Phase(), GamePhase::SUCCESS);
+    EXPECT_EQ(endings, 1);
+    EXPECT_FALSE(Shows("ReviveView"));
+    EXPECT_THAT(EndReasons(), ElementsAre("END_WAVE", "END_WAVE", "END_WAVE", "END_WAVE", "WIN"));
+    EXPECT_EQ(Balance(GameCurrencyType::Soft), RoundToInt(LevelReward()));
+}
+
+TEST_F(RunTest, AChestWaveThatIsAlsoTheLastEndsTheLevelWithoutAChest) {
+    Boot({{"Level", 1}});
+    Tap("PanelUI_Combat.OnPlayButton");
+    const int last = Game().GetWaveCount() - 1;
+    ASSERT_EQ(last % 2, 1) << "the second level must end on a chest wave";
+    SkipToWave(last);
+    m_Game->Wait(3);
+    KillEnemies();
+    m_Game->Wait(1);
+    EXPECT_EQ(Phase(), GamePhase::SUCCESS);
+    EXPECT_THAT(Scenes::Root().GetAllBelow<Chest>(), IsEmpty());
+    EXPECT_FALSE(Offers("ProgressionView.OnChestButton"));
+}
+
+TEST_F(RunTest, APauseHoldsTheChestOpen) {
+    StartRun();
+    PlayUntil([] { return Offers("ProgressionView.OnChestButton"); }, KillEnemies);
+    ASSERT_TRUE(m_Game->Tap("ProgressionView.OnChestButton"));
+    Game().PauseGame(GameManager::PauseReason::GENERAL);
+    m_Game->Wait(5);
+    EXPECT_FALSE(Shows("CardChoiceView"));
+    Game().ResumeGame(GameManager::PauseReason::GENERAL);
+    EXPECT_TRUE(m_Game->WaitUntil([] { return Shows("CardChoiceView"); }, 5));
+}
+
+TEST_F(RunTest, AShakeGivesWayToTheNextAndOneOfNoTimeIsNone) {
+    StartRun();
+    const auto height = [] { return MainCamera::Instance()->Object().Position().y; };
+    MainCamera::Instance()->Shake(5, 1);
+    m_Game->Step();
+    EXPECT_NE(height(), 0);
+    MainCamera::Instance()->Shake(0, 1);
+    m_Game->Step();
+    EXPECT_EQ(height(), 0);
+}
+
+TEST_F(RunTest, OnlyTheFirstLevelsOfTheGameAreShortened) {
+    Boot();
+    LevelData eight;
+    eight.m_Waves.resize(8);
+    LevelData three;
+    three.m_Waves.resize(3);
+    struct Case {
+        int timeline, world, level;
+        const LevelData& data;
+        int waves;
+    };
+    const Case cases[] = {{0, 0, 0, eight, 5}, {0, 0, 1, eight, 8}, {0, 0, 2, eight, 8}, {0, 0, 3, eight, 8},
+                          {0, 1, 0, eight, 8}, {1, 0, 0, eight, 8}, {0, 0, 0, three, 3}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Game().ComputeWaveCount(c.timeline, c.world, c.level, c.data), c.waves)
+            << c.timeline << " " << c.world << " " << c.level;
+    }
+}
+
+TEST_F(RunTest, TheRunControllerKeepsOnlyItsOwnStats) {
+    Boot();
+    Game().SendStatModifier("Damage", 5, ModifierType::OVERRIDE);
+    Game().SendStatModifier("ILCByWave", 5, ModifierType::OFFSET);
+    EXPECT_FALSE(Game().HasStat("Damage"));
+    EXPECT_EQ(Game().GetStat("Damage"), 0);
+    EXPECT_EQ(Game().GetStat("ILCByWave"), 5);
+    EXPECT_EQ(Game().GetStat("SCPrepaMult"), 1);
+    EXPECT_EQ(Game().GetStat("BlockCostMult"), 1);
 }
 
 TEST_F(RunTest, TimeRunsAgainWithTheLastReasonGoneAndAtTheSpeedChosenMeanwhile) {
