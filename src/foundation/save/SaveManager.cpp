@@ -71,14 +71,15 @@ std::optional<std::vector<int>> SaveManager::GetWheelOfFortunePrizePool() const 
     if (!text) return std::nullopt;
 
     std::vector<std::string> pieces = Split(*text, ',');
-    pieces.pop_back();  // every number ends in a comma
+    // Every number ends in a comma, so what follows the last one is empty in a text that was written whole.
+    if (!pieces.back().empty()) return std::nullopt;
+    pieces.pop_back();
     std::vector<int> prizes;
     for (const std::string& piece : pieces) {
         const std::optional<int> prize = ParseInt(piece);
         if (!prize) return std::nullopt;
         prizes.push_back(*prize);
     }
-    if (prizes.empty() && !text->empty()) return std::nullopt;
     return prizes;
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/save/SaveManager.h"
+#include "platform/LocalTime.h"
 #include "support/EngineTest.h"
 
 namespace brindlemar {
@@ -58,6 +59,7 @@ TEST_F(SaveManagerTest, SettingsAndProgressKeepTheirKeys) {
 }
 
 TEST_F(SaveManagerTest, RunsAndWeaponsKeepTheirKeys) {
+    ExpectFact("Resume", &S::SetResume, &S::HasResume, true);
     ExpectFact("Resume_Level", &S::SetResumeLevel, &S::GetResumeLevel, 7);
     ExpectFact("Resume_Wave", &S::SetResumeWave, &S::GetResumeWave, 7);
     ExpectFact("Resume_Card_Count", &S::SetResumeCardCount, &S::GetResumeCardCount, 7);
@@ -94,6 +96,10 @@ TEST_F(SaveManagerTest, CollectionsAndBonusesKeepTheirKeys) {
     ExpectFact("PermaCard_A_Unlock", &S::UnlockPermaCard, &S::IsPermaCardUnlocked, true, "A");
     ExpectFact("A_Level", &S::SetShardableLevel, &S::GetShardableLevel, 7, "A");
     ExpectFact("A_ShardCount", &S::SetShardableShardCount, &S::GetShardableShardCount, 7, "A");
+    ExpectFact("Blocker_A_Unlock", static_cast<void (S::*)(S::Text)>(&S::UnlockBlocker),
+               static_cast<bool (S::*)(S::Text) const>(&S::IsBlockerUnlocked), true, "A");
+    ExpectFact("Blocker_1_A_Unlock", static_cast<void (S::*)(S::Text, int)>(&S::UnlockBlocker),
+               static_cast<bool (S::*)(S::Text, int) const>(&S::IsBlockerUnlocked), true, "A", 1);
     ExpectFact("TimedBonus_A_Unlock", &S::SetTimedBonusUnlocked, &S::IsTimedBonusUnlocked, true, "A");
     ExpectFact("TimedBonus_A_Active", &S::SetTimedBonusActive, &S::IsTimedBonusActive, true, "A");
     ExpectFact("TimedBonus_A_RemTime", &S::SetTimedBonusRemTime, &S::GetTimedBonusRemTime, 0.5f, "A");
@@ -119,10 +125,22 @@ TEST_F(SaveManagerTest, DailyFeaturesKeepTheirKeys) {
 }
 
 TEST_F(SaveManagerTest, AFreshInstallHasItsDefaultsAndOnlyOneIsTrue) {
+    EXPECT_FALSE(m_Save->IsVibrationEnabled());
+    EXPECT_TRUE(m_Save->IsSoundSFXEnabled());
+    EXPECT_TRUE(m_Save->IsSoundMusicEnabled());
+    EXPECT_EQ(m_Save->GetTimeline(), 0);
+    EXPECT_EQ(m_Save->GetWorld(), 0);
+    EXPECT_EQ(m_Save->GetLevel(), 0);
     EXPECT_EQ(m_Save->GetPermaCardSlotCount(), 1);
+    EXPECT_FALSE(m_Save->HasResume());
     EXPECT_EQ(m_Save->GetCharacterSelection(), std::nullopt);
-    m_Store.SetInt("TutoDone", 2);
+    EXPECT_EQ(m_Save->GetWheelOfFortunePrizePool(), std::nullopt);
+    EXPECT_LT(m_Save->GetWheelOfFortuneLastOpenedTime(), *LocalTime::Parse("1971-01-01"));
+
+    for (const char* key : {"TutoDone", "SoundMusicEnabled", "Resume"}) m_Store.SetInt(key, 2);
     EXPECT_FALSE(m_Save->IsTutoDone());
+    EXPECT_FALSE(m_Save->IsSoundMusicEnabled());
+    EXPECT_FALSE(m_Save->HasResume());
 }
 
 TEST_F(SaveManagerTest, AnAbsurdLevelReadsAsOneThatCanBeCountedThrough) {
@@ -171,7 +189,7 @@ TEST_F(SaveManagerTest, TheWheelsTextsReadBackOrCountAsMissing) {
     EXPECT_EQ(m_Store.GetString("WheelOfFortune_Date"), "2026-03-01");
     EXPECT_EQ(m_Save->GetWheelOfFortuneLastOpenedTime(), LocalTime::Parse("2026-03-01"));
 
-    for (const char* broken : {"3,x,", "soon", "2026-03-01 12:30:00"}) {
+    for (const char* broken : {"3,x,", "soon", "3,0,5", "2026-03-01 12:30:00"}) {
         m_Store.SetString("WheelOfFortune_PrizePool", broken);
         m_Store.SetString("WheelOfFortune_Date", broken);
         EXPECT_EQ(m_Save->GetWheelOfFortunePrizePool(), std::nullopt) << broken;
