@@ -67,6 +67,14 @@ TEST_F(CurrencyManagerTest, BalancesKeepTheirKeysAndHoldTheTrueSumWithinTheInteg
         m_Wallet->EarnCurrency(type, 10, Placement::Cheat);
         EXPECT_EQ(Counter(EnumName(type)), "Max");
     }
+    SaveManager::Instance()->SetCurrency("HardCurrency", 2147483640);
+    m_Wallet->EarnCurrency(Hard, 10, Placement::Cheat);
+    EXPECT_EQ(m_Platform.GetPreferences().GetInt("HardCurrency"), 2147483647);
+    EXPECT_EQ(Counter("Hard"), "Max");
+    for (const GameCurrencyType type : {HeroToken, InLevel}) {
+        for (const int amount : {kIntMin, kIntMin, -10}) m_Wallet->EarnCurrency(type, amount, Placement::Cheat);
+        EXPECT_EQ(m_Wallet->GetCurrency(type), kIntMin) << EnumName(type);
+    }
 }
 
 TEST_F(CurrencyManagerTest, ListenersHearOfAGainAfterTheCounterAndOfALossBeforeIt) {
