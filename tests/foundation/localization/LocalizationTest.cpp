@@ -1,6 +1,8 @@
 #include "engine/content/Content.h"
+#include "engine/text/ShapedText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Theme.h"
 #include "foundation/localization/LocalizationLanguageCode.h"
 #include "foundation/localization/Texts.h"
 #include "foundation/localization/TranslatedText.h"
@@ -78,6 +80,25 @@ TEST_F(LocalizationTest, ACaptionStartsAtTheRightInHebrewOnly) {
         EXPECT_EQ(caption.TextArea().min.x > 0, code == "HE") << code;
         EXPECT_EQ(caption.TextArea().max.x < 0, code != "HE") << code;
     }
+}
+
+TEST_F(LocalizationTest, ArabicIsJoinedAndReadFromTheRightThoughItIsAlignedLikeEnglish) {
+    WriteTable("[EN, AR]");
+    Write("t/AR.yaml", "hi: مرحبا\n");
+    Localization::SetLanguage("AR");
+    EXPECT_FALSE(Localization::IsRightToLeftLanguage());
+
+    FontSet& fonts = Skin::Current().fonts;
+    const ShapedText word(GetTranslation("hi"), fonts, Localization::IsRightToLeftLanguage());
+    ASSERT_FALSE(word.HasMissingGlyphs());
+    std::vector<int> order;
+    const char* letters[] = {"م", "ر", "ح", "ب", "ا"};
+    for (const Glyph* glyph : word.InVisualOrder(word.Wrap(INFINITY).front())) {
+        order.push_back(glyph->unit);
+        const ShapedText alone(letters[glyph->unit], fonts, false);
+        EXPECT_NE(glyph->id, alone.Wrap(INFINITY).front().glyphs.front().id) << "letter " << glyph->unit;
+    }
+    EXPECT_THAT(order, ElementsAre(4, 3, 2, 1, 0));
 }
 
 TEST_F(LocalizationTest, ConfirmingALanguageStoresItAndStartsTheGameAgain) {
