@@ -36,6 +36,15 @@ TEST_F(ShardableDataTest, GoalsFollowTheFormulaItsCapOrTheScript) {
     EXPECT_THAT(m_Trinket.FirstGoals(), testing::ElementsAre(1, 3, 3));
 }
 
+TEST_F(ShardableDataTest, ALevelUpSpendsTheGoalAndKeepsTheRest) {
+    m_Trinket.SetLevel(1);
+    m_Trinket.SetShardCount(7);
+    ASSERT_EQ(m_Trinket.GetShardGoal(), 5);
+    m_Trinket.LevelUp();
+    EXPECT_EQ(m_Trinket.GetShardCount(), 2);
+    EXPECT_EQ(m_Trinket.GetLevel(), 2);
+}
+
 TEST_F(ShardableDataTest, ShardsKeepComingUntilTheLastLevelIsPaidFor) {
     int given = 0;
     for (; given < 100 && m_Trinket.IsElligible(); ++given) {
@@ -48,6 +57,15 @@ TEST_F(ShardableDataTest, ShardsKeepComingUntilTheLastLevelIsPaidFor) {
     m_Trinket.levelCount = ShardableData::kNoMaximum;
     EXPECT_TRUE(m_Trinket.IsElligible());
     EXPECT_FALSE(m_Trinket.IsMax());
+}
+
+TEST_F(ShardableDataTest, TheShardsStillWantedAreThoseOfTheGoalsAheadAsScripted) {
+    m_Trinket.m_ScriptedGoals = {1, 3};
+    m_Trinket.SetLevel(1);
+    m_Trinket.SetShardCount(5);
+    EXPECT_TRUE(m_Trinket.IsElligible());
+    m_Trinket.SetShardCount(6);
+    EXPECT_FALSE(m_Trinket.IsElligible());
 }
 
 }  // namespace

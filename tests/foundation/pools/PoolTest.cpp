@@ -1,3 +1,4 @@
+#include "battle/units/LifeBar.h"
 #include "engine/content/Content.h"
 #include "foundation/pools/FXScript.h"
 #include "foundation/pools/PoolingManager.h"
@@ -27,6 +28,32 @@ TEST_F(PoolTest, ReusesTheLastReleasedThenGrowsUpToItsCapacity) {
     last->Object().Destroy();
     pool.Release(last);
     EXPECT_EQ(pool.Get(), nullptr);
+}
+
+TEST_F(PoolTest, LifeBarsWaitUnderTheHolderAndTheEleventhIsMadeOnDemand) {
+    Load({"managers/pools"});
+    PoolingManager& pools = *PoolingManager::Instance();
+    pools.CreateLifeBarPool();
+    std::vector<std::string> idle;
+    for (const auto& child : pools.Object().Children()) {
+        EXPECT_FALSE(child->IsActive());
+        idle.push_back(child->Name());
+    }
+    EXPECT_THAT(idle, testing::ElementsAre("LifeBar_0", "LifeBar_1", "LifeBar_2", "LifeBar_3", "LifeBar_4", "LifeBar_5",
+                                           "LifeBar_6", "LifeBar_7", "LifeBar_8", "LifeBar_9"));
+
+    SceneObject& owner = Scenes::Root().AddChild("Owner");
+    std::vector<Handle<LifeBar>> taken;
+    for (int i = 0; i < 11; ++i) taken.push_back(pools.Instantiate<LifeBar>({0, 2, 0}, {}, &owner));
+    EXPECT_EQ(taken.front()->Object().Name(), "LifeBar_9");
+    EXPECT_EQ(taken.back()->Object().Name(), "LifeBar_11");
+    EXPECT_TRUE(taken.back()->Object().IsActive());
+
+    taken.back()->Object().SetLocalScale(1);
+    pools.Release<LifeBar>(taken.back());
+    EXPECT_EQ(taken.back()->Object().Parent(), &pools.Object());
+    EXPECT_EQ(taken.back()->Object().LocalScale(), Vec3(0.01f));
+    EXPECT_FALSE(taken.back()->Object().IsActive());
 }
 
 TEST_F(PoolTest, AnEffectGoesBackToItsPoolOrIsDestroyedWithoutOne) {

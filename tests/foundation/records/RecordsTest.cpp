@@ -1,5 +1,6 @@
 #include <set>
 
+#include "foundation/records/AnimState.h"
 #include "foundation/records/FeatureUnlock.h"
 #include "foundation/records/LaneSpawn.h"
 #include "foundation/save/SaveManager.h"
@@ -33,10 +34,18 @@ TEST_F(RecordsTest, AGateComparesTimelineThenAgeThenLevelAndStaysOpen) {
 TEST_F(RecordsTest, RandomLanesKeepClearOfTheMiddle) {
     BootWith<>();
     const LaneSpawn lanes{.m_YRange = 6, .m_HalfLaneCount = 3, .m_ZLaneOffset = 0.5f};
+    EXPECT_EQ(lanes.TransformPos({7, 1, 0}, 0), Vec3(7, 4, 0));
     EXPECT_EQ(lanes.TransformMidPos({7, 1, 0}), Vec3(7, 1, -1.5f));
+    EXPECT_EQ(lanes.TransformPos({7, 1, 0}, 6), Vec3(7, -2, -3));
     std::set<float> heights;
     for (int draw = 0; draw < 200; ++draw) heights.insert(lanes.TransformRandomPos({}).y);
     EXPECT_THAT(heights, testing::ElementsAre(-2, -1, 2, 3));
+}
+
+TEST(AnimStateTest, TheHitPartsTheAttackInTwo) {
+    const AnimState attack{.m_StateName = "Attack", .m_AnimDuration = 2, .m_AnimHitPercent = 0.25f};
+    EXPECT_FLOAT_EQ(attack.GetAnimBeginDuration(), 0.5f);
+    EXPECT_FLOAT_EQ(attack.GetAnimEndDuration(), 1.5f);
 }
 
 }  // namespace

@@ -27,6 +27,24 @@ TEST_F(UtilityTest, ListsAreRearrangedOrLeftAloneWithAnError) {
     EXPECT_EQ(TakeComplaints().size(), 3);
 }
 
+TEST_F(UtilityTest, AShiftTurnsTheListAroundAndAMisuseIsReportedInItsOwnWords) {
+    const std::pair<int, std::vector<int>> shifts[] = {
+        {1, {4, 1, 2, 3}}, {-1, {2, 3, 4, 1}}, {0, {1, 2, 3, 4}}, {4, {1, 2, 3, 4}}, {-4, {1, 2, 3, 4}}};
+    for (const auto& [places, expected] : shifts) {
+        std::vector list{1, 2, 3, 4};
+        Shift(list, places);
+        EXPECT_EQ(list, expected) << places;
+    }
+    std::vector list{1, 2, 3, 4};
+    Swap(list, 0, -1);
+    Swap(list, 4, 1);
+    EXPECT_THAT(list, ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(TakeComplaints(), ElementsAre("Can't shift, the list does not have enough elements",
+                                              "Can't shift, the list does not have enough elements",
+                                              "Can't swap indexes, the list is out of range : 0 > 4",
+                                              "Can't swap indexes, the list is out of range : 4 > 4"));
+}
+
 TEST_F(UtilityTest, PowersAreTruncated) {
     EXPECT_EQ(Arithmetic::IntPower(2, 5), 32);
     EXPECT_EQ(Arithmetic::IntPower(2, -1), 0);
