@@ -36,5 +36,26 @@ TEST_F(WidgetAnimationsTest, APauseHoldsTheWorldsEffectsButNotTheScreens) {
     EXPECT_FALSE(fleeting);
 }
 
+TEST_F(WidgetAnimationsTest, FramesShareTheirPassAndABeatingPulseStopsWhereItIs) {
+    Time::SetScale(0);
+    Seconds(0.3f);
+    const SceneObject& beat =
+        Spawn("PulseAnimUI: {playOnEnable: true, exeOnUpdate: true, scaleFactor: 3, curve: linear}");
+    const Image& image = *Spawn(
+                              "{Image: {}, UISpriteAnim: {image: ., playOnEnable: true, duration: 1, frames: "
+                              "[icons/coin, icons/gem, icons/clock, icons/heart]}}")
+                              .Get<Image>();
+    std::vector<std::string> shown;
+    Seconds(0.1f);
+    for (int quarter = 0; quarter < 4; ++quarter, Seconds(0.25f)) shown.emplace_back(image.GetSprite().Path());
+    EXPECT_THAT(shown, testing::ElementsAre("icons/coin", "icons/gem", "icons/clock", "icons/heart"));
+
+    Seconds(1);
+    const float last = beat.LocalScale().x;
+    EXPECT_NEAR(last, 1.6f, 0.1f);
+    Seconds(0.5f);
+    EXPECT_EQ(beat.LocalScale().x, last);
+}
+
 }  // namespace
 }  // namespace brindlemar
