@@ -49,6 +49,11 @@ TEST_F(StatsTest, DescriptionsAreFilledWithFormattedValues) {
     EXPECT_EQ(effects.m_StatModifiers[0].FormatStat(1.25f, true), "+125%");
 }
 
+TEST_F(StatsTest, AWaveLastsAsLongAsTheBaseSpeedTakesOverItsLengthAndFiveUnitsMore) {
+    EXPECT_FLOAT_EQ(GameSystem::GetWaveDuration(10), 18.75f);
+    EXPECT_FLOAT_EQ(GameSystem::GetWaveDuration(0), 6.25f);
+}
+
 TEST_F(StatsTest, AnUpgradeTrackHoldsItsLastValue) {
     const auto& track = *Spawn("CharacterModifier_ModifyStats: {modifiers: [{statKey: Damage, values: [1, 1.5]}]}")
                              .Get<CharacterModifier>();
