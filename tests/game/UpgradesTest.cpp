@@ -1,4 +1,8 @@
+#include "battle/hero/CombatUnit_Character.h"
+#include "battle/weapons/CombatUnit_CharacterWeapon.h"
 #include "meta/upgrades/UpgradeManager.h"
+#include "run/GameManager.h"
+#include "support/Blessings.h"
 #include "support/GameTest.h"
 
 namespace brindlemar {
@@ -63,6 +67,20 @@ TEST_F(UpgradesTest, TheLastLevelCannotBePassed) {
     EXPECT_THAT(Enabled(kBuy), ElementsAre(false, true, true, false));
     EXPECT_THAT(Texts(), Contains("Max").Times(2));
     EXPECT_THAT(Texts(), Contains("0.7s"));
+}
+
+TEST_F(UpgradesTest, ASaveFromOtherContentIsBroughtIntoRange) {
+    OpenTabWith(1'000'000, {{"Weapon_stone-t1-axe_Level", 99}, {"Character_stone_Life", 99}});
+    const UpgradeManager& upgrades = *UpgradeManager::Instance();
+    EXPECT_EQ(upgrades.GetLife(), upgrades.GetLife(19));
+    EXPECT_THAT(Enabled(kBuy), ElementsAre(false, true, true, false));
+    EXPECT_THAT(Texts(), Contains("Max").Times(2));
+    EXPECT_THAT(Texts(), Contains("0.7s"));
+
+    Tap("PreparationView.OnCombatButton");
+    Tap("PanelUI_Combat.OnPlayButton");
+    const auto& weapon = *GameManager::Instance()->GetCharacter()->GetWeapons().front();
+    EXPECT_FLOAT_EQ(weapon.GetStat("Damage") / DamageBlessing(), upgrades.GetWeaponDamage(14, 0));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "meta/upgrades/FixedWeapons.h"
 
+#include <algorithm>
+
 #include "engine/math/Numbers.h"
 #include "foundation/data/weapons/WeaponData.h"
 #include "foundation/data/worlds/WorldData.h"
@@ -20,6 +22,11 @@ const std::vector<const WeaponData*>& Weapons() {
     return GameManager::Instance()->GetWorld().m_Weapons;
 }
 
+/// A save made with other balancing may hold a level past it.
+int LastLevel() {
+    return std::max(RemoteClasses::WeaponBalancing::GetConfig().stepCount - 1, 0);
+}
+
 SubPanelUI_Weapon& SubPanel() {
     return UpgradeManager::Instance()->GetUpgradePanel().GetWeaponSubPanel();
 }
@@ -34,12 +41,16 @@ WeaponSlotBalance FixedWeapons::Balance(int slot) {
     return {GameManager::Instance()->GetWorldIndex(), slot};
 }
 
+int FixedWeapons::Level(const WeaponData& weapon) {
+    return std::min(weapon.GetLevel(), LastLevel());
+}
+
 bool FixedWeapons::IsLevelMax(const WeaponData& weapon) {
-    return weapon.GetLevel() >= RemoteClasses::WeaponBalancing::GetConfig().stepCount - 1;
+    return Level(weapon) >= LastLevel();
 }
 
 int FixedWeapons::UpgradePrice(const WeaponData& weapon, int slot) {
-    return IsLevelMax(weapon) ? 0 : Balance(slot).UpgradePrice(weapon.GetLevel());
+    return IsLevelMax(weapon) ? 0 : Balance(slot).UpgradePrice(Level(weapon));
 }
 
 void FixedWeapons::UnlockWeapon(int slot) {
@@ -53,7 +64,7 @@ void FixedWeapons::UnlockWeapon(int slot) {
 void FixedWeapons::UpgradeWeapon(int slot) {
     const WeaponData& weapon = InSlot(slot);
     if (!PayForUpgrade(UpgradePrice(weapon, slot), TrackingCurrencyPlacement::Weapon_Upgrade, weapon.m_Key)) return;
-    const int level = weapon.GetLevel() + 1;
+    const int level = Level(weapon) + 1;
     weapon.SetLevel(level);
     UpgradeManager::Instance()->onWeaponUpgrade.Raise(weapon.m_Key, level);
     UpgradeManager::Instance()->RefreshUIUpgrades();

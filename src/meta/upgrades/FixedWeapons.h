@@ -13,6 +13,8 @@ class FixedWeapons : public WeaponSystem {
 public:
     static const WeaponData& InSlot(int slot);
     static WeaponSlotBalance Balance(int slot);
+    /// The saved level, brought down to the last one that the balancing has.
+    static int Level(const WeaponData& weapon);
     static bool IsLevelMax(const WeaponData& weapon);
     /// 0 at the maximum.
     static int UpgradePrice(const WeaponData& weapon, int slot);

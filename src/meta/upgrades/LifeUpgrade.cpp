@@ -1,5 +1,7 @@
 #include "meta/upgrades/LifeUpgrade.h"
 
+#include <algorithm>
+
 #include "foundation/data/worlds/WorldData.h"
 #include "foundation/remote/BalancingRecords.h"
 #include "foundation/stats/StatTexts.h"
@@ -14,12 +16,21 @@ namespace brindlemar::LifeUpgrade {
 
 using RemoteClasses::LifeBalancing;
 
+namespace {
+
+/// A save made with other balancing may hold a level past it.
+int LastLevel() {
+    return std::max(LifeBalancing::GetConfig().stepCount - 1, 0);
+}
+
+}  // namespace
+
 int Level() {
-    return GameManager::Instance()->GetWorld().GetLifeLevel();
+    return std::min(GameManager::Instance()->GetWorld().GetLifeLevel(), LastLevel());
 }
 
 bool IsLevelMax() {
-    return Level() >= LifeBalancing::GetConfig().stepCount - 1;
+    return Level() >= LastLevel();
 }
 
 float Life(int level) {

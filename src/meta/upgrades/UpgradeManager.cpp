@@ -32,7 +32,7 @@ float UpgradeManager::GetWeaponDamage(int level, int slot) const {
 }
 
 float UpgradeManager::GetWeaponDamage(const WeaponData& weapon, int slot) const {
-    return GetWeaponDamage(weapon.GetLevel(), slot);
+    return GetWeaponDamage(FixedWeapons::Level(weapon), slot);
 }
 
 float UpgradeManager::GetWeaponCooldown(int level, int slot) const {
@@ -40,7 +40,7 @@ float UpgradeManager::GetWeaponCooldown(int level, int slot) const {
 }
 
 float UpgradeManager::GetWeaponCooldown(const WeaponData& weapon, int slot) const {
-    return GetWeaponCooldown(weapon.GetLevel(), slot);
+    return GetWeaponCooldown(FixedWeapons::Level(weapon), slot);
 }
 
 float UpgradeManager::GetWeaponPower(int level, int slot) const {
@@ -70,13 +70,13 @@ std::string UpgradeManager::GetWeaponName(int slot) const {
 std::string UpgradeManager::GetFormatedWeaponDamage(const WeaponData& weapon, int slot) const {
     const float damage = GetWeaponDamage(weapon, slot);
     if (IsWeaponLevelMax(weapon)) return FormatDamage(damage);
-    return FormatDamage(damage, GetWeaponDamage(weapon.GetLevel() + 1, slot));
+    return FormatDamage(damage, GetWeaponDamage(FixedWeapons::Level(weapon) + 1, slot));
 }
 
 std::string UpgradeManager::GetFormatedWeaponCooldown(const WeaponData& weapon, int slot) const {
     const float cooldown = GetWeaponCooldown(weapon, slot);
     if (IsWeaponLevelMax(weapon)) return FormatCooldown(cooldown);
-    return FormatCooldown(cooldown, GetWeaponCooldown(weapon.GetLevel() + 1, slot));
+    return FormatCooldown(cooldown, GetWeaponCooldown(FixedWeapons::Level(weapon) + 1, slot));
 }
 
 void UpgradeManager::OnWeaponUpgradeButton(int slot) {
