@@ -88,6 +88,19 @@ TEST_F(VariantWeaponsTest, ALevelUpThatWasHiddenEndsAtRest) {
     EXPECT_TRUE(widget.Find("Equipped")->IsActive());
 }
 
+TEST_F(VariantWeaponsTest, APriceThatOutgrowsAnIntegerStaysAtTheTop) {
+    Boot({{"SoftCurrency", 1'000'000}, {"WeaponVariantSlot_0_0_Unlock", 1}, {"WeaponVariantSlot_0_0_Level", 700}},
+         kConfig);
+    OpenTab();
+    const UpgradeManager& upgrades = *UpgradeManager::Instance();
+    EXPECT_LT(upgrades.GetWeaponVariantUpgradePrice(0, 100, 0), kIntMax);
+    // Far enough up, the weapon's power itself is beyond what a float holds.
+    for (const int level : {200, 632, 700, 9999}) {
+        EXPECT_EQ(upgrades.GetWeaponVariantUpgradePrice(0, level, 0), kIntMax) << level;
+    }
+    EXPECT_THAT(Enabled(kPay), ElementsAre(false, true, true, true));
+}
+
 }  // namespace
 
 }  // namespace brindlemar

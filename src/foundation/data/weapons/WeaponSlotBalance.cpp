@@ -1,5 +1,8 @@
 #include "foundation/data/weapons/WeaponSlotBalance.h"
 
+#include <cmath>
+
+#include "engine/math/Numbers.h"
 #include "foundation/remote/WeaponRecords.h"
 #include "foundation/utility/Arithmetic.h"
 
@@ -28,7 +31,10 @@ int WeaponSlotBalance::UnlockPrice() const {
 
 int WeaponSlotBalance::UpgradePrice(int level) const {
     const auto& balancing = WeaponBalancing::GetConfig();
-    const float worth = (Power(level + 1) - Power(level)) * ClampedAt(balancing.scByPowerUnits, worldIndex);
+    const float next = Power(level + 1);
+    // Once both powers are past the largest float their difference is not a number, and would read as free.
+    if (std::isinf(next)) return kIntMax;
+    const float worth = (next - Power(level)) * ClampedAt(balancing.scByPowerUnits, worldIndex);
     const float price = worth * balancing.priceMultiplier * balancing.upgradePriceDiscounts[slot];
     return Arithmetic::FloorPrice(price, balancing.upgradePriceRoundValue);
 }
