@@ -3,6 +3,7 @@
 #include "battle/bosses/minions/CombatUnit_BossSbire.h"
 #include "battle/damagers/CombatDamager.h"
 #include "battle/orbs/BossOrb.h"
+#include "battle/weapons/CombatUnit_CharacterWeapon.h"
 #include "engine/widgets/Image.h"
 #include "foundation/data/worlds/EnemyData.h"
 #include "foundation/data/worlds/WorldData.h"
@@ -10,7 +11,7 @@
 #include "playtest/Sight.h"
 #include "run/GameManager.h"
 #include "run/blockers/GridGPBomb.h"
-#include "run/pieces/actions/GridGPObjectAction_CreateBullets.h"
+#include "run/board/GridGPWeaponSlot.h"
 #include "support/BossTest.h"
 #include "ui/boss/BossView.h"
 
@@ -23,12 +24,18 @@ using testing::Field;
 using testing::IsEmpty;
 using testing::Not;
 
-int BulletsOf(const GridGPObject& piece) {
-    return piece.Object().GetAllBelow<GridGPObjectAction_CreateBullets>().at(0)->GetDisplayedBulletCount();
-}
-
 SceneObject& OnBar(std::string_view name) {
     return *BottomGP::Instance()->GetBossView().Object().Find(name);
+}
+
+/// The weapons that the hero has under that feature, each with the sign that its slot shows meanwhile.
+std::vector<bool> SignsOfWeaponsUnder(std::string_view feature, std::string_view sign) {
+    std::vector<bool> signs;
+    for (const CombatUnit_CharacterWeapon* weapon : GameManager::Instance()->GetCharacter()->GetWeapons()) {
+        if (!weapon || !weapon->HasFeature(feature)) continue;
+        signs.push_back(BottomGP::Instance()->GetWeaponSlot(weapon->GetIndex())->Object().Find(sign)->IsActive());
+    }
+    return signs;
 }
 
 /// Each boss, once to be killed and once to kill, after its signature move has been seen to work.
@@ -93,6 +100,7 @@ private:
     void EyeMonster() {
         Hurt(*m_Boss, 0.6f);
         ASSERT_TRUE(Soon([] { return IsWeaponUnder("WeaponShutdown"); }));
+        EXPECT_THAT(SignsOfWeaponsUnder("WeaponShutdown", "Shutdown"), ElementsAre(true));
         Hurt(*m_Boss, 1);
         m_Game->Wait(1);
         EXPECT_FALSE(m_Boss->IsAlive());
@@ -152,6 +160,7 @@ private:
 
     void Troll() {
         ASSERT_TRUE(Soon([] { return IsWeaponUnder("WeaponFrequencyFactor"); }));
+        EXPECT_THAT(SignsOfWeaponsUnder("WeaponFrequencyFactor", "Slowed"), ElementsAre(true));
     }
 };
 

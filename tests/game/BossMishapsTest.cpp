@@ -75,16 +75,19 @@ TEST_F(BossMishapTest, OrbsOutliveThePiecesThatAreMergedOrSold) {
     EXPECT_FALSE(Manager().GetGridObjects().front()->Object().Find("Stun"));
 }
 
-TEST_F(BossMishapTest, APieceInHandIsStunnedButNotSnatched) {
-    for (const bool isRobot : {true, false}) {
-        ASSERT_NO_FATAL_FAILURE(Meet(isRobot ? "robot" : "rider"));
-        const GridGPObject& piece = Place("Plus1Bullets", {0, 0});
+TEST_F(BossMishapTest, APieceInHandIsStunnedOrWeakenedButNotSnatched) {
+    for (const std::string boss : {"robot", "rider", "dino"}) {
+        SCOPED_TRACE(boss);
+        ASSERT_NO_FATAL_FAILURE(Meet(boss));
+        const GridGPObject& piece = Place("Plus2Bullets", {0, 0});
+        if (boss == "dino") Hurt(*m_Boss, 0.4f);
         ASSERT_TRUE(OrbsFly());
         Hold(piece, Sight::DropPoint(piece, {3, 3}));
         ASSERT_TRUE(OrbsLand());
         m_Game->Release();
         EXPECT_EQ(PieceAt({3, 3}), &piece);
-        EXPECT_EQ(piece.Object().Find("Stun") != nullptr, isRobot);
+        EXPECT_EQ(piece.Object().Find("Stun") != nullptr, boss == "robot");
+        EXPECT_EQ(BulletsOf(piece), boss == "dino" ? 1 : 2);
         EXPECT_THAT(m_Game->TakeErrors(), IsEmpty());
     }
 }

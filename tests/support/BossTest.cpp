@@ -9,6 +9,7 @@
 #include "foundation/data/worlds/WorldData.h"
 #include "foundation/save/SaveManager.h"
 #include "run/GameManager.h"
+#include "run/pieces/actions/GridGPObjectAction_CreateBullets.h"
 
 namespace brindlemar {
 namespace {
@@ -70,6 +71,10 @@ bool BossTest::IsWeaponUnder(std::string_view feature) {
     return std::ranges::any_of(Hero().GetWeapons(), [feature](const CombatUnit_CharacterWeapon* weapon) {
         return weapon && weapon->HasFeature(feature);
     });
+}
+
+int BossTest::BulletsOf(const GridGPObject& piece) {
+    return piece.Object().GetAllBelow<GridGPObjectAction_CreateBullets>().at(0)->GetDisplayedBulletCount();
 }
 
 void BossTest::FillGridBut(Vec2i freeCell) {

@@ -29,6 +29,8 @@ protected:
     static void Hurt(CombatUnit& unit, float fraction);
     static bool IsHeroHurt() { return Hero().GetStat("Life") < kHeroLife; }
     static bool IsWeaponUnder(std::string_view feature);
+    /// What a bullet piece shows.
+    static int BulletsOf(const GridGPObject& piece);
 
     template <class T>
     static int CountOf() {
