@@ -22,6 +22,12 @@ protected:
     [[nodiscard]] bool OrbsLand() {
         return Soon([] { return CountOf<BossOrb>() == 0; });
     }
+    /// Takes the revive that the hero's death offers.
+    void Revive() {
+        for (const Sight::SeenButton& button : Sight::Buttons()) {
+            if (button.handler == "RVButton.OnRVButton" && !button.isCovered) m_Game->Tap(button.point);
+        }
+    }
     static void Reflect(float fraction) {
         Hero().SendStatModifier("DamageReflection", fraction, ModifierType::OVERRIDE);
     }
@@ -162,6 +168,19 @@ TEST_F(BossMishapTest, ATrollWithNoWeaponToAimAtThrowsNoOrb) {
     EXPECT_FALSE(m_Game->WaitUntil([] { return CountOf<BossOrb>() > 0; }, 6));
 }
 
+TEST_F(BossMishapTest, ABossInMidFightWhenTheHeroFallsFightsOnAfterTheRevive) {
+    ASSERT_NO_FATAL_FAILURE(Meet("troll", {.revives = 1}));
+    ASSERT_TRUE(Soon(IsHeroHurt));
+    Hurt(Hero(), 1);
+    m_Game->Wait(1);
+    Revive();
+    ASSERT_TRUE(Hero().IsAlive());
+
+    const float life = Hero().GetStat("Life");
+    EXPECT_TRUE(Soon([life] { return Hero().GetStat("Life") < life; }));
+    EXPECT_THAT(m_Endings, IsEmpty());
+}
+
 TEST_F(BossMishapTest, ARevivedHeroWalksUpToABossThatStaysIdle) {
     ASSERT_NO_FATAL_FAILURE(Meet("slime", {.revives = 1}));
     m_Game->Wait(0.2f);
@@ -170,9 +189,7 @@ TEST_F(BossMishapTest, ARevivedHeroWalksUpToABossThatStaysIdle) {
     Hurt(*m_Boss, 0.5f);
     EXPECT_EQ(m_Boss->GetLifePercent(), 1) << "nothing hurts it while the hero is dead";
     m_Game->Wait(1);
-    for (const Sight::SeenButton& button : Sight::Buttons()) {
-        if (button.handler == "RVButton.OnRVButton" && !button.isCovered) m_Game->Tap(button.point);
-    }
+    Revive();
     ASSERT_TRUE(Hero().IsAlive());
 
     Hero().SendStatModifier("Damage", m_Boss->GetStat("TotalLife"), ModifierType::OVERRIDE);
