@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <fmt/core.h>
 
 #include "battle/hero/CombatUnit_Character.h"
@@ -5,8 +7,11 @@
 #include "engine/math/Numbers.h"
 #include "engine/scene/Scene.h"
 #include "foundation/data/grid/GridGPObjectData.h"
+#include "foundation/save/SaveManager.h"
 #include "foundation/stats/StatModifier.h"
 #include "foundation/wallet/CurrencyManager.h"
+#include "playtest/soak/Assassin.h"
+#include "playtest/soak/Process.h"
 #include "playtest/soak/Saves.h"
 #include "run/FSMManager.h"
 #include "run/GameManager.h"
@@ -23,6 +28,9 @@ using testing::ElementsAre;
 using testing::SizeIs;
 
 using Facts = std::vector<std::string>;
+
+/// Long enough for a few frames to be played.
+constexpr int kFuseMicroseconds = 30'000;
 
 class ResumeTest : public BoardTest {
 protected:
@@ -93,6 +101,43 @@ protected:
         AcceptResume();
     }
 
+    /// A game whose data folder outlives the processes that play it.
+    void BootOnDisk() {
+        Playtest::Settings settings;
+        settings.options.dataFolder = m_Disk.Path();
+        m_Game.emplace(settings);
+    }
+
+    /// Plays in a copy of this process, which SIGKILL ends a few frames later, in the wave that `play` left it in.
+    Fate PlayUntilKilled(const std::function<void()>& play) {
+        m_Game.reset();
+        return RunApart([&] {
+            // The scratch folders of a killed game are never tidied away.
+            setenv("TMPDIR", m_Litter.Path().c_str(), true);
+            BootOnDisk();
+            play();
+            DemandNoErrors(*m_Game);
+            const int wave = Game().GetWaveIndex();
+            KillAfter(kFuseMicroseconds);
+            while (true) {
+                m_Game->Step();
+                Demand(Game().GetWaveIndex() == wave, "the wave ended before the kill");
+            }
+        });
+    }
+
+    void WriteFacts(const Facts& facts) const {
+        std::ofstream file(m_Remains.Path() / "facts.txt");
+        for (const std::string& fact : facts) file << fact << '\n';
+    }
+
+    Facts ReadFacts() const {
+        Facts facts;
+        std::ifstream file(m_Remains.Path() / "facts.txt");
+        for (std::string fact; std::getline(file, fact);) facts.push_back(fact);
+        return facts;
+    }
+
     void TearDown() override {
         BoardTest::TearDown();
         m_Game.reset();
@@ -100,6 +145,8 @@ protected:
 
     TemporaryFolder m_Remains;
     int m_KillCount = 0;
+    TemporaryFolder m_Disk;
+    TemporaryFolder m_Litter;
 };
 
 TEST_F(ResumeTest, AGameKilledInWaveFourComesBackAsThatWaveBeganHoweverOften) {
@@ -123,6 +170,45 @@ TEST_F(ResumeTest, AGameKilledInWaveFourComesBackAsThatWaveBeganHoweverOften) {
     }
 }
 
+TEST_F(ResumeTest, AProcessKilledInWaveFourComesBackAsThatWaveBeganHoweverOften) {
+    const auto playOn = [this] {
+        DragTo(*PieceAt({4, 3}), {5, 4});
+        EarnSilver(7);
+        m_Game->Wait(1);
+    };
+    const Fate firstLife = PlayUntilKilled([&] {
+        Demand(m_Game->WaitUntil([] { return BottomGP::Instance() && Board().GetGridSlot({0, 0}); }, 5), "no run");
+        m_Game->Wait(0.5f);
+        Place("Plus4Bullets", {0, 0});
+        Place("HealBlock", {4, 3});
+        EarnSilver(Game().GetILCPrice());
+        Demand(m_Game->Tap("ProgressionView.OnBuyButton"), "no piece could be bought");
+        Game().GetCharacter()->SendStatModifier("Life", 0.5f, ModifierType::MULTIPLIER);
+        WinWavesUntil(3);
+        Demand(Game().GetWaveIndex() == 3 && CardManager::Instance()->GetPickedCardCount() > 0,
+               "wave 4 was not reached");
+        WriteFacts(WholeRun());
+        playOn();
+    });
+    ASSERT_EQ(firstLife, Fate::Killed);
+    const Facts atWaveStart = ReadFacts();
+    ASSERT_THAT(atWaveStart, testing::Contains(testing::StartsWith("wave 3 ")));
+
+    BootOnDisk();
+    AcceptResume();
+    EXPECT_EQ(WholeRun(), atWaveStart);
+
+    const Fate secondLife = PlayUntilKilled([&] {
+        AcceptResume();
+        Demand(WholeRun() == atWaveStart, "the first resume differs");
+        playOn();
+    });
+    ASSERT_EQ(secondLife, Fate::Killed);
+    BootOnDisk();
+    AcceptResume();
+    EXPECT_EQ(WholeRun(), atWaveStart);
+}
+
 TEST_F(ResumeTest, AKillInTheFrameOfAWinLeavesTheLevelAndItsRewardOrNeither) {
     StartRun();
     Preferences::Values saved;
@@ -136,6 +222,17 @@ TEST_F(ResumeTest, AKillInTheFrameOfAWinLeavesTheLevelAndItsRewardOrNeither) {
     Kill();
     EXPECT_EQ(Game().GetLastLevelIndex(), 1);
     EXPECT_GT(CurrencyManager::Instance()->GetCurrency(GameCurrencyType::Soft), 0);
+}
+
+TEST_F(ResumeTest, ARecordOfALevelOrWaveThatDoesNotExistIsDropped) {
+    for (const auto& [level, wave] : {std::pair{-1, 0}, {99, 0}, {0, -1}, {0, 5}, {1, 8}}) {
+        SCOPED_TRACE(testing::Message() << "level " << level << " wave " << wave);
+        Boot({{"Resume", 1}, {"Resume_Level", level}, {"Resume_Wave", wave}, {"Level", 1}});
+        EXPECT_FALSE(Shows("ResumePopup"));
+        EXPECT_FALSE(SaveManager::Instance()->HasResume());
+    }
+    Boot({{"Resume", 1}, {"Resume_Level", 1}, {"Resume_Wave", 7}, {"Level", 1}});
+    EXPECT_TRUE(Shows("ResumePopup"));
 }
 
 TEST_F(ResumeTest, TheCardsEndWhereTheRecordDoesWhateverItsCountSays) {

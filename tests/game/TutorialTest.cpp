@@ -137,8 +137,12 @@ TEST_F(TutorialTest, FollowingTheOverlaySendsEachFunnelStepOnceAndInOrder) {
 }
 
 TEST_F(TutorialTest, ClosingTheGameInAnyPhaseLeavesATutorialThatCanBeFinished) {
-    for (const char* config : {"", kNewRulesWithBlockers}) {
-        for (int phase = 0; phase < kPhasesOfTheFirstRun; ++phase) {
+    constexpr int kPhasesOfTheBlockerStep = 5;
+    const std::pair<const char*, int> cases[] = {{"", kPhasesOfTheFirstRun},
+                                                 {kNewRules, kPhasesOfTheFirstRun - kPhasesOfTheBlockerStep},
+                                                 {kNewRulesWithBlockers, kPhasesOfTheFirstRun}};
+    for (const auto& [config, phases] : cases) {
+        for (int phase = 0; phase < phases; ++phase) {
             SCOPED_TRACE(testing::Message() << "phase " << phase << " of " << config);
             StartFresh(config);
             Play(phase);
