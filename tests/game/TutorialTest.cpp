@@ -30,6 +30,31 @@ constexpr int kPhasesOfTheFirstRun = 16;
 
 class TutorialTest : public BoardTest {
 protected:
+    /// Every step of the "Onboarding" funnel that the first run sends, in order, under those rules.
+    static Names FirstRunFunnel(std::string_view config) {
+        Names funnel{"Welcome_Message_1", "Welcome_Message_2", "Welcome_Message_3", "Buy_1st_Block_1",
+                     "Buy_1st_Block_2",   "DragNDrop_1",       "Merge_Block_1",     "Merge_Block_2",
+                     "Merge_Block_3",     "Merge_Block_4"};
+        if (config != kNewRules) {
+            funnel.insert(funnel.end(), {"Remove_Blocker_1", "Remove_Blocker_2", "Remove_Blocker_3", "Remove_Blocker_4",
+                                         "Remove_Blocker_5"});
+        }
+        if (config.empty()) funnel.emplace_back("Buy_4th_Block");
+        funnel.insert(funnel.end(), {"Merge_4th_Block", "Merge_4_Block_1"});
+        return funnel;
+    }
+
+    /// Whether each of `steps` comes once, and in the order that `all` has them.
+    static bool IsInOrderOf(const Names& steps, const Names& all) {
+        auto next = all.begin();
+        for (const std::string& step : steps) {
+            next = std::find(next, all.end(), step);
+            if (next == all.end()) return false;
+            ++next;
+        }
+        return true;
+    }
+
     void StartFresh(std::string remoteConfig = {}) {
         m_Game.emplace(Playtest::Settings{.remoteConfig = std::move(remoteConfig), .playsTutorial = true});
     }
@@ -105,26 +130,13 @@ TEST_F(TutorialTest, ALessonGoesWithTheRunThatEndsUnderIt) {
 }
 
 TEST_F(TutorialTest, FollowingTheOverlaySendsEachFunnelStepOnceAndInOrder) {
-    const Names opening{"Welcome_Message_1", "Welcome_Message_2", "Welcome_Message_3", "Buy_1st_Block_1",
-                        "Buy_1st_Block_2",   "DragNDrop_1",       "Merge_Block_1",     "Merge_Block_2",
-                        "Merge_Block_3",     "Merge_Block_4"};
-    const Names blocker{"Remove_Blocker_1", "Remove_Blocker_2", "Remove_Blocker_3", "Remove_Blocker_4",
-                        "Remove_Blocker_5"};
-    const Names closing{"Merge_4th_Block", "Merge_4_Block_1"};
-    const std::pair<const char*, std::vector<Names>> cases[] = {
-        {"", {opening, blocker, {"Buy_4th_Block"}, closing}},
-        {kNewRules, {opening, closing}},
-        {kNewRulesWithBlockers, {opening, blocker, closing}},
-    };
-    for (const auto& [config, lessons] : cases) {
+    for (const char* config : {"", kNewRules, kNewRulesWithBlockers}) {
         SCOPED_TRACE(config);
         StartFresh(config);
         Play();
-        Names expected;
-        for (const Names& lesson : lessons) expected.insert(expected.end(), lesson.begin(), lesson.end());
         Names funnel = Funnel();
         std::erase(funnel, "Card_Choice_1");
-        EXPECT_EQ(funnel, expected);
+        EXPECT_EQ(funnel, FirstRunFunnel(config));
         EXPECT_THAT(m_Game->TakeErrors(), IsEmpty());
 
         const GridGPObject& first = *Manager().GetGridObjects().front();
@@ -149,9 +161,11 @@ TEST_F(TutorialTest, ClosingTheGameInAnyPhaseLeavesATutorialThatCanBeFinished) {
             ASSERT_TRUE(IsTutorialShown());
             m_Game->Restart();
             Play();
+            // A lesson cut short after its blocker opened is not given again, and the rest of its steps never come.
             Names funnel = Funnel();
-            std::ranges::sort(funnel);
-            EXPECT_EQ(std::ranges::adjacent_find(funnel), funnel.end());
+            std::erase(funnel, "Card_Choice_1");
+            EXPECT_TRUE(IsInOrderOf(funnel, FirstRunFunnel(config))) << testing::PrintToString(funnel);
+            EXPECT_EQ(funnel.back(), "Merge_4_Block_1");
             ASSERT_THAT(m_Game->TakeErrors(), IsEmpty());
         }
     }
