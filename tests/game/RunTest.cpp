@@ -7,6 +7,8 @@
 #include "foundation/data/worlds/WorldData.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/wallet/CurrencyManager.h"
+#include "playtest/bot/Bot.h"
+#include "playtest/bot/Buttons.h"
 #include "run/FSMManager.h"
 #include "run/GameManager.h"
 #include "run/level/Chest.h"
@@ -72,6 +74,16 @@ protected:
         PlayUntil([index] { return Game().GetWaveIndex() == index; }, KillEnemies);
     }
 
+    /// Leaves whatever end screen or popup is up, as a player would.
+    void BackToTheMenu() {
+        for (int step = 0; step < 20 && Phase() != GamePhase::PREPARATION; ++step) {
+            if (!Buttons(*m_Game).Dismiss()) m_Game->Wait(0.5f);
+            m_Game->Wait(0.5f);
+        }
+        while (Buttons(*m_Game).Dismiss()) m_Game->Wait(0.5f);
+        ASSERT_EQ(Phase(), GamePhase::PREPARATION);
+    }
+
     std::vector<std::string> EndReasons() const {
         std::vector<std::string> reasons;
         for (const auto& event : AnalyticsEvents(m_Game->DataFolder() / "analytics.jsonl", "gameFinished")) {
@@ -102,6 +114,39 @@ TEST_F(RunTest, APlayerWhoBuysNothingIsRevivedOnceThenLosesAndMultipliesTheRewar
     EXPECT_EQ(Phase(), GamePhase::PREPARATION);
     EXPECT_EQ(Balance(GameCurrencyType::Soft), RoundToInt(1.5f * reward));
     EXPECT_EQ(Game().GetLastLevelIndex(), 0);
+}
+
+// Nothing here reaches into the game: every step is a tap, a drag or a wait.
+TEST_F(RunTest, ASittingWinsUpgradesQuitsAndLosesAfterARevive) {
+    Boot();
+    ASSERT_EQ(PlayRun(*m_Game).outcome, Outcome::Won);
+    BackToTheMenu();
+    const int coins = Balance(GameCurrencyType::Soft);
+    Tap("PreparationView.OnUpgradeButton");
+    Tap("UpgradeButton.OnButton");
+    EXPECT_EQ(Balance(GameCurrencyType::Soft), coins - 105);
+    EXPECT_EQ(Store().GetInt("Weapon_stone-t1-axe_Level"), 1);
+
+    Tap("PreparationView.OnCombatButton");
+    Tap("PanelUI_Combat.OnPlayButton");
+    EXPECT_EQ(Game().GetLevelIndex(), 1);
+    m_Game->Wait(3);
+    Tap("ProgressionView.OnPauseButton");
+    Tap("PauseView.OnQuitButton");
+    Tap("PauseView.OnReturnYesButton");
+    ASSERT_EQ(Phase(), GamePhase::PREPARATION);
+
+    Tap("PanelUI_Combat.OnPlayButton");
+    PlayUntil([] { return Shows("ReviveView"); });
+    m_Game->Wait(1);
+    RequestReward();
+    EXPECT_TRUE(Hero().IsAlive());
+    PlayUntil([] { return Phase() == GamePhase::FAILURE || Shows("ReviveView"); });
+    ASSERT_EQ(Phase(), GamePhase::FAILURE);
+    BackToTheMenu();
+    EXPECT_THAT(EndReasons(), Contains("WIN"));
+    EXPECT_THAT(EndReasons(), Contains("CANCEL"));
+    EXPECT_EQ(EndReasons().back(), "LOSE");
 }
 
 TEST_F(RunTest, AnUnansweredReviveRunsOutAndLateKillsChangeNothing) {
