@@ -113,6 +113,26 @@ TEST_F(MainMenuTest, AFullTokenBarLeadsToTheEvolution) {
     EXPECT_EQ(Menu().GetCurrentPanel(), Panel::UPGRADE);
 }
 
+TEST_F(MainMenuTest, EveryButtonOfTheMenuSoundsOneTap) {
+    constexpr int kLifeButton = 3;
+    Boot({{"Level", 2}, {"", 1'000'000}, {"SoftCurrency", 100'000}}, R"({"EvolveCurrency": {"enableSystem": true}})");
+    // The evolve button opens the upgrade tab's evolution, and the tap is that of the tab.
+    for (const auto& [handler, index] :
+         std::vector<std::pair<std::string_view, int>>{{"PanelUI_Combat.OnEvolveButton", 0},
+                                                       {"PanelUI_Upgrade.OnUpgradeSubPanelButton", 0},
+                                                       {"UpgradeButton.OnButton", 0},
+                                                       {"UpgradeButton.OnButton", kLifeButton},
+                                                       {"PanelUI_Upgrade.OnEvolutionSubPanelButton", 0},
+                                                       {"PreparationView.OnShopButton", 0},
+                                                       {"PreparationView.OnCharacterButton", 0},
+                                                       {"PreparationView.OnCombatButton", 0},
+                                                       {"PanelUI_Combat.OnPrevLevelButton", 0},
+                                                       {"PanelUI_Combat.OnNextLevelButton", 0},
+                                                       {"PreparationView.OnSettingsButton", 0}}) {
+        EXPECT_EQ(TapSounds(handler, index), 1) << handler << " " << index;
+    }
+}
+
 TEST_F(MainMenuTest, TheSettingsPersistAndLeadToTheLanguagesAndThePrivacyScreen) {
     const auto switches = [] {
         std::vector<bool> states;

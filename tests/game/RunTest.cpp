@@ -74,6 +74,17 @@ protected:
         PlayUntil([index] { return Game().GetWaveIndex() == index; }, KillEnemies);
     }
 
+    /// The display of the run may hold a covered button of the same kind as one on a popup.
+    static int UncoveredIndex(std::string_view handler) {
+        int index = 0;
+        for (const Sight::SeenButton& button : Sight::Buttons()) {
+            if (button.handler != handler) continue;
+            if (!button.isCovered) return index;
+            ++index;
+        }
+        return index;
+    }
+
     /// Leaves whatever end screen or popup is up, as a player would.
     void BackToTheMenu() {
         for (int step = 0; step < 20 && Phase() != GamePhase::PREPARATION; ++step) {
@@ -114,6 +125,38 @@ TEST_F(RunTest, APlayerWhoBuysNothingIsRevivedOnceThenLosesAndMultipliesTheRewar
     EXPECT_EQ(Phase(), GamePhase::PREPARATION);
     EXPECT_EQ(Balance(GameCurrencyType::Soft), RoundToInt(1.5f * reward));
     EXPECT_EQ(Game().GetLastLevelIndex(), 0);
+}
+
+TEST_F(RunTest, EveryButtonOfARunSoundsOneTapButTheChestAndTheResumeOffer) {
+    Boot();
+    EXPECT_EQ(TapSounds("PanelUI_Combat.OnPlayButton"), 1);
+    CurrencyManager::Instance()->EarnCurrency(GameCurrencyType::InLevel, 100, TrackingCurrencyPlacement::Tuto);
+    for (const char* handler : {"ProgressionView.OnBuyButton", "ProgressionView.OnPauseButton",
+                                "PauseView.OnQuitButton", "PauseView.OnReturnNoButton", "PauseView.OnResumeButton"}) {
+        EXPECT_EQ(TapSounds(handler), 1) << handler;
+    }
+    SkipToWave(1);
+    Restart();
+    EXPECT_EQ(TapSounds("ResumePopup.OnContinueButton"), 0);
+    PlayUntil([] { return Offers("ProgressionView.OnChestButton"); }, KillEnemies);
+    EXPECT_EQ(TapSounds("ProgressionView.OnChestButton"), 0);
+
+    StartRun();
+    SkipToWave(1);
+    Hero().Die();
+    m_Game->Wait(1);
+    EXPECT_EQ(TapSounds("RVButton.OnRVButton", UncoveredIndex("RVButton.OnRVButton")), 1);
+    Hero().Die();
+    m_Game->Wait(1);
+    EXPECT_EQ(TapSounds("RVButton.OnRVButton", UncoveredIndex("RVButton.OnRVButton")), 1);
+    EXPECT_EQ(TapSounds("EndRewardView.OnContinueButton"), 1);
+
+    StartRun();
+    Hero().Die();
+    m_Game->Wait(1);
+    EXPECT_EQ(TapSounds("ReviveView.OnNoThanksButton"), 1);
+    EXPECT_EQ(TapSounds("EndLevelView.OnContinueButton"), 1);
+    EXPECT_EQ(Phase(), GamePhase::PREPARATION);
 }
 
 // Nothing here reaches into the game: every step is a tap, a drag or a wait.

@@ -45,6 +45,15 @@ void GameTest::Tap(std::string_view handler, int index) {
     m_Game->Wait(kSettleSeconds);
 }
 
+int GameTest::TapSounds(std::string_view handler, int index) {
+    const auto taps = [this] {
+        return std::ranges::count(m_Game->Machine().Sounds(), "UITap", &HeadlessPlatform::Sound::name);
+    };
+    const auto before = taps();
+    Tap(handler, index);
+    return static_cast<int>(taps() - before);
+}
+
 int GameTest::AcknowledgePopups() {
     int count = 0;
     for (; Tappable("InfoPopup.OnOkButton") > 0; ++count) Tap("InfoPopup.OnOkButton");

@@ -25,6 +25,8 @@ protected:
     void SetClock(std::string_view time);
     /// Taps a button that must be there, and lets the screen settle.
     void Tap(std::string_view handler, int index = 0);
+    /// Taps it like `Tap` and tells how often the tap sound played meanwhile.
+    int TapSounds(std::string_view handler, int index = 0);
     /// Returns how many announcements there were.
     int AcknowledgePopups();
 
