@@ -2,7 +2,10 @@
 #include "engine/Time.h"
 #include "run/FSMManager.h"
 #include "run/GameManager.h"
+#include "run/board/BottomGP.h"
+#include "run/board/GridGPWeaponSlot.h"
 #include "support/BattleTest.h"
+#include "support/GameTest.h"
 
 namespace brindlemar {
 namespace {
@@ -144,6 +147,31 @@ TEST_F(HeroTest, AHeroHiddenMidThrowAndInvulnerableFightsOnAndCanBeHurtAgain) {
     const float life = LifeOf(&Hero());
     Hero().TakeDamage(nullptr, 5);
     EXPECT_LT(LifeOf(&Hero()), life);
+}
+
+/// A run of the first world with its second weapon still locked.
+class ArsenalTest : public GameTest {};
+
+TEST_F(ArsenalTest, ALockedSlotStaysEmptyAndAnExtraShotGoesToTheLastWeaponAlone) {
+    Boot({{"Weapon_stone-t3-volcano-axe_Unlock", 1}});
+    Tap("PanelUI_Combat.OnPlayButton");
+    CombatUnit_Character& hero = *GameManager::Instance()->GetCharacter();
+    const auto& weapons = hero.GetWeapons();
+    ASSERT_EQ(weapons.size(), 3u);
+    ASSERT_TRUE(weapons[0] && weapons[2]);
+    EXPECT_FALSE(weapons[1]);
+    EXPECT_FALSE(BottomGP::Instance()->GetWeaponSlot(1)->IsEnabled());
+
+    const float damages[] = {weapons[0]->GetStat("Damage"), weapons[2]->GetStat("Damage")};
+    hero.SendStatModifier("ShotBonus", 1, ModifierType::OFFSET);
+    hero.SendStatModifier("Damage", 2, ModifierType::MULTIPLIER);
+    EXPECT_EQ(weapons[0]->GetStat("ShotBonus"), 0);
+    EXPECT_EQ(weapons[2]->GetStat("ShotBonus"), 1);
+    EXPECT_EQ(weapons[0]->GetStat("Damage"), 2 * damages[0]);
+    EXPECT_EQ(weapons[2]->GetStat("Damage"), 2 * damages[1]);
+
+    hero.CreateDamagerOnWeapon(1);
+    EXPECT_THAT(m_Game->TakeErrors(), ElementsAre("Try to create bullet on null weapon on index 1"));
 }
 
 }  // namespace
