@@ -37,7 +37,7 @@ int Coins() {
 }
 
 bool IsWithinReach(int price, int income) {
-    return price <= Coins() + kPatienceInRuns * income;
+    return price <= std::int64_t{Coins()} + std::int64_t{kPatienceInRuns} * income;
 }
 
 bool IsSavingToEvolve(int income) {
