@@ -13,6 +13,7 @@ public:
     void Describe(Fields& fields) override;
 
     void SetPositions(std::vector<Vec3> positions) { m_Positions = std::move(positions); }
+    const std::vector<Vec3>& Positions() const { return m_Positions; }
     /// Gives the mesh to the object's `MeshRenderer`, adding one if need be.
     void Generate();
 

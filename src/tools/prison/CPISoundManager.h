@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "foundation/SingletonMB.h"
 #include "foundation/sound/SoundList.h"
 
@@ -27,7 +29,8 @@ private:
     Handle<AudioChannel> m_SFXLoopSource;
     Handle<AudioChannel> m_SFXSource;
     float m_SFXDelay = 0;
-    float m_LastSFXTime = 0;
+    /// The first effect plays however soon it comes.
+    float m_LastSFXTime = -std::numeric_limits<float>::infinity();
 };
 
 }  // namespace brindlemar
