@@ -68,6 +68,11 @@ TEST_F(WheelOfFortuneTest, EverySpinPaysWhatThePointerShows) {
         // The next spin starts before the amounts have begun to grow.
         ASSERT_TRUE(m_Game->Tap("InfoPopup.OnOkButton"));
     }
+    // Whatever calls for it, the day has no sixth spin.
+    WheelOfFortunePopup::Instance()->SpinWheel();
+    m_Game->Wait(kSpinSeconds);
+    EXPECT_EQ(Store().GetInt("WheelOfFortune_SpinCount"), 5);
+    EXPECT_EQ(Tappable("InfoPopup.OnOkButton"), 0);
     const auto isClick = [](const auto& sound) { return sound.name == "WheelStep"; };
     EXPECT_GT(std::ranges::count_if(m_Game->Machine().Sounds(), isClick), 5 * 5);
 }

@@ -73,7 +73,7 @@ void WheelOfFortunePopup::Show() {
 }
 
 void WheelOfFortunePopup::SpinWheel() {
-    if (_isSpinning) return;
+    if (_isSpinning || SpinsUsed() >= WheelOfFortuneManager::kSpinsPerDay) return;
     SaveManager::Instance()->IncrementDailyWheelOfFortuneUsageCount();
     Run(Spin(WheelOfFortuneManager::Instance()->GetPrizeHandler().SelectNextPrizeToWin()));
 }

@@ -19,11 +19,12 @@ class WheelOfFortunePopup : public View<WheelOfFortunePopup> {
 public:
     void Describe(Fields& fields) override;
     void Show() override;
+    /// The free spin and the granted reward both come here; the day's sixth spin does nothing.
+    void SpinWheel();
+    void OnCloseButtonClick();
 
 private:
     void OnStart() override;
-    void SpinWheel();
-    void OnCloseButtonClick();
     Routine Spin(int slice);
     Routine OnWheelStopped(int slice);
     void AwaitPrizePopup();
