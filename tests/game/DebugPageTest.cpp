@@ -43,6 +43,18 @@ TEST_F(DebugPageTest, EditsThePositionAndReloadsIntoIt) {
     EXPECT_EQ(std::tuple(game.GetTimelineIndex(), game.GetWorldIndex(), game.GetLevelIndex()), std::tuple(1, 2, 7));
 }
 
+TEST_F(DebugPageTest, APositionOutsideTheCampaignIsBroughtIntoRangeOnReload) {
+    Enter("Timeline index", "-3");
+    Enter("Age index", "999");
+    TapRow("Reload");
+    m_Game->Step();
+    EXPECT_EQ(m_Game->TakeErrors().size(), 2u);
+    const GameManager& game = *GameManager::Instance();
+    EXPECT_EQ(game.GetTimelineIndex(), 0);
+    EXPECT_EQ(game.GetWorldIndex(), game.GetMaxWorldCount() - 1);
+    EXPECT_EQ(Store().GetInt("World"), game.GetWorldIndex());
+}
+
 TEST_F(DebugPageTest, GrantsEachCurrencyAndIgnoresWhatIsNoInteger) {
     Enter("Currency amount", "250");
     Enter("Currency amount", "99999999999");
