@@ -77,6 +77,19 @@ TEST_F(WheelOfFortuneTest, EverySpinPaysWhatThePointerShows) {
     EXPECT_GT(std::ranges::count_if(m_Game->Machine().Sounds(), isClick), 5 * 5);
 }
 
+TEST_F(WheelOfFortuneTest, ADamagedSpinCountCountsAsNoSpin) {
+    Boot({{"WheelOfFortune_Date", "2026-03-01"},
+          {"WheelOfFortune_PrizePool", "2,2,2,2,2,2,2,2,"},
+          {"WheelOfFortune_SpinCount", -100}});
+    OpenWheel();
+    EXPECT_EQ(AmountOn(Slices()[0]), 5);
+    Tap(kFreeSpin);
+    m_Game->Wait(kSpinSeconds);
+    EXPECT_EQ(AcknowledgePopups(), 1);
+    EXPECT_EQ(Store().GetInt("HardCurrency"), 5);
+    EXPECT_EQ(Store().GetInt("WheelOfFortune_SpinCount"), 1);
+}
+
 TEST_F(WheelOfFortuneTest, ASpinPaysOnceWhateverIsPressed) {
     OpenWithPool("5,5,5,5,5,5,5,5,");
     Tap(kFreeSpin);

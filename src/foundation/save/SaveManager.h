@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -201,7 +202,7 @@ public:
     /// The midnight that began that day; a day long past when none is stored.
     LocalTime GetWheelOfFortuneLastOpenedTime() const;
     void SetDailyWheelOfFortuneUsageCount(int value) { WriteInt("WheelOfFortune_SpinCount", value); }
-    int GetDailyWheelOfFortuneUsageCount() const { return ReadInt("WheelOfFortune_SpinCount"); }
+    int GetDailyWheelOfFortuneUsageCount() const { return std::max(0, ReadInt("WheelOfFortune_SpinCount")); }
     void IncrementDailyWheelOfFortuneUsageCount();
     void SaveWheelOfFortunePrizePool(const std::vector<int>& prizes);
     std::optional<std::vector<int>> GetWheelOfFortunePrizePool() const;
