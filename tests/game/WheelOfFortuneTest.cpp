@@ -100,6 +100,19 @@ TEST_F(WheelOfFortuneTest, ASpinPaysOnceWhateverIsPressed) {
     m_Game->Wait(kSpinSeconds);
     EXPECT_EQ(Store().GetInt("StartILC"), 30);
     EXPECT_EQ(Store().GetInt("WheelOfFortune_SpinCount"), 1);
+
+    // The menu takes the popup away when a run begins, whatever it is doing.
+    for (const float hiddenAfter : {1.f, 3.2f}) {
+        const int before = Store().GetInt("StartILC");
+        Tap(kRequest);
+        m_Game->Wait(hiddenAfter);
+        WheelOfFortunePopup::Instance()->Hide();
+        m_Game->Wait(kSpinSeconds);
+        EXPECT_EQ(AcknowledgePopups(), 1) << hiddenAfter;
+        EXPECT_EQ(Store().GetInt("StartILC") - before, 30 + 10 * (Store().GetInt("WheelOfFortune_SpinCount") - 1));
+        OpenWheel();
+    }
+    CloseWheel();
 }
 
 TEST_F(WheelOfFortuneTest, ThePoolHoldsForTheDayWithoutASpinAndAShortOneIsDrawnAgain) {

@@ -27,12 +27,14 @@ void WheelEffects::Describe(Fields& fields) {
 }
 
 void WheelEffects::PlaySpin() {
-    Run(Darken(kSpinDarkness, kDarkenDuration));
+    RunToTheEnd(Darken(kSpinDarkness, kDarkenDuration));
     _glowPrefab.Spawn(_fxTop);
 }
 
 void WheelEffects::PlayStop() {
-    Run(Darken(0, kBrightenDuration));
+    // Out of sight the lights come straight back up and nothing flies.
+    if (!Object().IsActiveInHierarchy()) return _darkener->SetOpacity(0);
+    RunToTheEnd(Darken(0, kBrightenDuration));
     for (int i = 0; i < _nbSparklesParticles; ++i) {
         const Vec3 direction = RotateAround(kRight, kForward, Random::Range(0.f, 360.f));
         const float speed = Random::Range(_minSparklesSpeed, _maxSparklesSpeed);

@@ -75,7 +75,8 @@ void WheelOfFortunePopup::Show() {
 void WheelOfFortunePopup::SpinWheel() {
     if (_isSpinning || SpinsUsed() >= WheelOfFortuneManager::kSpinsPerDay) return;
     SaveManager::Instance()->IncrementDailyWheelOfFortuneUsageCount();
-    Run(Spin(WheelOfFortuneManager::Instance()->GetPrizeHandler().SelectNextPrizeToWin()));
+    // The count is spent: the prize must follow even if the menu takes the popup away meanwhile.
+    RunToTheEnd(Spin(WheelOfFortuneManager::Instance()->GetPrizeHandler().SelectNextPrizeToWin()));
 }
 
 void WheelOfFortunePopup::OnCloseButtonClick() {
