@@ -18,7 +18,8 @@ float Magnitude(Frame frame) {
     return std::max(std::abs(frame.left), std::abs(frame.right));
 }
 
-/// The highest RMS level of any window, discounting the bass as the ear does.
+}  // namespace
+
 float LoudestMoment(const Audio& audio) {
     Filter ear(FilterType::HighPass, 100, 0.5f);
     const std::size_t window = ToFrames(kLoudnessWindow);
@@ -35,8 +36,6 @@ float LoudestMoment(const Audio& audio) {
     }
     return static_cast<float>(std::sqrt(highest / static_cast<double>(window)));
 }
-
-}  // namespace
 
 void RemoveRumble(Audio& audio) {
     Filter left(FilterType::HighPass, kRumbleCutoff);

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include <gtest/gtest.h>
 
 #include "platform/Paths.h"
+#include "tools/synth/Mastering.h"
 #include "tools/synth/Mixer.h"
 #include "tools/synth/RecipeReader.h"
 #include "tools/synth/Wav.h"
@@ -47,6 +49,26 @@ TEST(Sounds, EveryRecipeIsAudibleUnclippedAndFreeOfClicksAtItsEnds) {
         }
     }
     EXPECT_GT(rendered, 0);
+}
+
+TEST(Sounds, EffectsKeepWithinSixDecibelsOfOneAnotherAndSoDoTheTunes) {
+    // A tap and an explosion need not match, but none may leap out of the mix or vanish under it.
+    constexpr float kMostApart = 6;
+    std::map<bool, std::map<std::string, float>> levels;  // keyed by whether it is music
+    for (const auto& entry : std::filesystem::directory_iterator(kSounds)) {
+        if (entry.path().extension() != ".yaml") continue;
+        const std::string key = entry.path().stem().string();
+        levels[key.ends_with("Music")][key] = 20 * std::log10(LoudestMoment(Render(ReadRecipe(entry.path()))));
+    }
+    for (const auto& [isMusic, group] : levels) {
+        std::vector<float> sorted;
+        for (const auto& [key, level] : group) sorted.push_back(level);
+        std::ranges::sort(sorted);
+        const std::size_t half = sorted.size() / 2;
+        const float median = sorted.size() % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+        for (const auto& [key, level] : group) EXPECT_NEAR(level, median, kMostApart) << key;
+    }
+    EXPECT_EQ(levels.size(), 2);
 }
 
 TEST(Sounds, ANoteRingingPastTheEndOfALoopCarriesOnInTuneAtItsStart) {
