@@ -6,6 +6,7 @@
 #include "battle/units/Teams.h"
 #include "battle/weapons/CombatUnit_CharacterWeapon.h"
 #include "engine/content/Content.h"
+#include "engine/widgets/Label.h"
 #include "foundation/data/cards/CardData_AddGridObject.h"
 #include "foundation/data/cards/DeckData.h"
 #include "foundation/wallet/CurrencyManager.h"
@@ -17,6 +18,7 @@
 #include "support/GameTest.h"
 #include "ui/cards/CardChoiceView.h"
 #include "ui/cards/CardUI.h"
+#include "ui/widgets/RVButton.h"
 
 namespace brindlemar {
 namespace {
@@ -72,6 +74,12 @@ protected:
     }
 
     static int Tokens() { return Balance(GameCurrencyType::CardChoiceToken); }
+    static std::string RerollsLeft() {
+        return CardChoiceView::Instance()->GetRerollRVButton().Object().Find("Uses")->Get<Label>()->Text();
+    }
+
+    static constexpr std::string_view kReroll = "RVButton_LimitedBySession.OnRVButton";
+    static constexpr std::string_view kTakeAll = "RVButton.OnRVButton";
 };
 
 TEST_F(CardChoiceTest, AChestHoldsTheRunUntilOneCardIsBought) {
@@ -101,7 +109,7 @@ TEST_F(CardChoiceTest, AChestHoldsTheRunUntilOneCardIsBought) {
 TEST_F(CardChoiceTest, ACardBeyondTheTokensHeldIsRequestedForNone) {
     StartRun();
     OpenChest();
-    Choose("RVButton.OnRVButton");
+    Choose(kReroll);
     const Keys offer = Offered();
     ASSERT_EQ(Card(offer.at(2)).m_CardValue, CardValue::HIGH);
     Choose("CardUI.OnSelect", 2);
@@ -115,10 +123,12 @@ TEST_F(CardChoiceTest, RerollsGoThroughTheProfilesAndTakeAllPicksInOrder) {
     const Subscription listener =
         Cards().onCardPicked.Subscribe([&](const std::string& key) { announced.push_back(key); });
     OpenChest();
-    Choose("RVButton.OnRVButton");
-    Choose("RVButton.OnRVButton");
+    EXPECT_EQ(RerollsLeft(), "3/3");
+    Choose(kReroll);
+    Choose(kReroll);
+    EXPECT_EQ(RerollsLeft(), "1/3");
     const Keys offer = Offered();
-    Choose("RVButton.OnRVButton");
+    Choose(kTakeAll);
     EXPECT_EQ(Picked(), offer);
     EXPECT_EQ(announced, offer);
     EXPECT_EQ(Tokens(), 0);

@@ -31,10 +31,14 @@ void RVButton::SetLocked(bool isLocked) {
 }
 
 void RVButton::OnRVButton() {
+    // A spent or locked button is greyed out and takes no taps, from the screen or from anywhere else.
+    if (!IsAvailable()) return;
     PlayUITap();
     onRVAsked.Raise();
     AdManager::Instance()->ShowRV(m_RVName, [this](bool isGranted) {
-        if (isGranted) OnRVSuccess();
+        if (!isGranted) return;
+        OnRVSuccess();
+        RefreshState();
     });
     RefreshState();
 }

@@ -110,7 +110,7 @@ void RunCards(Tourist& tourist) {
     tourist.Tap(kPlay);
     OpenChest(tourist);
     for (int reroll = 0; reroll < 2; ++reroll) {
-        tourist.Tap("RVButton.OnRVButton");
+        tourist.Tap("RVButton_LimitedBySession.OnRVButton");
         StopAt(tourist, "rerolled", "CardChoiceView", 1);
     }
 
