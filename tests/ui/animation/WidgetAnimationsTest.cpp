@@ -1,3 +1,7 @@
+#include <set>
+
+#include "engine/animation/Animator.h"
+#include "engine/math/Numbers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Image.h"
 #include "support/FoundationTest.h"
@@ -55,6 +59,20 @@ TEST_F(WidgetAnimationsTest, FramesShareTheirPassAndABeatingPulseStopsWhereItIs)
     EXPECT_NEAR(last, 1.6f, 0.1f);
     Seconds(0.5f);
     EXPECT_EQ(beat.LocalScale().x, last);
+}
+
+TEST_F(WidgetAnimationsTest, CopiesOfALoopStartAtPointsOfTheirOwn) {
+    const std::string animator =
+        "Animator: {set: {start: Slide, states: {Slide: {length: 1, loop: true, fade: 0, tracks: {root: {x: [0: 0, 1: "
+        "100]}}}}}}";
+    const auto start = [this](const std::string& yaml) {
+        return RoundToInt(Spawn(yaml).Get<Animator>()->PoseOf(AnimationSet::kRoot).offset.x);
+    };
+    EXPECT_EQ(start("{" + animator + "}"), 0);
+    std::set<int> starts;
+    for (int copy = 0; copy < 4; ++copy)
+        starts.insert(start("{" + animator + ", AnimatorRandomize: {animator: ., stateName: Slide}}"));
+    EXPECT_EQ(starts.size(), 4u);
 }
 
 }  // namespace
