@@ -1,32 +1,16 @@
 #pragma once
 
-#include "run/input/InputController.h"
+#include "run/input/DragController.h"
 
 namespace brindlemar::CustomPackages {
 
 /// What a `PositionController` drives.
-class IPositionController {
-public:
-    virtual ~IPositionController() = default;
-    virtual void OnStartMove(Vec3 position) = 0;
-    virtual void OnMove(Vec3 delta) = 0;
-    virtual void OnEndMove(Vec3 position) = 0;
-};
+using IPositionController = IDragReceiver<Vec3>;
 
-/// Reports where a drag starts, each step it makes and where it ends.
-class PositionController : public InputController {
-public:
-    void Describe(Fields& fields) override;
-
+/// Reports a drag as points on the screen or in the world.
+class PositionController : public DragController<Vec3> {
 private:
-    void OnTouchDown() override;
-    void OnTouch() override;
-    void OnTouchUp() override;
-    Vec3 DragPosition() const;
-
-    float m_Sensitivity = 1;
-    IPositionController* m_PositionController = nullptr;
-    Vec3 m_LastPos;
+    Vec3 DragPosition() const override;
 };
 
 }  // namespace brindlemar::CustomPackages
