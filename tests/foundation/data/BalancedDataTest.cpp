@@ -34,16 +34,18 @@ protected:
         Spawn("SaveManager: {}");
     }
 
+    /// A copy, since the balanced world is made anew by each call.
+    LevelData BalancedLevel(int level) const { return m_World.GetBalancedWorld(0).m_Levels[level]; }
+
     std::vector<float> Tankiness(int level) const {
         std::vector<float> values;
-        for (const WaveData& wave : m_World.GetBalancedWorld(0).m_Levels[level].m_Waves)
-            values.push_back(wave.m_Tankiness);
+        for (const WaveData& wave : BalancedLevel(level).m_Waves) values.push_back(wave.m_Tankiness);
         return values;
     }
 
     std::vector<float> Power(int level) const {
         std::vector<float> values;
-        for (const WaveData& wave : m_World.GetBalancedWorld(0).m_Levels[level].m_Waves) values.push_back(wave.m_Power);
+        for (const WaveData& wave : BalancedLevel(level).m_Waves) values.push_back(wave.m_Power);
         return values;
     }
 
@@ -55,7 +57,7 @@ TEST_F(BalancedDataTest, EachWaveBuildsOnTheLastAndTheSecondLevelOnTheFirst) {
     BootOn({kGeneral, kNoCurve});
     EXPECT_THAT(Tankiness(1), Pointwise(FloatNear(0.001f), {120.f, 132.f, 158.4f}));
     EXPECT_THAT(Power(1), Pointwise(FloatNear(0.001f), {240.f, 264.f, 316.8f}));
-    const LevelData& second = m_World.GetBalancedWorld(0).m_Levels[1];
+    const LevelData second = BalancedLevel(1);
     EXPECT_EQ(second.m_ILCRewardBase, 33);
     EXPECT_EQ(second.m_ILCRewardOffset, 10);
     EXPECT_EQ(second.m_SCReward, 197);
@@ -72,12 +74,12 @@ TEST_F(BalancedDataTest, OnlyCollectedWeaponsCarryTheLevelsOfAnEarlierEvolve) {
     m_Platform.GetPreferences().SetInt("LastEvolveLevel_0", 3);
     BootOn({kGeneral, kNoCurve});
     EXPECT_THAT(Tankiness(0), Pointwise(FloatNear(0.001f), {100.f, 110.f, 132.f}));
-    EXPECT_EQ(m_World.GetBalancedWorld(0).m_Levels[0].m_SCReward, 170);
+    EXPECT_EQ(BalancedLevel(0).m_SCReward, 170);
 
     BootOn({kGeneral, kNoCurve, R"("WeaponVariant": {"enableSystem": true})"});
     EXPECT_THAT(Tankiness(0), Pointwise(FloatNear(0.001f), {144.f, 158.4f, 190.08f}));
-    EXPECT_EQ(m_World.GetBalancedWorld(0).m_Levels[0].m_ILCRewardBase, 30);
-    EXPECT_EQ(m_World.GetBalancedWorld(0).m_Levels[0].m_SCReward, 229);
+    EXPECT_EQ(BalancedLevel(0).m_ILCRewardBase, 30);
+    EXPECT_EQ(BalancedLevel(0).m_SCReward, 229);
 }
 
 TEST_F(BalancedDataTest, ACollectedWeaponGrowsByItsTierAndAVariantByItsSlot) {
