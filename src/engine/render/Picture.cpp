@@ -95,7 +95,7 @@ void Picture::Order(Rasterizer& rasterizer, std::size_t step, Look look) const {
     Rasterizer::Job job = std::bind_front(Rasterize, std::move(svg), size, look, m_Margins);
 
     auto& slots = m_Slots[static_cast<int>(look)];
-    const bool mayComeLater = step > 0 && size.x * size.y > kSlowArea && rasterizer.IsInAHurry();
+    const bool mayComeLater = step > 0 && size.x * size.y > kSlowArea && rasterizer.TakesDrafts();
     if (!mayComeLater) return rasterizer.Order(slots[step], std::move(job));
     if (!rasterizer.IsOrdered(slots[0]) && !Sharpest(rasterizer, look)) Order(rasterizer, 0, look);
     rasterizer.OrderForLater(slots[step], std::move(job));

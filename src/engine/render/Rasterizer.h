@@ -15,7 +15,9 @@ namespace brindlemar {
 class Rasterizer {
 public:
     using Job = std::function<Artwork()>;
-    enum class Patience { Brief, Endless };
+    /// Brief: a frame waits a moment for its art, and what is slow joins a later frame. Whole: a frame waits for all
+    /// its art, but what is slow may send a draft ahead. Endless: a frame waits for all its art at its proper size.
+    enum class Patience { Brief, Whole, Endless };
 
     explicit Rasterizer(Gpu& gpu) : m_Atlas(gpu) {}
 
@@ -31,6 +33,7 @@ public:
     /// For what is slow to make and has a stand-in: it holds up neither the frame nor the frame's other orders.
     void OrderForLater(RasterSlot& slot, Job job);
     bool IsInAHurry() const { return m_Patience == Patience::Brief; }
+    bool TakesDrafts() const { return m_Patience != Patience::Endless; }
 
     /// Delivers the earlier frames' orders that are done by now.
     void BeginFrame(Patience patience);

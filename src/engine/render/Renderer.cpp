@@ -19,10 +19,12 @@ Renderer::Renderer() : Renderer(Engine::Current().GetPlatform().GetGpu()) {}
 void Renderer::DrawFrame() {
     FollowScale(Viewport::Fit().scale);
     const int generation = m_Rasterizer.GetAtlas().Generation();
-    // An empty atlas would give an empty frame.
-    const bool mayGoWithout = std::exchange(m_DrawnGeneration, generation) == generation && m_KeepsPace;
-
-    m_Rasterizer.BeginFrame(mayGoWithout ? Rasterizer::Patience::Brief : Rasterizer::Patience::Endless);
+    // An empty atlas would give an empty frame, so the first frame of each waits. The very first waits only for drafts
+    // of the slowest art, which the curtain over a fresh scene hides, so that no backdrop holds up the launch.
+    const bool isFirstFrame = m_DrawnGeneration == 0;
+    const bool isAtlasNew = std::exchange(m_DrawnGeneration, generation) != generation;
+    using enum Rasterizer::Patience;
+    m_Rasterizer.BeginFrame(!m_KeepsPace ? Endless : isFirstFrame ? Whole : isAtlasNew ? Endless : Brief);
     Paint();
     if (m_Rasterizer.AwaitOrders()) Paint();
 
