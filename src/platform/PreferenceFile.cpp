@@ -81,9 +81,11 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
         std::error_code failure;
         m_NeedsEverything = !fs::copy_file(m_GoodCopy, m_File, failure);
         report("the last good copy takes its place");
+        m_Recovery = Preferences::Recovery::Restored;
         return values;
     } catch (const DatabaseError&) {
         report("there is no good copy, so the game starts afresh");
+        m_Recovery = Preferences::Recovery::Lost;
         return {};
     }
 }

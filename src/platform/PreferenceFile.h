@@ -19,6 +19,8 @@ public:
     Preferences::Values Load();
     /// Writes the given keys, deleting those that have no value: all of them, or none and a `DatabaseError`.
     void Save(const Preferences::Values& values, const Preferences::Keys& keys);
+    /// What the last `Load` had to do.
+    Preferences::Recovery GetRecovery() const { return m_Recovery; }
 
 private:
     Preferences::Values Recover(const DatabaseError& damage);
@@ -31,6 +33,7 @@ private:
     std::optional<Database> m_Database;
     /// Set while the file is known not to hold what was loaded, so that the next save writes everything.
     bool m_NeedsEverything = false;
+    Preferences::Recovery m_Recovery = Preferences::Recovery::None;
 };
 
 }  // namespace brindlemar

@@ -18,7 +18,7 @@ constexpr int kFramesBetweenRetries = 60;
 Preferences::Preferences() = default;
 
 Preferences::Preferences(const std::filesystem::path& folder)
-    : m_File(std::make_unique<PreferenceFile>(folder)), m_Values(m_File->Load()) {}
+    : m_File(std::make_unique<PreferenceFile>(folder)), m_Values(m_File->Load()), m_Recovery(m_File->GetRecovery()) {}
 
 Preferences::~Preferences() {
     Flush();

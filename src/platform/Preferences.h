@@ -20,6 +20,8 @@ public:
     using Value = std::variant<std::int64_t, double, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
+    /// What opening the store found on disk.
+    enum class Recovery { None, Restored, Lost };
 
     /// A store that lives in memory only.
     Preferences();
@@ -44,6 +46,11 @@ public:
     /// Has this frame's end try the disk even if it is failing.
     void Hurry() { m_FramesUntilRetry = 0; }
 
+    /// `Restored` when a damaged save gave way to its last good copy, `Lost` when there was none to give way to.
+    Recovery GetRecovery() const { return m_Recovery; }
+    /// Whether the last write failed, until one succeeds.
+    bool IsFailing() const { return m_IsFailing; }
+
 private:
     template <class T>
     const T* Find(std::string_view key) const;
@@ -54,6 +61,7 @@ private:
     Keys m_Unsaved;
     int m_FramesUntilRetry = 0;
     bool m_IsFailing = false;
+    Recovery m_Recovery = Recovery::None;
 };
 
 }  // namespace brindlemar
