@@ -3,6 +3,7 @@
 #include "app/Types.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
+#include "foundation/remote/AllRecords.h"
 #include "platform/Paths.h"
 #include "services/ZephraTavik.h"
 
@@ -12,6 +13,7 @@ Application::Application(Platform& platform, const Options& options, std::uint64
     : m_Engine(platform, std::make_unique<Content>(std::vector{Paths::ContentFolder()}, AllTypes()), seed) {
     ZephraTavik::Initialize({.analyticsFile = options.dataFolder / "analytics.jsonl",
                              .remoteConfigFile = options.remoteConfigFile,
+                             .records = RemoteClasses::AllRecords::Names(),
                              .isDebugEnabled = options.isDebugEnabled});
     Scenes::Load(options.scene);
     m_Engine.GetScene().Settle();

@@ -22,7 +22,8 @@ ZephraTavikInitCallbackResult InitResult() {
 
 void ZephraTavik::Initialize(const Settings& settings) {
     GameServices& services = GameServices::Current();
-    if (!settings.remoteConfigFile.empty()) services.remoteConfig = RemoteConfig(settings.remoteConfigFile);
+    if (!settings.remoteConfigFile.empty())
+        services.remoteConfig = RemoteConfig(settings.remoteConfigFile, settings.records);
     services.analytics.Open(settings.analyticsFile);
     services.isDebugEnabled = settings.isDebugEnabled;
     if (settings.isDebugEnabled) ServiceScreens::Get().debug.Spawn();

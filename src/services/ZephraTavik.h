@@ -24,6 +24,8 @@ public:
         std::filesystem::path analyticsFile;
         /// Without one, every record keeps its defaults.
         std::filesystem::path remoteConfigFile;
+        /// The records that the game has: one by another name in the file is reported.
+        std::vector<std::string_view> records;
         bool isDebugEnabled = false;
     };
 

@@ -30,7 +30,8 @@ class RemoteConfigTest : public EngineTest {
 protected:
     const Tuning& Read(const std::string& json) {
         BootWith<>();
-        ZephraTavik::Initialize({.remoteConfigFile = m_Folder.Write("remote.json", json)});
+        ZephraTavik::Initialize(
+            {.remoteConfigFile = m_Folder.Write("remote.json", json), .records = {"Tuning", "Other"}});
         ZephraTavik::GetItemOrDefault<Tuning>();
         return ZephraTavik::GetItemOrDefault<Tuning>();
     }
@@ -60,6 +61,7 @@ TEST_F(RemoteConfigTest, WhatIsWrongIsNamedOnceAndTheDefaultsApply) {
         {R"({"Tuning": {"prices": [1, -2]}})", "Tuning.prices must be at least 0"},
         {R"({"Tuning": {"count": 4, "prices": [2, 1]}})", "Tuning: prices must rise"},
         {R"({"Tuning": {"cuont": 4}})", "no field cuont"},
+        {R"({"Tunnig": {"count": 4}, "Other": {}})", "no record Tunnig"},
     };
     for (const auto& [json, complaint] : cases) {
         EXPECT_EQ(Read(json), Tuning()) << json;

@@ -44,9 +44,9 @@ struct BonusBlockConditions : RemoteRecord<BonusBlockConditions> {
     int maxBonusBlockCountByRun = Value("maxBonusBlockCountByRun", 1);
 };
 
-/// The boost offered on a level's reward.
+/// The boost offered on a level's reward. Below 1, taking it would cost the player some of the reward.
 struct EndRewardConditions : RemoteRecord<EndRewardConditions> {
-    float endRewardMultiplier = Value("endRewardMultiplier", 1.5f);
+    float endRewardMultiplier = Value("endRewardMultiplier", 1.5f, {.min = 1});
 };
 
 /// The second layout of the main menu's combat panel.
@@ -57,7 +57,7 @@ struct MainMenuRetake : RemoteRecord<MainMenuRetake> {
 /// A boss as the last wave of every level but the very first.
 struct BossFights : RemoteRecord<BossFights> {
     bool enableSystem = Value("enableSystem", false);
-    float regenLifeFactor = Value("regenLifeFactor", 0.033f);
+    float regenLifeFactor = Value("regenLifeFactor", 0.033f, kNotNegative);
 };
 
 /// The board's second rule set, in which pieces come from the level's sets and merge by level.

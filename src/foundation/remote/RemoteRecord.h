@@ -21,16 +21,24 @@ public:
     /// The values in force: read once, here if no `Init` came first, and kept until the game shuts down.
     static const Record& GetConfig() { return ZephraTavik::GetItemOrDefault<Record>(); }
 
-    /// Builds the record again, this time with its initialisers reading from `fields`.
+    /// Builds the record again, this time with its initialisers reading from `fields`, then holds it to the rules
+    /// across its fields that a record may have in `CheckRules(RemoteFields&) const`.
     void Describe(RemoteFields& fields) {
-        static_cast<Record&>(*this) = Record{RemoteRecord(fields)};
+        Record& record = static_cast<Record&>(*this);
+        record = Record{RemoteRecord(fields)};
         m_Source = nullptr;
+        if constexpr (requires { record.CheckRules(fields); }) record.CheckRules(fields);
     }
 
 protected:
     static constexpr RemoteLimits kDivisor{.above = 0};
+    /// For a price, a reward, a strength or the factor that grows one: below zero it pays the player, takes from
+    /// them, heals what it hits, or flips sign with every step.
+    static constexpr RemoteLimits kNotNegative{.min = 0};
+    static constexpr RemoteLimits kProbability{.min = 0, .max = 1};
     /// For a table whose last entry serves for every index beyond it, or whose entries are the keys of a curve.
     static constexpr RemoteLimits kAnyLength{.entries = 1};
+    static constexpr RemoteLimits kAnyLengthNotNegative{.min = 0, .entries = 1};
 
     template <class T>
     T Value(std::string_view name, T value, const RemoteLimits& limits = {}) const {

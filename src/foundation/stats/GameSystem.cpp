@@ -9,7 +9,6 @@
 namespace brindlemar::GameSystem {
 namespace {
 
-constexpr float kSpawnDistance = 7;
 constexpr float kStrikingDistance = 2;
 
 float Modified(float current, float value, ModifierType type) {

@@ -8,6 +8,9 @@
 /// The rules that every owner of stats and features shares.
 namespace brindlemar::GameSystem {
 
+/// How far ahead of the hero, in units, a wave's enemies start their walk.
+constexpr float kSpawnDistance = 7;
+
 /// A stat that is not in the table reads as 0.
 float GetStatValue(const StatTable& table, std::string_view key);
 

@@ -33,9 +33,13 @@ Json ReadRecords(const std::filesystem::path& file) {
 
 }  // namespace
 
-RemoteConfig::RemoteConfig(const std::filesystem::path& file) {
-    const Json records = ReadRecords(file);
-    for (const auto& [record, fields] : records.items()) {
+RemoteConfig::RemoteConfig(const std::filesystem::path& file, std::span<const std::string_view> records) {
+    const Json read = ReadRecords(file);
+    for (const auto& [record, fields] : read.items()) {
+        if (std::ranges::find(records, record) == records.end()) {
+            Log::Warning("Remote configuration: there is no record {}.", record);
+            continue;
+        }
         if (!fields.is_object()) {
             Log::Error("Remote configuration: {} must be an object; its defaults apply.", record);
             continue;

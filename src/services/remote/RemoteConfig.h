@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 
 #include "services/remote/RemoteFields.h"
 
@@ -10,8 +11,8 @@ namespace brindlemar {
 class RemoteConfig {
 public:
     RemoteConfig() = default;
-    /// A file that does not parse is reported and counts as empty.
-    explicit RemoteConfig(const std::filesystem::path& file);
+    /// A file that does not parse is reported and counts as empty, and so is a record that is not among `records`.
+    RemoteConfig(const std::filesystem::path& file, std::span<const std::string_view> records);
 
     RemoteFields FieldsOf(std::string_view record) const;
 

@@ -73,6 +73,10 @@ void RemoteFields::Check(bool isSound, std::string_view problem) {
     m_IsSound = false;
 }
 
+void RemoteFields::CheckOrder(std::string_view low, float lowValue, std::string_view high, float highValue) {
+    Check(lowValue <= highValue, fmt::format("{} must not exceed {}", low, high));
+}
+
 bool RemoteFields::Finish() const {
     for (const auto& [name, value] : m_Unread)
         Log::Warning("Remote configuration: {} has no field {}.", m_Record, name);

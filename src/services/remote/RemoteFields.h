@@ -35,6 +35,8 @@ public:
 
     /// For a rule across fields. When it is broken, the whole record keeps its defaults.
     void Check(bool isSound, std::string_view problem);
+    /// For the two ends of a range.
+    void CheckOrder(std::string_view low, float lowValue, std::string_view high, float highValue);
 
     /// Reports the fields that the record does not have; returns whether every `Check` held.
     bool Finish() const;

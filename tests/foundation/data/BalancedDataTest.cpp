@@ -1,5 +1,6 @@
 #include "foundation/data/weapons/WeaponShardableData.h"
 #include "foundation/data/worlds/WorldData.h"
+#include "foundation/remote/AllRecords.h"
 #include "foundation/save/SaveManager.h"
 #include "services/ZephraTavik.h"
 #include "support/EngineTest.h"
@@ -30,7 +31,8 @@ protected:
         std::string json = "{";
         for (const std::string_view record : records) json.append(json.size() > 1 ? ", " : "").append(record);
         BootWith<SaveManager>();
-        ZephraTavik::Initialize({.remoteConfigFile = m_Folder.Write("remote.json", json.append("}"))});
+        ZephraTavik::Initialize({.remoteConfigFile = m_Folder.Write("remote.json", json.append("}")),
+                                 .records = RemoteClasses::AllRecords::Names()});
         Spawn("SaveManager: {}");
     }
 

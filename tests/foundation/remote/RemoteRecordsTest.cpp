@@ -1,8 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "foundation/remote/BalancingRecords.h"
-#include "foundation/remote/FeatureRecords.h"
-#include "foundation/remote/WeaponRecords.h"
+#include "foundation/remote/AllRecords.h"
 #include "platform/Paths.h"
 #include "support/EngineTest.h"
 
@@ -71,15 +69,24 @@ void ExpectBalancing(const Json& expected) {
                   F(premiumHCUpgradePrice));
 }
 
-Json ListedDefaults() {
-    const std::filesystem::path project = std::filesystem::canonical(Paths::ContentFolder()).parent_path();
-    return Json::parse(std::ifstream(project / "config/defaults.json"));
+std::filesystem::path ReadyFiles() {
+    return std::filesystem::canonical(Paths::ContentFolder()).parent_path() / "config";
 }
 
+Json ListedDefaults() {
+    return Json::parse(std::ifstream(ReadyFiles() / "defaults.json"));
+}
+
+/// Keeps whole numbers whole, fractions below 1 below 1, and the order of the two ends of a range, so that every
+/// value stays within its limits.
 void ChangeEveryValue(Json& value) {
     if (value.is_structured()) std::ranges::for_each(value, ChangeEveryValue);
     if (value.is_boolean()) value = !value.get<bool>();
-    if (value.is_number()) value = value.get<float>() + 1;
+    if (value.is_number_integer()) value = value.get<int>() + 1;
+    if (value.is_number_float()) {
+        const float number = value.get<float>();
+        value = number >= 0 && number < 1 ? (number + 1) / 2 : number + 1;
+    }
     if (value.is_string()) value = "Other";
 }
 
@@ -87,7 +94,8 @@ class RemoteRecordsTest : public EngineTest {
 protected:
     void BootOn(const std::string& json) {
         BootWith<>();
-        ZephraTavik::Initialize({.remoteConfigFile = m_Folder.Write("remote.json", json)});
+        ZephraTavik::Initialize(
+            {.remoteConfigFile = m_Folder.Write("remote.json", json), .records = AllRecords::Names()});
     }
 
     TemporaryFolder m_Folder;
@@ -128,6 +136,59 @@ TEST_F(RemoteRecordsTest, CountsTooLargeToGoThroughKeepTheirDefaults) {
     EXPECT_EQ(WeaponShardable::GetConfig().maxLevelTierTwo, -1);
     EXPECT_EQ(WeaponVariant::GetConfig().invokeShardCount, 4);
     EXPECT_THAT(TakeComplaints(), testing::SizeIs(2));
+}
+
+TEST_F(RemoteRecordsTest, EveryReadyFileAndTheBoundsThemselvesAreTakenWithoutAReport) {
+    for (const auto& file : std::filesystem::directory_iterator(ReadyFiles())) {
+        BootOn(Json::parse(std::ifstream(file.path())).dump());
+        AllRecords::ReadAll();
+        EXPECT_THAT(TakeComplaints(), testing::IsEmpty()) << file.path().filename();
+    }
+
+    BootOn(R"({"EnemyBalancing": {"enemyGenMinXNoise": -7, "enemyGenMaxXNoise": -7, "enemyLifeWeights": [1e-3, 1, 1]},
+               "CardCurrency": {"freeCardProba": 1, "minLowCardPriceFactor": 0, "maxLowCardPriceFactor": 0},
+               "WeaponShardable": {"premiumInvokePrice": 0, "minUnlockProba": 1, "maxUnlockProba": 1},
+               "EndRewardConditions": {"endRewardMultiplier": 1}})");
+    AllRecords::ReadAll();
+    EXPECT_EQ(EnemyBalancing::GetConfig().enemyGenMaxXNoise, -7);
+    EXPECT_EQ(CardCurrency::GetConfig().freeCardProba, 1);
+    EXPECT_EQ(WeaponShardable::GetConfig().premiumInvokePrice, 0);
+    EXPECT_EQ(EndRewardConditions::GetConfig().endRewardMultiplier, 1);
+}
+
+TEST_F(RemoteRecordsTest, AValueThatWouldStallInvertOrPayIsNamedAndEveryDefaultApplies) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"EnemyBalancing": {"enemyGenMaxXNoise": 1e9}})", "EnemyBalancing.enemyGenMaxXNoise must be at most"},
+        {R"({"EnemyBalancing": {"enemyGenMinXNoise": -1e9}})", "EnemyBalancing.enemyGenMinXNoise must be at least"},
+        {R"({"EnemyBalancing": {"enemyGenMinXNoise": 2}})", "EnemyBalancing: enemyGenMinXNoise must not exceed"},
+        {R"({"EnemyBalancing": {"enemyDamageWeights": [3, 0, 12]}})",
+         "EnemyBalancing.enemyDamageWeights must be above"},
+        {R"({"EnemyBalancing": {"intraLevelCurveTimes": [1, 0]}})",
+         "EnemyBalancing: intraLevelCurveTimes must not fall"},
+        {R"({"WeaponShardable": {"premiumInvokePrice": -300}})", "WeaponShardable.premiumInvokePrice must be at least"},
+        {R"({"WeaponShardable": {"invokeScPriceFactor": -1.2}})", "WeaponShardable.invokeScPriceFactor"},
+        {R"({"WeaponShardable": {"normalTierOneUnlockProba": 1.5}})", "WeaponShardable.normalTierOneUnlockProba"},
+        {R"({"WeaponShardable": {"minUnlockProba": 0.6}})", "WeaponShardable: minUnlockProba must not exceed"},
+        {R"({"WeaponVariant": {"premiumHCUpgradePrice": -1}})", "WeaponVariant.premiumHCUpgradePrice"},
+        {R"({"WeaponBalancing": {"upgradePriceDiscounts": [1, -1, 1]}})", "WeaponBalancing.upgradePriceDiscounts"},
+        {R"({"WeaponBalancing": {"damageIntraFactor": -1}})", "WeaponBalancing.damageIntraFactor"},
+        {R"({"LifeBalancing": {"priceMultiplier": -1.21}})", "LifeBalancing.priceMultiplier"},
+        {R"({"CardCurrency": {"freeCardProba": -0.1}})", "CardCurrency.freeCardProba"},
+        {R"({"CardCurrency": {"countWaveFactor": -1}})", "CardCurrency.countWaveFactor"},
+        {R"({"CardCurrency": {"minHighCardPriceFactor": 6}})", "CardCurrency: minHighCardPriceFactor must not exceed"},
+        {R"({"GeneralBalancing": {"ilcRewardOffsets": [10, -10, 10, 10, 10, 10]}})",
+         "GeneralBalancing.ilcRewardOffsets"},
+        {R"({"GeneralBalancing": {"evolvePriceTimelineMax": -2}})", "GeneralBalancing.evolvePriceTimelineMax"},
+        {R"({"EvolveCurrency": {"rewardFactors": [-1]}})", "EvolveCurrency.rewardFactors"},
+        {R"({"EndRewardConditions": {"endRewardMultiplier": 0.5}})", "EndRewardConditions.endRewardMultiplier"},
+        {R"({"BossFights": {"regenLifeFactor": -0.1}})", "BossFights.regenLifeFactor"},
+    };
+    for (const auto& [json, complaint] : cases) {
+        BootOn(json);
+        ExpectFeatures(ListedDefaults());
+        ExpectBalancing(ListedDefaults());
+        EXPECT_THAT(TakeComplaints(), testing::ElementsAre(testing::HasSubstr(complaint))) << json;
+    }
 }
 
 }  // namespace
