@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include <climits>
+
 #include <CLI/CLI.hpp>
 
 #include "foundation/Preload.h"
@@ -11,20 +13,51 @@
 namespace brindlemar {
 namespace {
 
-bool IsFile(const std::filesystem::path& path) {
+namespace fs = std::filesystem;
+
+bool IsFile(const fs::path& path) {
     std::error_code ignored;
-    return std::filesystem::exists(path, ignored) && !std::filesystem::is_directory(path, ignored);
+    return fs::is_regular_file(path, ignored);
+}
+
+/// Left empty, an option would quietly mean its default.
+const CLI::Validator kNotEmpty([](const std::string& text) { return text.empty() ? "must not be empty" : ""; }, "");
+
+/// What keeps the game from keeping its files in `folder`, made if need be; empty when nothing does.
+std::string FolderProblem(const fs::path& folder) {
+    if (folder.native().size() >= PATH_MAX) return "is too long a name for a folder";
+    for (const fs::path& part : folder) {
+        if (part.native().size() > NAME_MAX) return "has a part that is too long a name";
+    }
+    std::error_code ignored;
+    fs::path existing = folder;
+    while (!existing.empty() && !fs::exists(existing, ignored)) existing = existing.parent_path();
+    if (existing.empty() || fs::is_directory(existing, ignored)) return {};
+    return existing == folder ? "is not a folder"
+                              : fmt::format("is inside {}, which is not a folder", existing.string());
+}
+
+/// Anything but a regular file might never give an end to read up to.
+void CheckRemoteConfig(const fs::path& file) {
+    std::error_code ignored;
+    if (file.empty() || IsFile(file)) return;
+    if (!fs::exists(file, ignored))
+        throw StartupError(fmt::format("there is no remote-configuration file {}", file.string()));
+    throw StartupError(fmt::format("the remote configuration {} is not a regular file", file.string()));
 }
 
 }  // namespace
 
 std::optional<int> Options::Parse(CLI::App& parser, int argc, const char* const* argv) {
-    parser.add_option("--data-dir", dataFolder, "Where progress and analytics are kept")->type_name("DIR");
+    parser.add_option("--data-dir", dataFolder, "Where progress and analytics are kept")
+        ->type_name("DIR")
+        ->check(kNotEmpty);
     parser.add_option("--remote-config", remoteConfigFile, "Balancing and feature switches, as JSON")
-        ->type_name("FILE");
-    parser.add_option("--scene", scene, "Start in another scene")->type_name("NAME");
+        ->type_name("FILE")
+        ->check(kNotEmpty);
+    parser.add_option("--scene", scene, "Start in another scene")->type_name("NAME")->check(kNotEmpty);
     parser.add_flag("--debug", isDebugEnabled, "The debug screen on F1, and the translation keys L and O");
-    parser.add_option("--frames", frames, "Quit after drawing this many frames")->type_name("N");
+    parser.add_option("--frames", frames, "Quit after drawing this many frames")->type_name("N")->check(kNotEmpty);
     parser.set_version_flag("--version", fmt::format("Brindlemar {}", AppVersion()));
     try {
         parser.parse(argc, argv);
@@ -40,16 +73,20 @@ std::optional<int> Options::Parse(CLI::App& parser, int argc, const char* const*
 
 void Options::Resolve() {
     if (scene.empty()) scene = Preload::kStartUpScene;
-    const std::filesystem::path scenes = Paths::ContentFolder() / "scenes";
+    const fs::path scenes = Paths::ContentFolder() / "scenes";
     if (!IsFile(scenes / (scene + ".yaml")))
         throw StartupError(fmt::format("there is no scene {} in {}", scene, scenes.string()));
-    if (!remoteConfigFile.empty() && !IsFile(remoteConfigFile)) {
-        throw StartupError(fmt::format("there is no remote-configuration file {}", remoteConfigFile.string()));
-    }
+    CheckRemoteConfig(remoteConfigFile);
 
     if (dataFolder.empty()) dataFolder = Paths::UserDataFolder();
-    const std::filesystem::path usualConfig = dataFolder / "remote-config.json";
-    if (remoteConfigFile.empty() && IsFile(usualConfig)) remoteConfigFile = usualConfig;
+    if (const std::string problem = FolderProblem(dataFolder); !problem.empty())
+        throw StartupError(fmt::format("the data folder {} {}", dataFolder.string(), problem));
+    const fs::path usualConfig = dataFolder / "remote-config.json";
+    std::error_code ignored;
+    if (remoteConfigFile.empty() && fs::exists(usualConfig, ignored)) {
+        remoteConfigFile = usualConfig;
+        CheckRemoteConfig(remoteConfigFile);
+    }
 }
 
 }  // namespace brindlemar

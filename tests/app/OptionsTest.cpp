@@ -1,8 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "app/Options.h"
 #include "platform/Log.h"
+#include "platform/StartupError.h"
+#include "support/TemporaryFolder.h"
 
 namespace brindlemar {
 namespace {
@@ -20,9 +23,20 @@ std::optional<int> Parse(std::vector<const char*> arguments, std::vector<std::st
     return exitCode;
 }
 
+/// What `Resolve` throws over, or nothing.
+std::string Refusal(Options options) {
+    try {
+        options.Resolve();
+        return {};
+    } catch (const StartupError& error) {
+        return error.what();
+    }
+}
+
 TEST(Options, AMistakeOnTheCommandLineIsOneLineAndAFailure) {
     const std::vector<const char*> mistakes[] = {
-        {"--bogus"}, {"--frames", "-1"}, {"--frames", "abc"}, {"--scene"}, {"stray"},
+        {"--bogus"},     {"--frames", "-1"}, {"--frames", "abc"}, {"--frames", ""},        {"--scene"},
+        {"--scene", ""}, {"stray"},          {"--data-dir", ""},  {"--remote-config", ""},
     };
     for (const auto& arguments : mistakes) {
         std::vector<std::string> messages;
@@ -33,6 +47,35 @@ TEST(Options, AMistakeOnTheCommandLineIsOneLineAndAFailure) {
     std::vector<std::string> messages;
     EXPECT_EQ(Parse({"--data-dir", "somewhere", "--frames", "3", "--debug"}, messages), std::nullopt);
     EXPECT_THAT(messages, ElementsAre());
+}
+
+TEST(Options, AFolderOrFileThatTheGameCannotUseIsRefusedAndNothingIsMade) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Write("file", "");
+    const std::filesystem::path fifo = folder.Path() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string longName(300, 'a');
+    const std::pair<Options, const char*> cases[] = {
+        {{.dataFolder = file}, "is not a folder"},
+        {{.dataFolder = "/dev/null"}, "is not a folder"},
+        {{.dataFolder = file / "saves"}, "is not a folder"},
+        {{.dataFolder = folder.Path() / longName / "saves"}, "too long"},
+        {{.dataFolder = folder.Path() / std::string(5000, 'a').replace(200, 1, "/")}, "too long"},
+        {{.dataFolder = folder.Path(), .remoteConfigFile = fifo}, "not a regular file"},
+        {{.dataFolder = folder.Path(), .remoteConfigFile = folder.Path()}, "not a regular file"},
+        {{.dataFolder = folder.Path(), .remoteConfigFile = folder.Path() / "absent.json"}, "no remote-configuration"},
+    };
+    for (const auto& [options, complaint] : cases) {
+        EXPECT_THAT(Refusal(options), HasSubstr(complaint)) << options.dataFolder << " " << options.remoteConfigFile;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+}
+
+TEST(Options, AFolderThatIsNotThereYetIsTaken) {
+    const TemporaryFolder folder;
+    Options options{.dataFolder = folder.Path() / "new" / "saves"};
+    options.Resolve();
+    EXPECT_EQ(options.dataFolder, folder.Path() / "new" / "saves");
 }
 
 }  // namespace
