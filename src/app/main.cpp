@@ -5,15 +5,41 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Application.h"
+#include "engine/content/Authored.h"
 #include "engine/content/ReadAhead.h"
 #include "engine/render/Renderer.h"
+#include "foundation/localization/LocalizationLanguageCode.h"
 #include "platform/ImageCodec.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/StartupError.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/SystemMessage.h"
 
 namespace brindlemar {
 namespace {
+
+constexpr const char* kTitle = "Brindlemar";
+
+/// In the system's language, since the player's own choice is in the save that may be the trouble.
+std::string RefusalHeading() {
+    const std::string code = LocalizationLanguageCode::SystemLanguageToLanguageCode(DesktopPlatform::ReadLocale());
+    for (const std::string& language : {code, std::string(LocalizationLanguageCode::kEnglish)}) {
+        const std::filesystem::path file = Paths::ContentFolder() / "languages" / (language + ".yaml");
+        try {
+            if (const AuthoredPtr text = ReadAuthoredFile(file, language)->Find("startup_refused")) return text->text;
+        } catch (const ContentError&) {
+            // The English file stands in.
+        }
+    }
+    return {};
+}
+
+/// Desktop programs say so in a window too: a player who started the game from its icon sees no standard error.
+void Refuse(const StartupError& refusal) {
+    Log::Error("{}", refusal.what());
+    ShowSystemMessage(kTitle, fmt::format("{}\n\n{}", RefusalHeading(), refusal.what()));
+}
 
 Bitmap Icon() {
     constexpr glm::ivec2 kSize{128, 128};
@@ -26,7 +52,7 @@ void Play(Options options) {
     options.Resolve();
     // Opening the window keeps one core busy for about as long.
     const ReadAhead readAhead(Paths::ContentFolder());
-    DesktopPlatform platform("Brindlemar", options.dataFolder);
+    DesktopPlatform platform(kTitle, options.dataFolder);
     Application application(platform, options, std::random_device()());
     platform.SetIcon(Icon());
 
@@ -52,6 +78,9 @@ int main(int argc, char** argv) {
         if (const std::optional<int> exitCode = options.Parse(parser, argc, argv)) return *exitCode;
         Play(options);
         return EXIT_SUCCESS;
+    } catch (const StartupError& refusal) {
+        Refuse(refusal);
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return EXIT_FAILURE;

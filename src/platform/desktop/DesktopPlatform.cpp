@@ -23,20 +23,6 @@ constexpr float kUnsyncedRate = 60;
 /// driver in check and never makes an honest one miss a frame.
 constexpr float kShareOfSyncedPeriod = 0.85f;
 
-SystemLocale ReadSystemLocale() {
-    SystemLocale locale;
-    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> preferred(SDL_GetPreferredLocales(), SDL_free);
-    if (preferred && preferred->language) {
-        locale.language = preferred->language;
-        if (preferred->country) locale.country = preferred->country;
-    }
-    if (const locale_t numbers = newlocale(LC_NUMERIC_MASK, "", nullptr)) {
-        locale.decimalSeparator = nl_langinfo_l(RADIXCHAR, numbers);
-        freelocale(numbers);
-    }
-    return locale;
-}
-
 /// SDL reports the first finger on a touch screen as the left button, so the mouse stands for both.
 std::optional<InputEvent> Translate(const SDL_Event& event, const Window& window) {
     switch (event.type) {
@@ -72,8 +58,22 @@ struct DesktopPlatform::Devices {
     Rumble rumble;
 };
 
+SystemLocale DesktopPlatform::ReadLocale() {
+    SystemLocale locale;
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> preferred(SDL_GetPreferredLocales(), SDL_free);
+    if (preferred && preferred->language) {
+        locale.language = preferred->language;
+        if (preferred->country) locale.country = preferred->country;
+    }
+    if (const locale_t numbers = newlocale(LC_NUMERIC_MASK, "", nullptr)) {
+        locale.decimalSeparator = nl_langinfo_l(RADIXCHAR, numbers);
+        freelocale(numbers);
+    }
+    return locale;
+}
+
 DesktopPlatform::DesktopPlatform(const char* title, const std::filesystem::path& dataFolder)
-    : m_Preferences(dataFolder), m_Devices(std::make_unique<Devices>(title)), m_Locale(ReadSystemLocale()) {
+    : m_Preferences(dataFolder), m_Devices(std::make_unique<Devices>(title)), m_Locale(ReadLocale()) {
     SDL_StopTextInput();
 }
 

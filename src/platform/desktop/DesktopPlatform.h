@@ -18,6 +18,9 @@ public:
     DesktopPlatform(const char* title, const std::filesystem::path& dataFolder);
     ~DesktopPlatform() override;
 
+    /// The player's language as the system has it, also for a game that could not start.
+    static SystemLocale ReadLocale();
+
     void SetIcon(const Bitmap& icon);
     /// Sleeps until a frame is due and returns the seconds since the last one. While the window is hidden no time
     /// passes, and a frame is due only when there is an event to deliver.
