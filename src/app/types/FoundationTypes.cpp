@@ -7,6 +7,7 @@
 #include "foundation/pools/PoolingManager.h"
 #include "foundation/pools/SelfReleaseFX.h"
 #include "foundation/popups/PopupManager.h"
+#include "foundation/save/RecoveryNotice.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/sound/VibrationManager.h"
@@ -18,6 +19,7 @@ namespace brindlemar {
 
 void AddFoundationTypes(TypeRegistry& types) {
     types.Add<SaveManager>();
+    types.Add<RecoveryNotice>();
     types.Add<CurrencyManager>();
     types.Add<SoundManager>();
     types.Add<VibrationManager>();

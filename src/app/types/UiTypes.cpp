@@ -53,6 +53,8 @@
 #include "ui/run/ProgressionView.h"
 #include "ui/run/ResumePopup.h"
 #include "ui/run/ReviveView.h"
+#include "ui/save/SaveTroubleView.h"
+#include "ui/save/SaveTroubleWatch.h"
 #include "ui/settings/SettingsPopup.h"
 #include "ui/shop/DailyOfferContent_UI.h"
 #include "ui/shop/DailyOffer_UI.h"
@@ -116,6 +118,8 @@ void AddUiTypes(TypeRegistry& types) {
     types.Add<CurrencyLine>();
     types.Add<BonusFeedbacksView>();
     types.Add<InfoPopup>();
+    types.Add<SaveTroubleView>();
+    types.Add<SaveTroubleWatch>();
     types.Add<FeatureUnlockUI>();
     types.Add<CurrencyEarnUI>();
     types.Add<LanguagePopUp>();

@@ -67,6 +67,15 @@ void PopupManager::RegisterCurrencyEarnPopup(std::string description, Sprite cur
     });
 }
 
+void PopupManager::RegisterSaveRecoveryPopup(std::string header, std::string description,
+                                             Template<SceneObject> content) {
+    RegisterPopup<InfoPopup>(PopupType::SAVE_RECOVERY, PopupWait::ForClose,
+                             [header = std::move(header), description = std::move(description), content] {
+                                 InfoPopup::Instance()->SetContent(content);
+                                 ShowInfo(header, description);
+                             });
+}
+
 void PopupManager::Enqueue(PendingPopup popup) {
     const bool wasIdle = !IsDisplayingPopup();
     m_PendingPopups.push_back(std::move(popup));

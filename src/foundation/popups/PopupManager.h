@@ -25,6 +25,7 @@ enum class PopupType {
     DAILY_QUESTS_POPUP,
     EVOLVE,
     RESUME_POPUP,
+    SAVE_RECOVERY,
 };
 
 /// Whether a popup holds the queue until it is closed, or lets the next one open over it.
@@ -53,6 +54,7 @@ public:
     void RegisterFeatureUnlockPopup(std::string header, std::string description, Sprite icon);
     void RegisterPermaCardUnlockPopup(std::string header, std::string description, const PermaCardData& card);
     void RegisterCurrencyEarnPopup(std::string description, Sprite currencyIcon, int amount, Sprite subIcon = {});
+    void RegisterSaveRecoveryPopup(std::string header, std::string description, Template<SceneObject> content);
 
     bool IsDisplayingPopup() const { return !m_PendingPopups.empty(); }
 

@@ -23,7 +23,11 @@ public:
     template <class T>
     T* SetContent(Template<T> content, Vec2 position = {}) {
         T* copy = content.Spawn(m_Container);
-        Adopt(copy->Object(), position);
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            Adopt(*copy, position);
+        } else {
+            Adopt(copy->Object(), position);
+        }
         return copy;
     }
 

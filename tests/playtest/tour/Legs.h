@@ -11,6 +11,8 @@ constexpr int kAgeCount = 6;
 
 void Menu(Tourist& tourist);
 void Settings(Tourist& tourist);
+/// What the player is told of a damaged save and of a disk that takes no writes.
+void Saves(Tourist& tourist);
 void Evolution(Tourist& tourist);
 
 void Weapons(Tourist& tourist);

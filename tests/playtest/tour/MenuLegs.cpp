@@ -53,6 +53,22 @@ void Menu(Tourist& tourist) {
     }
 }
 
+void Saves(Tourist& tourist) {
+    tourist.Start({{"Level", 2}});
+    tourist.RestartOnDamagedSave(true);
+    tourist.StopAtAnnouncements("save-restored");
+    tourist.RestartOnDamagedSave(false);
+    tourist.StopAtAnnouncements("save-lost");
+
+    tourist.Start({});
+    tourist.BlockWrites(true);
+    tourist.Stop("save-failing");
+    tourist.Visit("save-failing-settings", "PreparationView.OnSettingsButton");
+    tourist.BlockWrites(false);
+    tourist.Game().Wait(1);
+    tourist.Stop("saved-again");
+}
+
 void Settings(Tourist& tourist) {
     tourist.Start({});
     tourist.Visit("settings", "PreparationView.OnSettingsButton");

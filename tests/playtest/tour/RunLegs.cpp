@@ -107,8 +107,11 @@ void Run(Tourist& tourist) {
 
 void RunCards(Tourist& tourist) {
     tourist.Start({}, {}, {"CardCurrency"});
+    // The chest that a run offers must stay within reach of a player who cannot save.
+    tourist.BlockWrites(true);
     tourist.Tap(kPlay);
     OpenChest(tourist);
+    tourist.BlockWrites(false);
     for (int reroll = 0; reroll < 2; ++reroll) {
         tourist.Tap("RVButton_LimitedBySession.OnRVButton");
         StopAt(tourist, "rerolled", "CardChoiceView", 1);

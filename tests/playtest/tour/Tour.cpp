@@ -11,7 +11,7 @@ constexpr std::pair<std::string_view, void (*)(Tourist&)> kLegs[] = {
     {"weapons", Legs::Weapons},   {"heroes", Legs::Heroes},     {"perks", Legs::PermanentCards},
     {"shop", Legs::Shop},         {"quests", Legs::Quests},     {"wheel", Legs::Wheel},
     {"tutorial", Legs::Tutorial}, {"run", Legs::Run},           {"cards", Legs::RunCards},
-    {"bosses", Legs::Bosses},     {"ages", Legs::Ages},
+    {"bosses", Legs::Bosses},     {"ages", Legs::Ages},         {"saves", Legs::Saves},
 };
 
 }  // namespace

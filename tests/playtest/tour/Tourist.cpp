@@ -1,12 +1,16 @@
 #include "playtest/tour/Tourist.h"
 
+#include <fstream>
+
 #include <fmt/format.h>
 
+#include "engine/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Box.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/View.h"
 #include "foundation/localization/Localization.h"
+#include "platform/Database.h"
 #include "playtest/Sight.h"
 
 namespace brindlemar {
@@ -36,6 +40,15 @@ std::string FaultOf(const Sight::SeenText& seen) {
     if (seen.text.find_first_of("{}<>") != std::string::npos) return "unfilled placeholder or broken tag";
     if (seen.size < kSmallestLegibleSize) return fmt::format("only {:.0f} pixels tall", seen.size);
     return {};
+}
+
+/// So that a game whose save is lost for good still speaks the language of the tour.
+SystemLocale LocaleOf(std::string_view languageCode) {
+    SystemLocale locale;
+    locale.language = languageCode.substr(0, 2);
+    for (char& letter : locale.language) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    if (languageCode.size() > 3) locale.country = languageCode.substr(3);
+    return locale;
 }
 
 ScrollView& FrontList() {
@@ -85,9 +98,36 @@ void Tourist::StartAsNewPlayer() {
     Boot({.prepare = [](Preferences&) {}, .playsTutorial = true});
 }
 
+void Tourist::RestartOnDamagedSave(bool keepsGoodCopy) {
+    const std::filesystem::path& folder = m_Game->DataFolder();
+    m_Game->Restart([&] {
+        for (const char* file : {"prefs.db", "prefs.db.good"}) {
+            if (keepsGoodCopy && file == std::string_view("prefs.db.good")) continue;
+            std::ofstream(folder / file, std::ios::trunc) << "not a database";
+        }
+    });
+    m_Game->Wait(kSettleSeconds);
+    ExpectError("damaged");
+}
+
+void Tourist::BlockWrites(bool blocked) {
+    Database save(m_Game->DataFolder() / "prefs.db", Database::Access::ReadWrite);
+    if (!blocked) {
+        save.Run("DROP TRIGGER IF EXISTS full");
+        Await("progress to be saved again", [] { return !Device::Store().IsFailing(); });
+        return;
+    }
+    save.Run("CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'the disk is full'); END");
+    Device::Store().SetInt("TourWrites", 1);
+    Await("a write to fail", [] { return Device::Store().IsFailing(); });
+    m_Game->Wait(kSettleSeconds);
+    ExpectError("cannot be saved");
+}
+
 void Tourist::Boot(Playtest::Settings settings) {
     Quit();
     settings.machine.windowPixels = m_Options.windowPixels;
+    settings.machine.locale = LocaleOf(m_Options.languageCode);
     settings.prepare = [this, prepare = settings.prepare](Preferences& store) {
         prepare(store);
         store.SetString(Localization::kLanguageKey, m_Options.languageCode);
@@ -164,6 +204,13 @@ void Tourist::Await(std::string_view what, const std::function<bool()>& conditio
 
 void Tourist::NoteErrors() {
     for (const std::string& error : m_Game->TakeErrors()) NoteFault("error: " + error);
+}
+
+void Tourist::ExpectError(std::string_view saying) {
+    const std::vector<std::string> errors = m_Game->TakeErrors();
+    if (errors.size() == 1 && errors.front().find(saying) != std::string::npos) return;
+    for (const std::string& error : errors) NoteFault("error: " + error);
+    if (errors.empty()) NoteFault(fmt::format("no error said \"{}\"", saying));
 }
 
 void Tourist::NoteFault(const std::string& fault) {

@@ -23,6 +23,10 @@ public:
     /// `systems` are the remote records to switch on, and `without` those to switch off.
     void Start(Save save, const Systems& systems = {}, const Systems& without = {});
     void StartAsNewPlayer();
+    /// Quits, spoils the saved progress, and its good copy too unless `keepsGoodCopy`, and boots again on what is left.
+    void RestartOnDamagedSave(bool keepsGoodCopy);
+    /// Has every write of progress fail from now on, as on a full disk, or succeed again.
+    void BlockWrites(bool blocked);
     Playtest& Game() { return *m_Game; }
 
     /// Reads the screen, and takes its picture.
@@ -43,6 +47,8 @@ private:
     void Boot(Playtest::Settings settings);
     void Quit();
     void NoteErrors();
+    /// Takes the errors logged meanwhile, noting a fault unless they are just one that says that.
+    void ExpectError(std::string_view saying);
     void NoteFault(const std::string& fault);
 
     TourOptions m_Options;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+
+namespace brindlemar {
+
+class SaveTroubleView;
+
+/// Keeps the save trouble banner up for exactly as long as the store fails to write, and moves it below whatever top
+/// bar the phase shows. It stays awake while the banner is hidden, which a view cannot.
+class SaveTroubleWatch : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnFrame() override;
+
+private:
+    void Place(bool inRun);
+
+    Handle<SaveTroubleView> m_Banner;
+    Vec2 m_MenuAt;
+    Vec2 m_RunAt;
+    std::optional<bool> m_IsPlacedInRun;
+};
+
+}  // namespace brindlemar

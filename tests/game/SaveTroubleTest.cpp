@@ -1,0 +1,96 @@
+#include <fstream>
+
+#include "engine/scene/Scene.h"
+#include "foundation/localization/Localization.h"
+#include "platform/Database.h"
+#include "support/GameTest.h"
+
+namespace brindlemar {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+/// What the game tells of its save: a damaged one found at start-up, and a disk that will not take writes.
+class SaveTroubleTest : public GameTest {
+protected:
+    std::filesystem::path File(std::string_view name) const { return m_Game->DataFolder() / name; }
+
+    void Damage(std::string_view name) const { std::ofstream(File(name), std::ios::trunc) << "not a database"; }
+
+    Database OpenSave() const { return Database(File("prefs.db"), Database::Access::ReadWrite); }
+
+    /// The buttons on show that something covers.
+    static std::vector<std::string> Covered() {
+        std::vector<std::string> covered;
+        for (const Sight::SeenButton& button : Sight::Buttons()) {
+            if (button.isCovered) covered.push_back(button.handler);
+        }
+        return covered;
+    }
+};
+
+TEST_F(SaveTroubleTest, ADamagedSaveIsToldOfOnceWhetherOrNotItsGoodCopyServed) {
+    struct Case {
+        bool isGoodCopyDamaged;
+        const char* header;
+        const char* caption;
+        int coins;
+    };
+    for (const Case& damage : {Case{false, "save_restored_title", "save_restored_caption", 500},
+                               Case{true, "save_lost_title", "save_lost_caption", 0}}) {
+        SCOPED_TRACE(damage.header);
+        Boot({{"SoftCurrency", 500}});
+        m_Game->Restart([&] {
+            Damage("prefs.db");
+            if (damage.isGoodCopyDamaged) Damage("prefs.db.good");
+        });
+        m_Game->Wait(0.5f);
+        EXPECT_THAT(m_Game->TakeErrors(), ElementsAre(HasSubstr("damaged")));
+        EXPECT_TRUE(Shows("InfoPopup"));
+        EXPECT_THAT(Texts(), Contains(GetTranslation(damage.header)));
+        EXPECT_THAT(Texts(), Contains(GetTranslation(damage.caption)));
+        EXPECT_EQ(Balance(GameCurrencyType::Soft), damage.coins);
+
+        Tap("InfoPopup.OnOkButton");
+        EXPECT_FALSE(Shows("InfoPopup"));
+        // As at the end of every run.
+        Scenes::Load("Game");
+        m_Game->Wait(1);
+        EXPECT_THAT(Texts(), Not(Contains(GetTranslation(damage.header))));
+        Restart();
+        EXPECT_THAT(Texts(), Not(Contains(GetTranslation(damage.header))));
+    }
+}
+
+TEST_F(SaveTroubleTest, TheBannerStaysWhileWritesFailAndCoversNoButton) {
+    Boot();
+    ASSERT_THAT(Covered(), ElementsAre());
+    OpenSave().Run("CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    Store().SetInt("Probe", 1);
+    m_Game->Wait(0.5f);
+    EXPECT_THAT(m_Game->TakeErrors(), ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_TRUE(Shows("SaveTroubleView"));
+    EXPECT_THAT(Texts(), Contains(GetTranslation("save_failing")));
+    EXPECT_THAT(Covered(), ElementsAre());
+
+    // It follows the game into a run, and out of the scene that a run's end loads.
+    Tap("PanelUI_Combat.OnPlayButton");
+    m_Game->Wait(3);
+    EXPECT_TRUE(Shows("SaveTroubleView"));
+    EXPECT_THAT(Covered(), ElementsAre());
+    Scenes::Load("Game");
+    m_Game->Wait(1);
+    EXPECT_TRUE(Shows("SaveTroubleView"));
+
+    OpenSave().Run("DROP TRIGGER full");
+    m_Game->Wait(1.5f);
+    EXPECT_FALSE(Shows("SaveTroubleView"));
+    EXPECT_THAT(Texts(), Not(Contains(GetTranslation("save_failing"))));
+    EXPECT_THAT(m_Game->TakeErrors(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace brindlemar
