@@ -20,6 +20,7 @@ namespace brindlemar {
 namespace {
 
 constexpr const char* kTitle = "Brindlemar";
+constexpr std::string_view kRefusalLocKey = "startup_refused";
 
 /// In the system's language, since the player's own choice is in the save that may be the trouble.
 std::string RefusalHeading() {
@@ -27,7 +28,7 @@ std::string RefusalHeading() {
     for (const std::string& language : {code, std::string(LocalizationLanguageCode::kEnglish)}) {
         const std::filesystem::path file = Paths::ContentFolder() / "languages" / (language + ".yaml");
         try {
-            if (const AuthoredPtr text = ReadAuthoredFile(file, language)->Find("startup_refused")) return text->text;
+            if (const AuthoredPtr text = ReadAuthoredFile(file, language)->Find(kRefusalLocKey)) return text->text;
         } catch (const ContentError&) {
             // The English file stands in.
         }

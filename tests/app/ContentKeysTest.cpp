@@ -117,7 +117,7 @@ TEST_F(ContentKeysTest, EveryLanguageHasTheKeysPlaceholdersAndTagsOfEnglish) {
 TEST_F(ContentKeysTest, EveryTextThatIsNamedExistsAndEveryTextIsNamed) {
     const Keys named =
         InContent({"LocKey", "LocKeys", "/Translator/key", "/FormattedTranslator/keys"}) +
-        InCode({"GetTranslation(", "Translated(", "Labelled(", "PricedOffer(", "LocKeys[] =", "kNameKey ="},
+        InCode({"GetTranslation(", "Translated(", "Labelled(", "PricedOffer(", "LocKeys[] =", "LocKey =", "kNameKey ="},
                R"re("([a-z][\w-]+)")re");
     const Keys written = KeysOf(*Read("languages", "EN"));
     EXPECT_THAT(named - written, IsEmpty()) << "are named, but have no text";

@@ -40,8 +40,9 @@ TEST_P(TourTest, EveryScreenIsReachedAndItsTextsHold) {
     for (const std::string& fault : report.faults) ADD_FAILURE() << fault;
     EXPECT_THAT(report.unmetViews, IsEmpty());
 
-    // Skills are shown by their icons, and blessings are always at their best and never run out.
-    const std::regex onNoScreen("skill_[a-z-]+|blessing_level|bonus_minutes");
+    // Skills are shown by their icons, and blessings are always at their best and never run out. A refusal to start
+    // is shown by the system, in a window of its own.
+    const std::regex onNoScreen("skill_[a-z-]+|blessing_level|bonus_minutes|startup_refused");
     const AuthoredPtr texts = ReadAuthoredFile(Paths::ContentFolder() / "languages" / (language + ".yaml"), language);
     for (const auto& [key, text] : texts->entries) {
         EXPECT_TRUE(std::regex_match(key, onNoScreen) || WasRead(text->text, report)) << "no stop shows " << key;

@@ -17,8 +17,8 @@ struct Told {
 }  // namespace
 
 void RecoveryNotice::Message::Describe(Fields& fields) {
-    fields.Required("headerKey", m_HeaderKey);
-    fields.Required("descKey", m_DescKey);
+    fields.Required("headerLocKey", m_HeaderLocKey);
+    fields.Required("descLocKey", m_DescLocKey);
     fields("content", m_Content);
 }
 
@@ -31,8 +31,8 @@ void RecoveryNotice::OnStart() {
     const Preferences::Recovery recovery = Device::Store().GetRecovery();
     if (recovery == Preferences::Recovery::None || std::exchange(Engine::Current().Shared<Told>().isTold, true)) return;
     const Message& message = recovery == Preferences::Recovery::Restored ? m_Restored : m_Lost;
-    PopupManager::Instance()->RegisterSaveRecoveryPopup(GetTranslation(message.m_HeaderKey),
-                                                        GetTranslation(message.m_DescKey), message.m_Content);
+    PopupManager::Instance()->RegisterSaveRecoveryPopup(GetTranslation(message.m_HeaderLocKey),
+                                                        GetTranslation(message.m_DescLocKey), message.m_Content);
 }
 
 }  // namespace brindlemar

@@ -13,8 +13,8 @@ class RecoveryNotice : public Component {
 public:
     /// What the info popup says after one outcome.
     struct Message {
-        std::string m_HeaderKey;
-        std::string m_DescKey;
+        std::string m_HeaderLocKey;
+        std::string m_DescLocKey;
         Template<SceneObject> m_Content;
 
         void Describe(Fields& fields);
