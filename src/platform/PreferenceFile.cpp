@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/StartupError.h"
+#include "platform/StoreDisk.h"
 
 namespace brindlemar {
 namespace {
@@ -45,8 +46,12 @@ Preferences::Values ReadAll(const fs::path& file) {
 fs::path SetAside(const fs::path& file) {
     fs::path aside = WithSuffix(file, ".damaged");
     for (int number = 2; Exists(aside); ++number) aside = WithSuffix(file, fmt::format(".damaged-{}", number));
-    std::error_code ignored;
-    for (const char* part : {"", "-wal", "-shm"}) fs::rename(WithSuffix(file, part), WithSuffix(aside, part), ignored);
+    for (const char* part : {"", "-wal", "-shm"}) {
+        try {
+            if (Exists(WithSuffix(file, part))) StoreDisk::Rename(WithSuffix(file, part), WithSuffix(aside, part));
+        } catch (const DatabaseError&) {
+        }
+    }
     return Exists(aside) ? aside : file;
 }
 
@@ -78,8 +83,11 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
     };
     try {
         Preferences::Values values = ReadAll(m_GoodCopy, Database::Access::Frozen);
-        std::error_code failure;
-        m_NeedsEverything = !fs::copy_file(m_GoodCopy, m_File, failure);
+        try {
+            StoreDisk::Copy(m_GoodCopy, m_File);
+        } catch (const DatabaseError&) {
+            m_NeedsEverything = true;
+        }
         report("the last good copy takes its place");
         m_Recovery = Preferences::Recovery::Restored;
         return values;
@@ -125,11 +133,10 @@ Database& PreferenceFile::Writable() {
 
 void PreferenceFile::KeepGoodCopy() {
     const fs::path draft = WithSuffix(m_GoodCopy, ".new");
-    std::error_code ignored;
-    fs::remove(draft, ignored);
     try {
-        Writable().Run("VACUUM INTO ?", {draft.string()});
-        fs::rename(draft, m_GoodCopy, ignored);
+        StoreDisk::Remove(draft);
+        StoreDisk::VacuumInto(Writable(), draft);
+        StoreDisk::Rename(draft, m_GoodCopy);
     } catch (const DatabaseError&) {
         // The older copy stays, and a disk this unwell is reported by the first save.
         m_Database.reset();

@@ -1,0 +1,85 @@
+#include "platform/StoreDisk.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "platform/Database.h"
+
+namespace brindlemar::StoreDisk {
+namespace {
+
+namespace fs = std::filesystem;
+
+Watcher& CurrentWatcher() {
+    static Watcher watcher;
+    return watcher;
+}
+
+void Announce(Step step, const fs::path& file, const fs::path& source = {}) {
+    if (CurrentWatcher()) CurrentWatcher()(step, file, source);
+}
+
+[[noreturn]] void Fail(std::string_view what, const fs::path& file, const std::string& reason) {
+    throw DatabaseError(fmt::format("{} cannot be {}: {}", file.string(), what, reason), false);
+}
+
+void Require(const std::error_code& failure, std::string_view what, const fs::path& file) {
+    if (failure) Fail(what, file, failure.message());
+}
+
+void SyncOpened(const fs::path& file, int flags, std::string_view what) {
+    const int descriptor = open(file.c_str(), flags | O_CLOEXEC);
+    if (descriptor < 0) Fail(what, file, std::strerror(errno));
+    const bool isSynced = fsync(descriptor) == 0;
+    const int reason = errno;
+    close(descriptor);
+    if (!isSynced) Fail(what, file, std::strerror(reason));
+}
+
+}  // namespace
+
+void Watch(Watcher watcher) {
+    CurrentWatcher() = std::move(watcher);
+}
+
+void Copy(const fs::path& from, const fs::path& to) {
+    Announce(Step::Copy, to, from);
+    std::error_code failure;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, failure);
+    Require(failure, "copied from " + from.string(), to);
+}
+
+void Sync(const fs::path& file) {
+    Announce(Step::Sync, file);
+    SyncOpened(file, O_RDONLY, "synced");
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+    Announce(Step::Rename, to, from);
+    std::error_code failure;
+    fs::rename(from, to, failure);
+    Require(failure, "renamed to " + to.string(), from);
+}
+
+void SyncFolder(const fs::path& folder) {
+    Announce(Step::SyncFolder, folder);
+    SyncOpened(folder, O_RDONLY | O_DIRECTORY, "synced");
+}
+
+void Remove(const fs::path& file) {
+    Announce(Step::Remove, file);
+    std::error_code failure;
+    fs::remove(file, failure);
+    Require(failure, "removed", file);
+}
+
+void VacuumInto(Database& database, const fs::path& file) {
+    Announce(Step::VacuumInto, file);
+    database.Run("VACUUM INTO ?", {file.string()});
+}
+
+}  // namespace brindlemar::StoreDisk
