@@ -38,9 +38,15 @@ std::optional<Preferences::Value> ReadColumn(sqlite3_stmt* statement, int column
 Database::Database(const std::filesystem::path& file, Access access)
     : m_File(file), m_Connection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
-    const int result = access == Access::Frozen ? sqlite3_open_v2(FrozenUri(file).c_str(), &connection,
-                                                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                                                : sqlite3_open(file.c_str(), &connection);
+    const int result = [&] {
+        switch (access) {
+            case Access::Frozen:
+                return sqlite3_open_v2(FrozenUri(file).c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                       nullptr);
+            case Access::Existing: return sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+            default: return sqlite3_open(file.c_str(), &connection);
+        }
+    }();
     m_Connection.reset(connection);
     Check(result);
 }

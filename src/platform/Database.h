@@ -28,10 +28,11 @@ private:
 /// An open SQLite file. Whatever goes wrong is thrown as a `DatabaseError`.
 class Database {
 public:
-    enum class Access { ReadWrite, Frozen };
+    enum class Access { ReadWrite, Existing, Frozen };
     using Row = std::span<const std::optional<Preferences::Value>>;
 
-    /// A `Frozen` file is read without so much as a lock file beside it, which works in a read-only folder.
+    /// `ReadWrite` makes the file if need be, and `Existing` does not. A `Frozen` file is read without so much as a
+    /// lock file beside it, which works in a read-only folder, but sees nothing of what its write-ahead log holds.
     Database(const std::filesystem::path& file, Access access);
 
     void Run(const char* sql, std::initializer_list<Preferences::Value> arguments = {},

@@ -23,16 +23,28 @@ public:
     Preferences::Recovery GetRecovery() const { return m_Recovery; }
 
 private:
+    /// What this process may do with prefs.db.
+    enum class Standing {
+        /// Make it: there is no progress that it could be mistaken for.
+        New,
+        /// Open it, as it was loaded.
+        Existing,
+        /// Leave it alone: it is damaged, and the good copy could not take its place.
+        Unrestored,
+    };
+
+    Preferences::Values ReadFile() const;
     Preferences::Values Recover(const DatabaseError& damage);
+    std::optional<std::filesystem::path> Restore();
     Database& Writable();
     void KeepGoodCopy();
 
     FolderLock m_Lock;
+    std::filesystem::path m_Folder;
     std::filesystem::path m_File;
     std::filesystem::path m_GoodCopy;
     std::optional<Database> m_Database;
-    /// Set while the file is known not to hold what was loaded, so that the next save writes everything.
-    bool m_NeedsEverything = false;
+    Standing m_Standing = Standing::Existing;
     Preferences::Recovery m_Recovery = Preferences::Recovery::None;
 };
 

@@ -1,0 +1,225 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/StoreDisk.h"
+#include "playtest/soak/Process.h"
+#include "support/SavedValues.h"
+#include "support/TemporaryFolder.h"
+
+namespace brindlemar {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::Contains;
+using testing::IsEmpty;
+
+constexpr int kQuests = 200;
+
+fs::path Truncate(const fs::path& folder) {
+    const fs::path file = folder / "prefs.db";
+    fs::resize_file(file, fs::file_size(file) / 2);
+    return file;
+}
+
+fs::path MoveAside(const fs::path& folder) {
+    fs::rename(folder / "prefs.db", folder / "prefs.db.damaged");
+    return folder / "prefs.db.damaged";
+}
+
+/// Sound to SQLite, but a table without its key, which holds two values for one.
+fs::path ReplaceWithAStranger(const fs::path& folder) {
+    const fs::path file = folder / "prefs.db";
+    fs::remove(file);
+    Database stranger(file, Database::Access::ReadWrite);
+    stranger.Run("CREATE TABLE prefs(key TEXT, value)");
+    stranger.Run("INSERT INTO prefs VALUES ('coins', 1), ('coins', 2)");
+    return file;
+}
+
+fs::path ReplaceWithAFolder(const fs::path& folder) {
+    const fs::path file = folder / "prefs.db";
+    fs::remove(file);
+    fs::create_directory(file);
+    return file;
+}
+
+fs::path LeaveAlone(const fs::path&) {
+    return {};
+}
+
+/// What stands in the folder before the game starts: a save with progress and its good copy, and then this.
+struct Damage {
+    const char* name;
+    /// Returns what the damage left, which must be kept.
+    fs::path (*apply)(const fs::path& folder);
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+const Damage kDamages[] = {{"Truncated", Truncate},
+                           {"Missing", MoveAside},
+                           {"Stranger", ReplaceWithAStranger},
+                           {"Folder", ReplaceWithAFolder},
+                           {"Sound", LeaveAlone}};
+
+std::string Contents(const fs::path& file) {
+    if (fs::is_directory(file)) return "a folder";
+    return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+}
+
+/// A start of the game that ends well: it loads, writes and leaves.
+void Play(const fs::path& folder) {
+    Preferences store(folder);
+    EXPECT_EQ(store.GetInt("coins"), 40);
+    store.SetInt("played", 1);
+    store.Flush();
+}
+
+class SaveRecoveryTest : public testing::TestWithParam<Damage> {
+protected:
+    SaveRecoveryTest() {
+        // What the store says of the damage is not the point here.
+        Log::Redirect([](Log::Severity, std::string_view) {});
+        {
+            Preferences store(m_Start.Path());
+            store.SetInt("coins", 40);
+            store.SetFloat("volume", 0.5f);
+            for (int quest = 0; quest < kQuests; ++quest) {
+                store.SetString(fmt::format("quest-{}", quest), std::string(100, static_cast<char>('a' + quest % 26)));
+            }
+        }
+        m_Progress = SavedValues(m_Start.Path() / "prefs.db.good");
+        if (const fs::path damaged = GetParam().apply(m_Start.Path()); !damaged.empty()) m_Damaged = Contents(damaged);
+    }
+    ~SaveRecoveryTest() override {
+        StoreDisk::Watch({});
+        Log::Redirect({});
+    }
+
+    void Reset() const {
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_Folder.Path())) fs::remove_all(entry);
+        fs::copy(m_Start.Path(), m_Folder.Path(), fs::copy_options::recursive);
+    }
+
+    /// The keys of the progress that `save` does not hold as they were.
+    std::vector<std::string> Lost(const Preferences::Values& save) const {
+        std::vector<std::string> lost;
+        for (const auto& [key, value] : m_Progress) {
+            if (const auto found = save.find(key); found == save.end() || found->second != value) lost.push_back(key);
+        }
+        return lost;
+    }
+
+    std::vector<std::string> ContentsSetAside() const {
+        std::vector<std::string> aside;
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_Folder.Path())) {
+            if (entry.path().filename().string().starts_with("prefs.db.damaged")) aside.push_back(Contents(entry));
+        }
+        return aside;
+    }
+
+    /// Whatever came before, the good copy is whole, and the next start and the one after hold all the progress.
+    void ExpectNothingLost() const {
+        EXPECT_THAT(Lost(SavedValues(m_Folder.Path() / "prefs.db.good")), IsEmpty());
+        {
+            const Preferences next(m_Folder.Path());
+            EXPECT_EQ(next.GetInt("coins"), 40);
+            EXPECT_NE(next.GetRecovery(), Preferences::Recovery::Lost);
+        }
+        EXPECT_THAT(Lost(SavedValues(m_Folder.Path() / "prefs.db")), IsEmpty());
+        EXPECT_THAT(Lost(SavedValues(m_Folder.Path() / "prefs.db.good")), IsEmpty());
+        if (m_Damaged) {
+            EXPECT_THAT(ContentsSetAside(), Contains(*m_Damaged));
+        }
+    }
+
+    /// Plays a start through, and tells how many steps it took.
+    int StepsOfAStart() const {
+        Reset();
+        int steps = 0;
+        StoreDisk::Watch([&](StoreDisk::Step, const fs::path&, const fs::path&) { ++steps; });
+        Play(m_Folder.Path());
+        StoreDisk::Watch({});
+        return steps;
+    }
+
+    TemporaryFolder m_Start;
+    TemporaryFolder m_Folder;
+    Preferences::Values m_Progress;
+    std::optional<std::string> m_Damaged;
+};
+
+INSTANTIATE_TEST_SUITE_P(Damages, SaveRecoveryTest, testing::ValuesIn(kDamages),
+                         [](const testing::TestParamInfo<Damage>& damage) { return std::string(damage.param.name); });
+
+TEST_P(SaveRecoveryTest, AStartKilledAtAnyStepLosesNothing) {
+    const int steps = StepsOfAStart();
+    ExpectNothingLost();
+    ASSERT_GT(steps, 0);
+    for (int kill = 1; kill <= steps; ++kill) {
+        SCOPED_TRACE(fmt::format("killed before step {} of {}", kill, steps));
+        Reset();
+        const Fate fate = RunApart([&] {
+            int taken = 0;
+            StoreDisk::Watch([&](StoreDisk::Step, const fs::path&, const fs::path&) {
+                if (++taken == kill) raise(SIGKILL);
+            });
+            Play(m_Folder.Path());
+        });
+        ASSERT_EQ(fate, Fate::Killed);
+        ExpectNothingLost();
+    }
+}
+
+TEST_P(SaveRecoveryTest, AStepThatFailsLosesNothing) {
+    const int steps = StepsOfAStart();
+    for (int failure = 1; failure <= steps; ++failure) {
+        SCOPED_TRACE(fmt::format("step {} of {} failed", failure, steps));
+        Reset();
+        int taken = 0;
+        StoreDisk::Watch([&](StoreDisk::Step, const fs::path& file, const fs::path&) {
+            if (++taken == failure) throw DatabaseError(file.string() + ": the disk is full", false);
+        });
+        Play(m_Folder.Path());
+        StoreDisk::Watch({});
+        ExpectNothingLost();
+    }
+}
+
+TEST_P(SaveRecoveryTest, WhatAStepReliesOnIsOnTheDiskBeforeIt) {
+    Reset();
+    std::set<fs::path> unsynced;
+    bool hasUnsyncedRenames = false;
+    std::vector<std::string> faults;
+    StoreDisk::Watch([&](StoreDisk::Step step, const fs::path& file, const fs::path& source) {
+        using enum StoreDisk::Step;
+        switch (step) {
+            case Copy:
+            case VacuumInto: unsynced.insert(file); break;
+            case Sync: unsynced.erase(file); break;
+            case SyncFolder: hasUnsyncedRenames = false; break;
+            case Remove: break;
+            case Rename:
+                if (unsynced.contains(source)) faults.push_back(source.filename().string() + " moved unsynced");
+                // Else a loss of power could keep the replacement and lose where the old file went.
+                if (hasUnsyncedRenames && fs::exists(fs::symlink_status(file))) {
+                    faults.push_back(file.filename().string() + " replaced with earlier renames unsynced");
+                }
+                hasUnsyncedRenames = true;
+                break;
+        }
+    });
+    Play(m_Folder.Path());
+    StoreDisk::Watch({});
+    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_FALSE(hasUnsyncedRenames);
+}
+
+}  // namespace
+}  // namespace brindlemar
