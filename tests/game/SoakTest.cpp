@@ -38,6 +38,10 @@ TEST(SoakTest, AKilledCampaignKeepsWholeFrames) {
     EXPECT_EQ(RunApart([] { Trials::Kills(1, 5); }), Fate::Finished);
 }
 
+TEST(SoakTest, AKilledRecoveryKeepsTheGoodCopy) {
+    EXPECT_EQ(RunApart([] { Trials::Recoveries(0, 5); }), Fate::Finished);
+}
+
 TEST(SoakTest, TheGameRunsOnMutatedFiles) {
     EXPECT_EQ(Trials::Launches(1, 100, 12), 0);
 }

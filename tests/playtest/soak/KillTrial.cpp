@@ -21,27 +21,11 @@ constexpr int kLaunchMicroseconds = 60'000;
 constexpr int kMostWrites = 16;
 constexpr float kFiddlingSeconds = 20;
 constexpr double kSecondsBetweenLives = 3 * 3600;
-/// The empty key holds the evolve tokens.
-constexpr const char* kEarnings[] = {
-    "Timeline", "World", "Level", "LastLevelWon", "SoftCurrency", "HardCurrency", "HeroToken", "HeroUnlockCard", ""};
-
-using Earnings = std::array<std::int64_t, std::size(kEarnings)>;
-
 Earnings earningsAtLastFrame;
 
 Earnings EarningsInPlay() {
     Earnings earnings{};
     std::ranges::transform(kEarnings, earnings.begin(), [](const char* key) { return Device::Store().GetInt(key); });
-    return earnings;
-}
-
-std::int64_t IntegerIn(const Preferences::Values& save, const char* key) {
-    return save.contains(key) ? std::get<std::int64_t>(save.at(key)) : 0;
-}
-
-Earnings EarningsIn(const Preferences::Values& save) {
-    Earnings earnings{};
-    std::ranges::transform(kEarnings, earnings.begin(), [&](const char* key) { return IntegerIn(save, key); });
     return earnings;
 }
 

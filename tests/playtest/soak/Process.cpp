@@ -64,6 +64,10 @@ void DemandNoErrors(Playtest& game) {
 
 void PlayWatchedFrame(Engine& engine, float seconds) {
     engine.Step(seconds);
+    ShowSignOfLife();
+}
+
+void ShowSignOfLife() {
     if (silentSeconds == 0) return;
     silentSeconds = 0;
     alarm(kLongestSleepSeconds);

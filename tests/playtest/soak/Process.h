@@ -26,6 +26,8 @@ enum class Fate { Finished, Killed, Failed };
 
 /// Plays a frame, and tells the watchdog of `RunApart` that the game has not hung.
 void PlayWatchedFrame(Engine& engine, float seconds);
+/// Tells the watchdog so, for work that plays no frames.
+void ShowSignOfLife();
 
 /// A number that the copies made by `RunApart` share with this process, however they end.
 using SharedNumber = std::unique_ptr<int, void (*)(int*)>;

@@ -47,6 +47,16 @@ Playtest::Settings AdvancedGame(int combination, std::uint64_t seed) {
     return settings;
 }
 
+std::int64_t IntegerIn(const Preferences::Values& save, const char* key) {
+    return save.contains(key) ? std::get<std::int64_t>(save.at(key)) : 0;
+}
+
+Earnings EarningsIn(const Preferences::Values& save) {
+    Earnings earnings{};
+    std::ranges::transform(kEarnings, earnings.begin(), [&](const char* key) { return IntegerIn(save, key); });
+    return earnings;
+}
+
 Preferences::Values ReadSave(const std::filesystem::path& folder) {
     // Opening a database tidies it up, which must be left to the game.
     const TemporaryFolder copy;

@@ -11,6 +11,10 @@ void Monkey(int number, float seconds);
 /// Kills one campaign that many times, checking after each what the disk holds and what the next launch makes of it.
 void Kills(int number, int kills);
 
+/// Kills that many launches on a damaged save with a good copy, as they recover it, checking after each that the next
+/// start holds all the good copy's progress and that the damage is kept. Odd numbers have a save of some 30 MB.
+void Recoveries(int number, int kills);
+
 /// Launches on that many mutations of one played-in data folder, and plays a little. Returns how many went wrong.
 /// Launch `first` is the same whatever came before it.
 int Launches(int number, int first, int count);

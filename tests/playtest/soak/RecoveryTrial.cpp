@@ -1,0 +1,134 @@
+#include <chrono>
+
+#include "platform/StoreDisk.h"
+#include "playtest/soak/Assassin.h"
+#include "playtest/soak/Dice.h"
+#include "playtest/soak/Process.h"
+#include "playtest/soak/Saves.h"
+#include "playtest/soak/Trials.h"
+#include "support/SavedValues.h"
+
+namespace brindlemar {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLaunchMicroseconds = 60'000;
+constexpr int kLongLetterBytes = 10'000;
+constexpr int kLongLetters = 3'000;
+
+/// How far a launch got on the damaged save, as its store's steps on the disk tell.
+enum Stage { kBooting, kRecovering, kRecovered, kStages };
+
+std::string Contents(const fs::path& file) {
+    return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+}
+
+/// A played-in save with its good copy. Some players' are large: here, by letters to themselves.
+void PlayIn(const fs::path& folder, int number) {
+    Playtest::Settings settings = AdvancedGame(number / 2, number);
+    settings.options.dataFolder = folder;
+    { const Playtest game(settings); }
+    if (number % 2 == 0) return;
+    Preferences store(folder);
+    for (int letter = 0; letter < kLongLetters; ++letter) {
+        store.SetString(fmt::format("Letter{}", letter),
+                        std::string(kLongLetterBytes, static_cast<char>('a' + letter % 26)));
+    }
+}
+
+/// What a launch's store shares with the trial: how far it got on the damaged save, and when, in microseconds.
+struct Progress {
+    SharedNumber stage = ShareNumber(kBooting);
+    SharedNumber began = ShareNumber(0);
+    SharedNumber ended = ShareNumber(0);
+};
+
+/// Has the store of this process tell `progress` of each of its steps on the disk.
+void Follow(const Progress& progress) {
+    const Clock::time_point start = Clock::now();
+    StoreDisk::Watch([&progress, start](StoreDisk::Step step, const fs::path&, const fs::path& source) {
+        const auto now = [&] {
+            return static_cast<int>(
+                std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
+        };
+        if (*progress.stage == kBooting) {
+            *progress.stage = kRecovering;
+            *progress.began = now();
+        }
+        if (step != StoreDisk::Step::Rename || source.extension() != ".restoring") return;
+        *progress.stage = kRecovered;
+        *progress.ended = now();
+    });
+}
+
+}  // namespace
+
+void Trials::Recoveries(int number, int kills) {
+    const TemporaryFolder pristine;
+    PlayIn(pristine.Path(), number);
+    ShowSignOfLife();
+    const Preferences::Values good = SavedValues(pristine.Path() / "prefs.db.good");
+    Dice dice(number);
+    const fs::path file = pristine.Path() / "prefs.db";
+    fs::resize_file(file, fs::file_size(file) * (1 + dice.Below(9)) / 10);
+    const std::string damage = Contents(file);
+
+    Playtest::Settings settings = FreshGame(number / 2, number);
+    const TemporaryFolder folder;
+    settings.options.dataFolder = folder.Path();
+    const Progress progress;
+    const auto launch = [&](std::optional<int> killAfter) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+        fs::copy(pristine.Path(), folder.Path());
+        *progress.stage = kBooting;
+        return RunApart([&] {
+            Follow(progress);
+            if (killAfter) KillAfter(*killAfter);
+            Playtest game(settings);
+            while (killAfter) game.Step();
+        });
+    };
+
+    // Unkilled, the launch tells when the recovery goes on with this save on this machine, so that kills can aim at it.
+    Demand(launch(std::nullopt) == Fate::Finished && *progress.stage == kRecovered,
+           "a launch on a damaged save did not restore it");
+    const int began = *progress.began;
+    const int ended = *progress.ended;
+    const int aim = ended - began + (ended - began) / 2;
+
+    std::array<int, kStages> killedAt{};
+    for (int kill = 0; kill < kills; ++kill) {
+        // Any time early in the launch, or about the time of the recovery.
+        const int fuse = dice.OneIn(2) ? dice.Below(kLaunchMicroseconds) : began - aim / 4 + dice.Below(1 + aim);
+        Demand(launch(std::max(fuse, 0)) == Fate::Killed, "the launch was not killed");
+        ++killedAt[*progress.stage];
+
+        {
+            const Preferences next(folder.Path());
+            Demand(next.GetRecovery() != Preferences::Recovery::Lost, "the next start lost the progress");
+        }
+        const Preferences::Values held = ReadSave(folder.Path());
+        for (const auto& entry : good) {
+            Demand(held.contains(entry.first),
+                   fmt::format("after a kill, the next start no longer holds '{}'", entry.first));
+        }
+        Demand(EarningsIn(held) == EarningsIn(good), "after a kill, the next start holds other earnings");
+        bool isKept = false;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            isKept = isKept || (entry.path().filename().string().starts_with("prefs.db.damaged") &&
+                                Contents(entry.path()) == damage);
+        }
+        Demand(isKept, "the damaged save was not kept");
+        // Reading a large save through twice takes a while under the sanitizers.
+        ShowSignOfLife();
+    }
+    fmt::print(
+        "recoveries {}: a good copy of {} kB, restored from {} to {} µs into a launch; killed {} times before, {} "
+        "during and {} after\n",
+        number, fs::file_size(pristine.Path() / "prefs.db.good") / 1000, began, ended, killedAt[kBooting],
+        killedAt[kRecovering], killedAt[kRecovered]);
+}
+
+}  // namespace brindlemar
