@@ -61,6 +61,15 @@ TEST_F(UnitsTest, ASlowKeepsTheStrongerFactorAndTheLongerTime) {
     EXPECT_EQ(EffectsOn(*enemy), 0);
 }
 
+TEST_F(UnitsTest, AnEnemyTooFastToStopInAStepStillHaltsInReachAndStrikes) {
+    const auto enemy = AddEnemy(9, 100);
+    enemy->SendStatModifier("Speed", 1e4f, ModifierType::OVERRIDE);
+    const float life = LifeOf(&Hero());
+    m_Game.Wait(0.5f);
+    EXPECT_EQ(DistanceWalked(enemy, 2), 0);
+    EXPECT_LT(LifeOf(&Hero()), life);
+}
+
 TEST_F(UnitsTest, AFreezeHoldsAnEnemyEvenBeforeItsFirstStep) {
     const auto enemy = AddEnemy(9, 100);
     for (const int framesOfWalking : {0, 1, 30}) {

@@ -1,5 +1,7 @@
 #include "battle/units/CombatUnit_MoveBehaviour.h"
 
+#include <algorithm>
+
 #include "battle/units/CombatUnit.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
@@ -49,7 +51,9 @@ void CombatUnit_MoveBehaviour::OnFrame() {
     if (std::abs(ahead) <= m_Tolerance) return End(true);
 
     if (!std::exchange(m_IsMoving, true)) ResumeAnimation();
-    Object().SetPosition(position + kRight * (std::copysign(1.f, ahead) * m_Speed * Time::Delta()));
+    // A step longer than the way left would jump past the target, and the next one back past it again, for ever.
+    const float step = std::min(m_Speed * Time::Delta(), std::abs(ahead));
+    Object().SetPosition(position + kRight * std::copysign(step, ahead));
 }
 
 std::optional<float> CombatUnit_MoveBehaviour::TargetX() const {
