@@ -86,7 +86,7 @@ struct LifeBalancing : RemoteRecord<LifeBalancing> {
     int stepCount = Value("stepCount", 20, {.min = 0});
     float priceMultiplier = Value("priceMultiplier", 1.21f, kNotNegative);
     std::vector<int> priceBase = Table<int>("priceBase", {80, 120, 180, 270, 405, 610}, kNotNegative);
-    float priceRoundValue = Value("priceRoundValue", 10.f, kDivisor);
+    float priceRoundValue = Value("priceRoundValue", 10.f, kPriceStep);
     float valueMultiplier = Value("valueMultiplier", 1.613f, kNotNegative);
     std::vector<float> valueBase = Table<float>("valueBase", {20, 30, 45, 68, 100, 150}, kNotNegative);
     float lifeRoundValue = Value("lifeRoundValue", 10.f, kDivisor);

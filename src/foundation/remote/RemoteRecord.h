@@ -36,6 +36,9 @@ protected:
     /// them, heals what it hits, or flips sign with every step.
     static constexpr RemoteLimits kNotNegative{.min = 0};
     static constexpr RemoteLimits kProbability{.min = 0, .max = 1};
+    /// What a price is rounded down to a multiple of, in whole coins: a step that rounds to none makes every price
+    /// free.
+    static constexpr RemoteLimits kPriceStep{.min = 1};
     /// For a table whose last entry serves for every index beyond it, or whose entries are the keys of a curve.
     static constexpr RemoteLimits kAnyLength{.entries = 1};
     static constexpr RemoteLimits kAnyLengthNotNegative{.min = 0, .entries = 1};

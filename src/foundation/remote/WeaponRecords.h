@@ -23,9 +23,9 @@ struct WeaponBalancing : RemoteRecord<WeaponBalancing> {
     float cooldownIntraFactor = Value("cooldownIntraFactor", 0.975f, kDivisor);
 
     std::vector<float> unlockPriceDiscounts = Table<float>("unlockPriceDiscounts", {0.5f, 0.5f}, kNotNegative);
-    float unlockPriceRoundValue = Value("unlockPriceRoundValue", 10.f, kDivisor);
+    float unlockPriceRoundValue = Value("unlockPriceRoundValue", 10.f, kPriceStep);
     std::vector<float> upgradePriceDiscounts = Table<float>("upgradePriceDiscounts", {1, 1, 1}, kNotNegative);
-    float upgradePriceRoundValue = Value("upgradePriceRoundValue", 5.f, kDivisor);
+    float upgradePriceRoundValue = Value("upgradePriceRoundValue", 5.f, kPriceStep);
 };
 
 /// The weapon mode in which weapons are summoned and levelled with shards.

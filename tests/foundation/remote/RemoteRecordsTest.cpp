@@ -173,6 +173,8 @@ TEST_F(RemoteRecordsTest, AValueThatWouldStallInvertOrPayIsNamedAndEveryDefaultA
         {R"({"WeaponBalancing": {"upgradePriceDiscounts": [1, -1, 1]}})", "WeaponBalancing.upgradePriceDiscounts"},
         {R"({"WeaponBalancing": {"damageIntraFactor": -1}})", "WeaponBalancing.damageIntraFactor"},
         {R"({"LifeBalancing": {"priceMultiplier": -1.21}})", "LifeBalancing.priceMultiplier"},
+        {R"({"LifeBalancing": {"priceRoundValue": 0.4}})", "LifeBalancing.priceRoundValue must be at least 1"},
+        {R"({"WeaponBalancing": {"upgradePriceRoundValue": 0.2}})", "WeaponBalancing.upgradePriceRoundValue"},
         {R"({"CardCurrency": {"freeCardProba": -0.1}})", "CardCurrency.freeCardProba"},
         {R"({"CardCurrency": {"countWaveFactor": -1}})", "CardCurrency.countWaveFactor"},
         {R"({"CardCurrency": {"minHighCardPriceFactor": 6}})", "CardCurrency: minHighCardPriceFactor must not exceed"},
