@@ -1,6 +1,9 @@
 #include "app/Options.h"
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#include <fstream>
 
 #include <CLI/CLI.hpp>
 
@@ -37,10 +40,16 @@ std::string FolderProblem(const fs::path& folder) {
                               : fmt::format("is inside {}, which is not a folder", existing.string());
 }
 
-/// Anything but a regular file might never give an end to read up to.
+/// Anything but a regular file might never give an end to read up to. One that cannot be opened would read as empty,
+/// and be reported as not parsing.
 void CheckRemoteConfig(const fs::path& file) {
     std::error_code ignored;
-    if (file.empty() || IsFile(file)) return;
+    if (file.empty()) return;
+    if (IsFile(file)) {
+        if (std::ifstream(file)) return;
+        throw StartupError(
+            fmt::format("the remote configuration {} cannot be read: {}", file.string(), std::strerror(errno)));
+    }
     if (!fs::exists(file, ignored))
         throw StartupError(fmt::format("there is no remote-configuration file {}", file.string()));
     throw StartupError(fmt::format("the remote configuration {} is not a regular file", file.string()));

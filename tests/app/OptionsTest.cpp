@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/Options.h"
 #include "platform/Log.h"
@@ -69,6 +70,15 @@ TEST(Options, AFolderOrFileThatTheGameCannotUseIsRefusedAndNothingIsMade) {
         EXPECT_THAT(Refusal(options), HasSubstr(complaint)) << options.dataFolder << " " << options.remoteConfigFile;
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+}
+
+TEST(Options, ARemoteConfigurationThatCannotBeReadIsRefused) {
+    if (geteuid() == 0) GTEST_SKIP() << "nothing is out of reach of the superuser";
+    const TemporaryFolder folder;
+    const std::filesystem::path locked = folder.Write("remote-config.json", "{}");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    EXPECT_THAT(Refusal({.dataFolder = folder.Path(), .remoteConfigFile = locked}), HasSubstr("cannot be read"));
+    EXPECT_THAT(Refusal({.dataFolder = folder.Path()}), HasSubstr("cannot be read"));
 }
 
 TEST(Options, AFolderThatIsNotThereYetIsTaken) {
