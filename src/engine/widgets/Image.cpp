@@ -33,6 +33,7 @@ void Image::Describe(Fields& fields) {
     fields("flipX", m_Style.flipX);
     fields("flipY", m_Style.flipY);
     fields("glow", m_Style.paint.glow);
+    fields("wash", m_Style.paint.wash);
     fields("additive", m_Style.paint.additive);
     fields("takesPointer", m_TakesPointer);
     m_Style.paint.tint = color.value_or(Color{});

@@ -28,6 +28,8 @@ public:
     /// Kept within 0 and 1.
     void SetFill(float fill);
     void SetGlow(float glow) { m_Style.paint.glow = glow; }
+    /// Blends the sprite towards this colour as far as its alpha says; opaque, it leaves a flat silhouette.
+    void SetWash(Color wash) { m_Style.paint.wash = wash; }
     /// Enlarges nine-slice borders and tiles.
     void SetBorderScale(float scale) { m_Style.detailScale = scale; }
     /// Slides the picture by this many times its size, wrapping round.

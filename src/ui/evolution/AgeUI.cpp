@@ -22,6 +22,7 @@ void AgeUI::Describe(Fields& fields) {
     fields("title", m_Title);
     fields("dot", m_Dot);
     fields("dotGlow", m_DotGlow);
+    fields("lockedIconColor", m_LockedIconColor);
     fields("lockedDotColor", m_LockedDotColor);
     fields("unlockedDotColor", m_UnlockedDotColor);
     fields("revealAnimator", m_RevealAnimator);
@@ -68,7 +69,7 @@ void AgeUI::EnableGlows(bool enabled) {
 }
 
 void AgeUI::SetLight(float light) {
-    m_Icon->SetColor({light, light, light, 1});
+    m_Icon->SetWash(m_LockedIconColor.WithAlpha(m_LockedIconColor.a * (1 - light)));
     m_Dot->SetColor(Lerp(m_LockedDotColor, m_UnlockedDotColor, light));
 }
 

@@ -36,6 +36,8 @@ private:
     Handle<Label> m_Title;
     Handle<Image> m_Dot;
     Handle<SceneObject> m_DotGlow;
+    /// What a locked age's picture is washed to: a flat shape that hides it.
+    Color m_LockedIconColor;
     Color m_LockedDotColor;
     Color m_UnlockedDotColor;
     Handle<Animator> m_RevealAnimator;
