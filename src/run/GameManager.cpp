@@ -326,4 +326,8 @@ void GameManager::CancelResumeGame() {
     ResumeRecord::Discard();
 }
 
+std::string GameManager::PriceText(std::string_view price, bool isAffordable) const {
+    return isAffordable ? std::string(price) : Colored(price, m_DeniedColor);
+}
+
 }  // namespace brindlemar

@@ -121,6 +121,8 @@ public:
     /// "RRGGBB", for colour tags.
     std::string GetBonusColorStr() const { return m_BonusColor.Hex(); }
     std::string GetDeniedColorStr() const { return m_DeniedColor.Hex(); }
+    /// A price as it is written on a button: in the denied colour when the player cannot pay it.
+    std::string PriceText(std::string_view price, bool isAffordable) const;
     Color GetPassiveColor() const { return m_PassiveColor; }
 
 private:

@@ -1,5 +1,8 @@
 #include "battle/hero/CombatUnit_Character.h"
 #include "battle/weapons/CombatUnit_CharacterWeapon.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/RichText.h"
+#include "engine/widgets/Label.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "run/GameManager.h"
 #include "support/Blessings.h"
@@ -24,6 +27,15 @@ protected:
     }
 
     void OpenTab() { Tap("PreparationView.OnUpgradeButton"); }
+
+    /// The markup of each label on show that reads `text` once its tags are gone.
+    static std::vector<std::string> Markups(std::string_view text) {
+        std::vector<std::string> markups;
+        for (const Label* label : Scenes::Root().GetAllBelow<Label>()) {
+            if (label->IsOnShow() && WithoutTags(label->Text()) == text) markups.emplace_back(label->Text());
+        }
+        return markups;
+    }
 
     /// What a tap on that button costs.
     int Charge(int button) {
@@ -81,6 +93,19 @@ TEST_F(UpgradesTest, ASaveFromOtherContentIsBroughtIntoRange) {
     Tap("PanelUI_Combat.OnPlayButton");
     const auto& weapon = *GameManager::Instance()->GetCharacter()->GetWeapons().front();
     EXPECT_FLOAT_EQ(weapon.GetStat("Damage") / DamageBlessing(), upgrades.GetWeaponDamage(14, 0));
+}
+
+TEST_F(UpgradesTest, PricesThePlayerCannotPayAreWrittenInTheDeniedColour) {
+    OpenTabWith(100);
+    const std::string denied = "<color=#" + GameManager::Instance()->GetDeniedColorStr() + ">";
+    for (const char* price : {"105", "950", "1.4K"}) {
+        EXPECT_THAT(Markups(price), ElementsAre(denied + price + "</color>")) << price;
+    }
+    EXPECT_THAT(Markups("80"), ElementsAre("80"));
+
+    EXPECT_EQ(Charge(kLifeButton), 80);
+    OpenTabWith(2675);
+    EXPECT_THAT(Markups("105"), ElementsAre("105"));
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ Color Painter::Premultiplied(Color color, bool additive) const {
 template <class Draw>
 void Painter::ForEachCoat(const Picture& picture, float density, const Paint& paint, Draw draw) {
     if (paint.tint.a <= 0) return;
-    const Picture::Look look = m_State.greyTint ? Picture::Look::Greys : Picture::Look::Colors;
+    const Picture::Look look = m_State.greyTint && !paint.keepsHue ? Picture::Look::Greys : Picture::Look::Colors;
     const Raster* colors = picture.Rasterized(m_Rasterizer, density, look);
     const Raster* silhouette =
         paint.wash.a > 0 ? picture.Rasterized(m_Rasterizer, density, Picture::Look::Silhouette) : nullptr;

@@ -15,6 +15,8 @@ struct Paint {
     float glow = 0;
     /// Lights what lies behind instead of covering it.
     bool additive = false;
+    /// Under a greyed-out control it is only tinted, and keeps its colours: a price's currency stays recognisable.
+    bool keepsHue = false;
 };
 
 /// How a sprite covers a rectangle that is not its own size.

@@ -35,6 +35,7 @@ void Image::Describe(Fields& fields) {
     fields("glow", m_Style.paint.glow);
     fields("wash", m_Style.paint.wash);
     fields("additive", m_Style.paint.additive);
+    fields("keepsHue", m_Style.paint.keepsHue);
     fields("takesPointer", m_TakesPointer);
     m_Style.paint.tint = color.value_or(Color{});
     m_Style.fit = m_Fit == ImageFit::Tile ? SpriteFit::Tile : SpriteFit::Stretch;

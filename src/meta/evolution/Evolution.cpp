@@ -92,10 +92,12 @@ void Evolution::RefreshUIEvolutionPanel() {
 void Evolution::RefreshUIEvolveButton() {
     const CurrencyManager& wallet = *CurrencyManager::Instance();
     m_EvolvePrice = UpgradeManager::Instance()->GetEvolvePrice();
-    Offer().RefreshEvolveButton({.text = CurrencyStr::Format(m_EvolvePrice),
-                                 .currencyIcon = wallet.GetCurrencyIcon(EvolveCurrency()),
-                                 .isAffordable = wallet.HasCurrency(EvolveCurrency(), m_EvolvePrice),
-                                 .isFree = SaveManager::Instance()->IsLastLevelWon()});
+    const bool isAffordable = wallet.HasCurrency(EvolveCurrency(), m_EvolvePrice);
+    Offer().RefreshEvolveButton(
+        {.text = GameManager::Instance()->PriceText(CurrencyStr::Format(m_EvolvePrice), isAffordable),
+         .currencyIcon = wallet.GetCurrencyIcon(EvolveCurrency()),
+         .isAffordable = isAffordable,
+         .isFree = SaveManager::Instance()->IsLastLevelWon()});
 }
 
 std::string Evolution::DescribeNextTimeline() const {

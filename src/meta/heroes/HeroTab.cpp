@@ -26,8 +26,7 @@ Sprite IconOf(GameCurrencyType type) {
 }
 
 std::string PriceText(int price, bool isCovered) {
-    const std::string text = CurrencyStr::Format(price);
-    return isCovered ? text : "<color=#" + GameManager::Instance()->GetDeniedColorStr() + ">" + text + "</color>";
+    return GameManager::Instance()->PriceText(CurrencyStr::Format(price), isCovered);
 }
 
 }  // namespace

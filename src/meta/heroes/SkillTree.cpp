@@ -8,6 +8,7 @@
 #include "foundation/localization/Localization.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "meta/heroes/SkillSet.h"
+#include "run/GameManager.h"
 #include "ui/heroes/CharacterSkillPopup.h"
 
 namespace brindlemar {
@@ -73,8 +74,10 @@ void SkillTree::ShowSkill(int index) {
 
     popup.SetSkillDesc(skills.DescriptionOf(skill));
     popup.EnableSkillBuyButton(!isOwned && IsUnlocked(CategoryOf(m_SelectedCategory)));
-    popup.RefreshSkillBuyButton(wallet.GetCurrencyIcon(GameCurrencyType::HeroToken), skill.m_HeroTokenPrice,
-                                wallet.HasCurrency(GameCurrencyType::HeroToken, skill.m_HeroTokenPrice));
+    const bool isAffordable = wallet.HasCurrency(GameCurrencyType::HeroToken, skill.m_HeroTokenPrice);
+    popup.RefreshSkillBuyButton(
+        wallet.GetCurrencyIcon(GameCurrencyType::HeroToken),
+        GameManager::Instance()->PriceText(std::to_string(skill.m_HeroTokenPrice), isAffordable), isAffordable);
     if (isOwned) {
         skills.Select(skill);
         RefreshCategoryIcon(m_SelectedCategory);

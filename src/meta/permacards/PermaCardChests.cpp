@@ -9,6 +9,7 @@
 #include "meta/permacards/PermaCardCollection.h"
 #include "meta/permacards/PermaCardManager.h"
 #include "meta/permacards/PermaCardSlots.h"
+#include "run/GameManager.h"
 #include "ui/permacards/PanelUI_PermaCard.h"
 
 namespace brindlemar {
@@ -46,7 +47,9 @@ void PermaCardChests::RefreshButtons() const {
     const auto refresh = [eligibleCount](int price, int amount, auto refreshButton) {
         const bool isMax = amount > eligibleCount;
         const bool isAffordable = CurrencyManager::Instance()->HasCurrency(GameCurrencyType::Hard, price);
-        std::invoke(refreshButton, PermaCardPanel(), !isMax && isAffordable, isMax ? "Max" : std::to_string(price));
+        const std::string text =
+            isMax ? "Max" : GameManager::Instance()->PriceText(std::to_string(price), isAffordable);
+        std::invoke(refreshButton, PermaCardPanel(), !isMax && isAffordable, text);
     };
     refresh(m_SmallChestPrice, m_SmallChestAmount, &PanelUI_PermaCard::RefreshSmallChestButton);
     refresh(m_BigChestPrice, m_BigChestAmount, &PanelUI_PermaCard::RefreshBigChestButton);

@@ -3,6 +3,7 @@
 #include "foundation/localization/Localization.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "foundation/wallet/CurrencyStr.h"
+#include "run/GameManager.h"
 #include "ui/upgrades/UpgradeButton.h"
 
 namespace brindlemar {
@@ -15,9 +16,10 @@ bool PayForUpgrade(int price, TrackingCurrencyPlacement placement, std::string_v
 }
 
 UpgradeOffer PricedOffer(std::string_view labelKey, int price, GameCurrencyType currency) {
-    return {.price = CurrencyStr::Format(price),
+    const bool isAffordable = CurrencyManager::Instance()->HasCurrency(currency, price);
+    return {.price = GameManager::Instance()->PriceText(CurrencyStr::Format(price), isAffordable),
             .text = GetTranslation(labelKey),
-            .isInteractable = CurrencyManager::Instance()->HasCurrency(currency, price)};
+            .isInteractable = isAffordable};
 }
 
 UpgradeOffer MaxedOffer() {

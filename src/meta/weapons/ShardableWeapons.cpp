@@ -97,8 +97,8 @@ void ShardableWeapons::RefreshWeaponShardableNormalInvokeButton() const {
     InvokeOffer offer{.price = CurrencyStr::Format(price), .isAllowed = isAllowed};
     if (isMaxOut) {
         offer.price = GetTranslation("l_max");
-    } else if (!isAllowed) {
-        offer.price = fmt::format("<color=#{}>{}</color>", GameManager::Instance()->GetDeniedColorStr(), offer.price);
+    } else {
+        offer.price = GameManager::Instance()->PriceText(offer.price, isAllowed);
     }
     offer.hasNotif = isAllowed && m_Gate.IsUnlocked();
     PreparationView::Instance()->EnableUpgradeNotif(offer.hasNotif);

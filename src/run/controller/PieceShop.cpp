@@ -45,7 +45,8 @@ void PieceShop::Buy() {
 
 void PieceShop::RefreshButtons() {
     ProgressionView& view = *ProgressionView::Instance();
-    view.RefreshBuyButton(CurrencyStr::Format(Price()), CanBuy());
+    const bool isAffordable = CurrencyManager::Instance()->HasCurrency(GameCurrencyType::InLevel, Price());
+    view.RefreshBuyButton(GameManager::Instance()->PriceText(CurrencyStr::Format(Price()), isAffordable), CanBuy());
     view.SetRVButtonLocked(!BottomGP::Instance()->CanAddGridObject());
 }
 

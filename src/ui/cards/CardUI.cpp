@@ -107,9 +107,7 @@ void CardUI::EnableCurrencyContainer(bool isShown, const Price& price) {
     m_CurrencyFreeText->Object().SetActive(price.isFree);
     m_CurrencyBack->SetColor(price.isFree || price.isAffordable ? m_CurrencyBackBuyableColor : game.GetPassiveColor());
 
-    const std::string amount = std::to_string(price.amount);
-    m_CurrencyText->SetText(price.isAffordable ? amount
-                                               : "<color=#" + game.GetDeniedColorStr() + ">" + amount + "</color>");
+    m_CurrencyText->SetText(game.PriceText(std::to_string(price.amount), price.isAffordable));
 }
 
 void CardUI::SetButtonEnabled(bool isEnabled) {

@@ -106,9 +106,9 @@ void CharacterSkillPopup::EnableSkillBuyButton(bool enabled) {
     m_SkillBuyButton->Object().SetActive(enabled);
 }
 
-void CharacterSkillPopup::RefreshSkillBuyButton(const Sprite& icon, int price, bool interactable) {
+void CharacterSkillPopup::RefreshSkillBuyButton(const Sprite& icon, std::string_view price, bool interactable) {
     m_SkillBuyButtonIcon->SetSprite(icon);
-    m_SkillBuyButtonText->SetText(std::to_string(price));
+    m_SkillBuyButtonText->SetText(price);
     m_SkillBuyButton->SetInteractable(interactable);
 }
 

@@ -42,7 +42,7 @@ public:
     void SetSkillDesc(std::string_view desc);
 
     void EnableSkillBuyButton(bool enabled);
-    void RefreshSkillBuyButton(const Sprite& icon, int price, bool interactable);
+    void RefreshSkillBuyButton(const Sprite& icon, std::string_view price, bool interactable);
 
 private:
     void OnSkillBuyButton();

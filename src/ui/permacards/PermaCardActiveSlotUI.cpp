@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "foundation/sound/SoundManager.h"
 #include "meta/permacards/PermaCardManager.h"
+#include "run/GameManager.h"
 
 namespace brindlemar {
 
@@ -23,11 +24,13 @@ void PermaCardActiveSlotUI::EnableLockContainer(bool enabled) {
 }
 
 void PermaCardActiveSlotUI::SetPrice(int price) {
+    m_Price = price;
     m_PriceText->SetText(std::to_string(price));
 }
 
 void PermaCardActiveSlotUI::RefreshBuyable(bool isBuyable) {
     m_BuyButton->SetInteractable(isBuyable);
+    m_PriceText->SetText(GameManager::Instance()->PriceText(std::to_string(m_Price), isBuyable));
 }
 
 void PermaCardActiveSlotUI::EnableEquipContainer(bool enabled) {

@@ -29,6 +29,7 @@ private:
     Handle<Label> m_PriceText;
 
     int m_Index = 0;
+    int m_Price = 0;
 };
 
 }  // namespace brindlemar

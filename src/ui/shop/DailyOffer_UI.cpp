@@ -1,7 +1,5 @@
 #include "ui/shop/DailyOffer_UI.h"
 
-#include <fmt/core.h>
-
 #include "engine/content/Fields.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -61,9 +59,7 @@ void DailyOffer_UI::RefreshPrice(const PriceTag& tag) {
     if (tag.isFree) return;
 
     m_PriceBackImage->SetColor(tag.isBuyable ? m_PriceBackBuyableColor : m_PriceBackNonBuyableColor);
-    m_CurrencyPriceText->SetText(
-        tag.isBuyable ? tag.price
-                      : fmt::format("<color=#{}>{}</color>", GameManager::Instance()->GetDeniedColorStr(), tag.price));
+    m_CurrencyPriceText->SetText(GameManager::Instance()->PriceText(tag.price, tag.isBuyable));
     m_OldPriceContainer->SetActive(tag.isPromo);
     if (!tag.isPromo) return;
     m_PromoText->SetText(tag.promoText);
