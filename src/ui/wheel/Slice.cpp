@@ -5,6 +5,7 @@
 #include "engine/routine/Tween.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "foundation/wallet/CurrencyStr.h"
 #include "meta/wheel/IWheelOfFortunePrize.h"
 
 namespace brindlemar {
@@ -41,7 +42,7 @@ void Slice::SetSpan(float degrees) {
 
 void Slice::SetPrize(const IWheelOfFortunePrize& prize) {
     _price = prize.GetAmount(WheelSpin::Next);
-    _text->SetText(std::to_string(_price));
+    _text->SetText(CurrencyStr::Format(_price));
     _picto->SetSprite(prize.GetSprite());
 }
 
@@ -65,7 +66,7 @@ Routine Slice::Glow() {
 Routine Slice::CountUp(int from, int to) {
     co_await OverGameTime(kCountDuration, [this, from, to](float t) {
         const float eased = 1 - (1 - t) * (1 - t);
-        _text->SetText(std::to_string(RoundToInt(Lerp(static_cast<float>(from), static_cast<float>(to), eased))));
+        _text->SetText(CurrencyStr::Format(RoundToInt(Lerp(static_cast<float>(from), static_cast<float>(to), eased))));
         _text->Object().SetLocalScale(1 + kCountSwell * 2 * std::min(eased, 1 - eased));
     });
 }
