@@ -1,6 +1,8 @@
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
 #include "support/GameTest.h"
 #include "ui/currency/CurrencyCounter.h"
+#include "ui/language/LanguageSelectionButton.h"
 #include "ui/menu/PreparationView.h"
 
 namespace brindlemar {
@@ -38,6 +40,21 @@ TEST_F(MenuServicesTest, PickingALanguageStartsTheGameAgain) {
     EXPECT_EQ(Store().GetString("Language"), "EN");
     EXPECT_FALSE(firstMenu);
     EXPECT_TRUE(PreparationView::Instance()->IsVisible());
+}
+
+TEST_F(MenuServicesTest, TheLanguageListTicksTheLanguageInUse) {
+    for (const auto& [language, name] : {std::pair{"EN", "English"}, std::pair{"FR", "Français"}}) {
+        Boot({{"Language", language}});
+        Tap("PreparationView.OnSettingsButton");
+        Tap("SettingsPopup.OpenLanguagePopup");
+        std::vector<std::string> ticked;
+        for (const LanguageSelectionButton* button : Scenes::Root().GetAllBelow<LanguageSelectionButton>()) {
+            if (button->Object().Find("Tick")->IsActiveInHierarchy()) {
+                ticked.push_back(button->Object().Find("Text")->Get<Label>()->Text());
+            }
+        }
+        EXPECT_THAT(ticked, ElementsAre(name)) << language;
+    }
 }
 
 }  // namespace

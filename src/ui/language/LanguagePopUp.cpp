@@ -38,7 +38,8 @@ void LanguagePopUp::Close() {
 void LanguagePopUp::BuildList() {
     for (const std::string& code : Localization::LanguageCodes()) {
         LanguageSelectionButton* button = _languageSelectionButtonPrefab.Spawn(_contentRoot);
-        button->Initialize(GetTranslation("langName", code), [this, code] { Select(code); });
+        button->Initialize(GetTranslation("langName", code), code == Localization::LanguageCode(),
+                           [this, code] { Select(code); });
     }
     ShowConfirmation(false);
 }
