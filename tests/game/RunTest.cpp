@@ -39,6 +39,14 @@ protected:
         Tap("RVButton.OnRVButton", 1);
     }
 
+    static Vec2 ButtonPoint(std::string_view handler) {
+        for (const Sight::SeenButton& button : Sight::Buttons()) {
+            if (button.handler == handler) return button.point;
+        }
+        ADD_FAILURE() << handler << " is not on show";
+        return {};
+    }
+
     static GameManager& Game() { return *GameManager::Instance(); }
     static CombatUnit& Hero() { return *Game().GetCharacter(); }
     static GamePhase Phase() { return FSMManager::Instance()->CurrentPhase(); }
@@ -284,6 +292,24 @@ TEST_F(RunTest, APauseHoldsTheChestOpen) {
     m_Game->Wait(5);
     EXPECT_FALSE(Shows("CardChoiceView"));
     Game().ResumeGame(GameManager::PauseReason::GENERAL);
+    EXPECT_TRUE(m_Game->WaitUntil([] { return Shows("CardChoiceView"); }, 5));
+}
+
+TEST_F(RunTest, AQuickSecondTapOnBuyDoesNotOpenTheChestThatTookItsPlace) {
+    StartRun();
+    const Vec2 buy = ButtonPoint("ProgressionView.OnBuyButton");
+    ASSERT_TRUE(m_Game->WaitUntil(
+        [] {
+            KillEnemies();
+            return Offers("ProgressionView.OnChestButton");
+        },
+        120));
+    ASSERT_EQ(ButtonPoint("ProgressionView.OnChestButton"), buy);
+    m_Game->Tap(buy);
+    EXPECT_TRUE(Offers("ProgressionView.OnChestButton"));
+
+    m_Game->Wait(0.5f);
+    m_Game->Tap(buy);
     EXPECT_TRUE(m_Game->WaitUntil([] { return Shows("CardChoiceView"); }, 5));
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/widgets/Control.h"
+#include "engine/widgets/Pointer.h"
 #include "platform/ImageCodec.h"
 #include "platform/Log.h"
 #include "playtest/Sight.h"
@@ -14,6 +16,8 @@ using Kind = InputEvent::Kind;
 constexpr int kFramesOfADrag = 12;
 /// Whatever trails the pointer gets this long to catch up before it is dropped.
 constexpr float kRestBeforeDrop = 0.1f;
+/// Longer than any control holds off taps after changing its meaning.
+constexpr float kLongestHoldOff = 2;
 
 void SkipTutorial(Preferences& save) {
     for (const std::string step : {"Done", "Intro", "DragAndDrop", "Merge", "UnlockBlocker", "MergeTwo", "Upgrade",
@@ -115,8 +119,16 @@ void Playtest::Tap(Vec2 point) {
 bool Playtest::Tap(std::string_view handler, int index) {
     for (const Sight::SeenButton& button : Sight::Buttons()) {
         if (button.handler != handler || index-- != 0) continue;
-        if (!button.isCovered) Tap(button.point);
-        return !button.isCovered;
+        if (button.isCovered) return false;
+        // Like a player, it lets a button that has just changed its meaning settle before tapping it.
+        WaitUntil(
+            [&] {
+                const Control* control = Pointer::ControlAt(FlipY(button.point));
+                return !control || !control->IsHoldingOffTaps();
+            },
+            kLongestHoldOff);
+        Tap(button.point);
+        return true;
     }
     return false;
 }

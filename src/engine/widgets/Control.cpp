@@ -1,8 +1,10 @@
 #include "engine/widgets/Control.h"
 
+#include "engine/Time.h"
 #include "engine/content/Fields.h"
 #include "engine/widgets/FadeGroup.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Theme.h"
 
 namespace brindlemar {
 
@@ -20,7 +22,15 @@ bool Control::IsUsable() const {
         const auto* group = object->Get<FadeGroup>();
         if (group && !group->IsInteractable()) return false;
     }
-    return IsLive() && m_IsInteractable;
+    return IsLive() && m_IsInteractable && !IsHoldingOffTaps();
+}
+
+bool Control::IsHoldingOffTaps() const {
+    return Time::RealNow() < m_HeldOffUntil;
+}
+
+void Control::HoldOffTaps() {
+    m_HeldOffUntil = Time::RealNow() + Skin::Current().theme.tapHoldOff;
 }
 
 }  // namespace brindlemar

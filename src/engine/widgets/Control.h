@@ -13,8 +13,12 @@ public:
 
     bool IsInteractable() const { return m_IsInteractable; }
     void SetInteractable(bool interactable) { m_IsInteractable = interactable; }
-    /// Live and interactable, and so is every fade group around it.
+    /// Live and interactable, and so is every fade group around it, and not holding off taps.
     bool IsUsable() const;
+    /// For a moment of real time, set in the theme, it takes no press: call it when the control has just come to mean
+    /// something else under the player's finger, so that a tap meant for what was there before does not land on it.
+    void HoldOffTaps();
+    bool IsHoldingOffTaps() const;
 
     /// The pointer has gone down on it, or has stopped being down on it for whatever reason.
     virtual void OnPressedChanged(bool /*pressed*/) {}
@@ -23,6 +27,8 @@ public:
 
 private:
     bool m_IsInteractable = true;
+    /// Of real time.
+    float m_HeldOffUntil = 0;
 };
 
 }  // namespace brindlemar

@@ -26,6 +26,7 @@ void Theme::Describe(Fields& fields) {
     fields("smallestText", smallestText);
     fields("disabledTint", disabledTint);
     fields("pressedScale", pressedScale);
+    fields("tapHoldOff", tapHoldOff);
 }
 
 Skin::Skin() : theme(Content::Current().Load<Theme>("Theme")), fonts(theme.fonts) {}

@@ -22,6 +22,8 @@ struct Theme : DataAsset {
     /// Multiplies the greys of a control that cannot be used.
     Color disabledTint;
     float pressedScale = 1;
+    /// Real seconds for which a control that has just changed its meaning takes no press.
+    float tapHoldOff = 0;
 
     void Describe(Fields& fields) override;
 };

@@ -68,6 +68,8 @@ void ProgressionView::SetRVButtonLocked(bool isLocked) {
 }
 
 void ProgressionView::EnableChestButton(bool isShown) {
+    // It takes the Buy button's place, where a quick second tap on Buy may already be on its way.
+    if (isShown && !m_ChestButton->IsActive()) m_ChestButton->Get<Button>()->HoldOffTaps();
     m_ChestButton->SetActive(isShown);
 }
 
