@@ -1,3 +1,6 @@
+#include "engine/content/Content.h"
+#include "engine/math/Numbers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/data/grid/GridGPObjectData.h"
 #include "run/GameManager.h"
 #include "run/board/GridGP.h"
@@ -199,6 +202,27 @@ TEST_F(BoardDragTest, RotatingCyclesThroughTheVariantsAndKeepsTheLevel) {
     ASSERT_NE(PieceAt({0, 1}), nullptr);
     EXPECT_EQ(PieceAt({0, 1})->GetMergeLevel(), 2);
     EXPECT_EQ(PieceCount(), 1);
+}
+
+TEST_F(BoardDragTest, EveryPieceStaysWithinItsReserveSlotHoweverItIsTurned) {
+    StartRun(R"({"NewGridSystem": {"enableSystem": true}, "RotationSystem": {"enableSystem": true}})");
+    const GridGPDropSlot& slot = *Board().GetDropSlot(0);
+    const Vec2 middle = slot.Object().Position();
+    const Bounds room = Bounds::Around(middle, slot.Object().Get<SpriteRenderer>()->WorldSize());
+    for (const GridGPObjectData* data : Content::Current().LoadFolder<GridGPObjectData>("Grid")) {
+        Add(data->m_Key);
+        for (int turn = 0; turn < Count(data->m_RotationPrefabs); ++turn) {
+            const GridGPObject& piece = *slot.GetObject();
+            const float block = glm::length(piece.Object().ToWorld().Vector(kRight));
+            for (const auto& cell : piece.GetAllBlocks()) {
+                const Bounds covered = Bounds::Around(Vec2(cell->Object().Position()), Vec2(block));
+                EXPECT_TRUE(room.Contains(covered.min) && room.Contains(covered.max))
+                    << data->m_Key << " turned " << turn;
+            }
+            Manager().OnRotateButton(*slot.GetObject());
+        }
+        Manager().RemoveObject(*slot.GetObject());
+    }
 }
 
 TEST_F(BoardDragTest, TheBonusPieceIsOfferedOnceFromTheThirdWave) {

@@ -28,8 +28,9 @@ void SpriteRenderer::Draw(Painter& painter) {
     painter.DrawSprite(m_Sprite, m_Sprite.AroundPivot(size), style);
 }
 
-float SpriteRenderer::Width() const {
-    return LocalSize(1 / kPixelsPerUnit).x * glm::length(Object().ToWorld().Vector(kRight));
+Vec2 SpriteRenderer::WorldSize() const {
+    const Affine toWorld = Object().ToWorld();
+    return LocalSize(1 / kPixelsPerUnit) * Vec2(glm::length(toWorld.Vector(kRight)), glm::length(toWorld.Vector(kUp)));
 }
 
 Vec2 SpriteRenderer::LocalSize(float artPixel) const {

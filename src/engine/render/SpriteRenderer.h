@@ -23,7 +23,8 @@ public:
     void SetTextureOffset(Vec2 offset) { m_Offset = offset; }
 
     /// In world units, with all its tiles.
-    float Width() const;
+    float Width() const { return WorldSize().x; }
+    Vec2 WorldSize() const;
 
 private:
     Vec2 LocalSize(float artPixel) const;

@@ -39,6 +39,8 @@ public:
     Bounds LocalBounds(const Slab& slab) const;
     /// The middle of the rectangle around all the blocks.
     Vec2 LocalMiddle() const;
+    /// Columns and rows of the rectangle around all the blocks, once turned.
+    Vec2i Size() const { return m_Size; }
 
 private:
     void Arrange(const std::vector<std::string>& rows, int turns);

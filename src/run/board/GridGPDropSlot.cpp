@@ -1,5 +1,7 @@
 #include "run/board/GridGPDropSlot.h"
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
 #include "foundation/data/grid/GridGPObjectData.h"
 #include "foundation/remote/FeatureRecords.h"
@@ -13,6 +15,7 @@ void GridGPDropSlot::Describe(Fields& fields) {
     BoardSlot::Describe(fields);
     fields("rotateContainer", m_RotateContainer);
     fields("emptySign", m_EmptySign);
+    fields.Required("room", m_Room);
     fields.Handler("OnRotateButton", this, &GridGPDropSlot::OnRotateButton);
 }
 
@@ -37,6 +40,11 @@ void GridGPDropSlot::Release() {
 
 void GridGPDropSlot::OnRotateButton() {
     if (m_Piece) GridManager::Instance()->OnRotateButton(*m_Piece);
+}
+
+float GridGPDropSlot::ScaleToFit(Vec2i blocks) const {
+    const Vec2 fits = m_Room / Vec2(blocks);
+    return std::min(fits.x, fits.y);
 }
 
 }  // namespace brindlemar

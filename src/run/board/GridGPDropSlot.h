@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector.h"
 #include "run/board/BoardSlot.h"
 
 namespace brindlemar {
@@ -22,9 +23,14 @@ public:
 
     void OnRotateButton();
 
+    /// The largest scale at which a piece of that many columns and rows stays within the slot.
+    float ScaleToFit(Vec2i blocks) const;
+
 private:
     Handle<SceneObject> m_RotateContainer;
     Handle<SceneObject> m_EmptySign;
+    /// In units: what a piece may cover, whatever its shape and however it is turned.
+    Vec2 m_Room{1, 1};
     Handle<GridGPObject> m_Piece;
     int m_Index = 0;
 };

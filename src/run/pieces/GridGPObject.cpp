@@ -1,5 +1,7 @@
 #include "run/pieces/GridGPObject.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/content/Fields.h"
@@ -83,7 +85,8 @@ void GridGPObject::Attach(GridGPDropSlot* dropSlot, GridGPSlot* cell, bool immed
     m_AttachedDropSlot = m_PreviousDropSlot = dropSlot;
     if (dropSlot) {
         dropSlot->SetObject(*this);
-        SetScaleFactor(m_Data->m_DropSlotScaleFactor);
+        // The authored scale suits the piece lying as it was drawn; turned, it may have to shrink to fit.
+        SetScaleFactor(std::min(m_Data->m_DropSlotScaleFactor, dropSlot->ScaleToFit(GetShape().Size())));
     }
     GridGPEntity::Attach(cell, immediate);
     // In a drop slot it is picked through the slot's own collider.
