@@ -20,18 +20,23 @@ void ForEachDrawable(const SceneObject& object, Visitor visit) {
 
 }  // namespace
 
-void DrawList::PaintWorld(Painter& painter, const Camera& camera, const Affine& projection) {
+void DrawList::Paint(Drawable& drawable, Painter& painter) {
+    drawable.Draw(painter);
+}
+
+void DrawList::PaintWorld(Painter& painter, const Camera& camera, const Affine& projection, const Visit& visit) {
     Painter::State start = painter.GetState();
     start.view = start.transform * projection;
     start.artPixel = 1 / kPixelsPerUnit;
-    Paint(painter, Scenes::Root(), start, &camera);
+    Walk(painter, Scenes::Root(), start, &camera, visit);
 }
 
-void DrawList::PaintScreen(Painter& painter, const Screen& screen) {
-    Paint(painter, screen.Object(), painter.GetState(), nullptr);
+void DrawList::PaintScreen(Painter& painter, const Screen& screen, const Visit& visit) {
+    Walk(painter, screen.Object(), painter.GetState(), nullptr, visit);
 }
 
-void DrawList::Paint(Painter& painter, const SceneObject& top, const Painter::State& start, const Camera* camera) {
+void DrawList::Walk(Painter& painter, const SceneObject& top, const Painter::State& start, const Camera* camera,
+                    const Visit& visit) {
     const Painter::State outer = painter.GetState();
     m_Items.clear();
     m_Order.clear();
@@ -42,7 +47,7 @@ void DrawList::Paint(Painter& painter, const SceneObject& top, const Painter::St
     for (const Place& place : m_Order) {
         const Item& item = m_Items[place.item];
         painter.SetState(item.state);
-        item.drawable->Draw(painter);
+        visit(*item.drawable, painter);
     }
     painter.SetState(outer);
 }

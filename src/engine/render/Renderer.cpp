@@ -40,15 +40,23 @@ void Renderer::FollowScale(float scale) {
     if (!isResizing) m_Rasterizer.GetAtlas().SetScale(scale);
 }
 
+void Renderer::Survey(const DrawList::Visit& visit) {
+    m_Painter.Begin(Viewport::Fit());
+    Walk(visit);
+}
+
 void Renderer::Paint() {
     m_Painter.Begin(Viewport::Fit());
-    if (const Camera* camera = Camera::Main()) {
-        // The screen's height is rounded, so the window may reach a little below it.
-        const Bounds screen{Vec2(-1), Viewport::Size() + 1.f};
-        if (camera->Background().a > 0) m_Painter.DrawRectangle(screen, camera->Background());
-        m_List.PaintWorld(m_Painter, *camera, camera->ScreenProjection());
-    }
-    for (const Screen* screen : Screen::InDrawOrder()) m_List.PaintScreen(m_Painter, *screen);
+    const Camera* camera = Camera::Main();
+    // The screen's height is rounded, so the window may reach a little below it.
+    const Bounds screen{Vec2(-1), Viewport::Size() + 1.f};
+    if (camera && camera->Background().a > 0) m_Painter.DrawRectangle(screen, camera->Background());
+    Walk(DrawList::Paint);
+}
+
+void Renderer::Walk(const DrawList::Visit& visit) {
+    if (const Camera* camera = Camera::Main()) m_List.PaintWorld(m_Painter, *camera, camera->ScreenProjection(), visit);
+    for (const Screen* screen : Screen::InDrawOrder()) m_List.PaintScreen(m_Painter, *screen, visit);
 }
 
 }  // namespace brindlemar

@@ -21,10 +21,13 @@ public:
     bool IsBehind() const { return m_Rasterizer.IsBehind(); }
 
     void DrawFrame();
+    /// Goes through what a frame would paint, in the same order and in the same painter states, without painting.
+    void Survey(const DrawList::Visit& visit);
 
 private:
     void FollowScale(float scale);
     void Paint();
+    void Walk(const DrawList::Visit& visit);
 
     Gpu& m_Gpu;
     Rasterizer m_Rasterizer;

@@ -91,4 +91,16 @@ std::vector<Contour> Font::ContoursOf(unsigned glyph) const {
     return contours;
 }
 
+Bounds Font::InkOf(unsigned glyph) const {
+    hb_glyph_extents_t extents;
+    if (!hb_font_get_glyph_extents(m_Font.get(), glyph, &extents) || extents.width == 0 || extents.height == 0) {
+        return {};
+    }
+    // Extents run from the bearing, downwards for most fonts.
+    const Vec2 corner(extents.x_bearing, extents.y_bearing);
+    const Vec2 opposite = corner + Vec2(extents.width, extents.height);
+    const Vec2 grown(m_File.embolden);
+    return {glm::min(corner, opposite) * m_EmsPerUnit - grown, glm::max(corner, opposite) * m_EmsPerUnit + grown};
+}
+
 }  // namespace brindlemar

@@ -50,6 +50,8 @@ public:
     std::vector<Glyph> Shape(std::u16string_view text, int begin, int end, bool rightToLeft) const;
 
     std::vector<Contour> ContoursOf(unsigned glyph) const;
+    /// What the glyph's shape covers, emboldening included, in ems from its pen; empty for a blank.
+    Bounds InkOf(unsigned glyph) const;
 
 private:
     FontFile m_File;

@@ -51,6 +51,17 @@ TextLayout LayOutText(const ShapedText& text, const TextFormat& format, const Bo
     return layout;
 }
 
+Bounds InkOf(const TextLayout& layout) {
+    Bounds ink{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        const Bounds shape = glyph.font->InkOf(glyph.id);
+        if (shape.IsEmpty()) continue;
+        ink.min = glm::min(ink.min, glyph.pen + shape.min * layout.size);
+        ink.max = glm::max(ink.max, glyph.pen + shape.max * layout.size);
+    }
+    return ink.IsEmpty() ? Bounds{} : ink;
+}
+
 Vec2 MeasureText(const ShapedText& text, const TextFormat& format, float width) {
     return Block(text, format, format.size, width).extent;
 }

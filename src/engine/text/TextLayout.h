@@ -35,6 +35,9 @@ struct TextLayout {
 
 TextLayout LayOutText(const ShapedText& text, const TextFormat& format, const Bounds& room);
 
+/// What the shapes of the laid-out letters cover, in the room's space: empty when none shows ink.
+Bounds InkOf(const TextLayout& layout);
+
 /// The room that the text takes at full size when its lines may be `width` long.
 Vec2 MeasureText(const ShapedText& text, const TextFormat& format, float width);
 

@@ -63,6 +63,10 @@ Bounds Label::TextArea() {
     return Pictured().Layout().extent;
 }
 
+Bounds Label::InkArea() {
+    return InkOf(Pictured().Layout());
+}
+
 float Label::FittedSize() {
     return Pictured().Layout().size;
 }

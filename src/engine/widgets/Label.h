@@ -37,6 +37,8 @@ public:
 
     /// The part of its area that the text covers.
     Bounds TextArea();
+    /// What its letters cover once laid out, without their outline and shadow; empty when they show no ink.
+    Bounds InkArea();
     /// The size that the text has shrunk to, if it had to.
     float FittedSize();
     /// Even at its smallest the text overflows its box or has to split a word.
