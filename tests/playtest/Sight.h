@@ -14,6 +14,18 @@ struct SeenText {
     bool hasMissingGlyphs;
     /// In design pixels, once it has shrunk to fit and whatever holds it has been scaled.
     float size;
+    /// What its letters cover as drawn, in design pixels from the top left of the screen (`min` is the top left
+    /// corner): after wrapping, shrinking, alignment, every transform and animation above it, and the clipping of the
+    /// lists it is in. Empty when none of it would be drawn.
+    Bounds box;
+    /// Its object and the two above it, to tell it from other texts.
+    std::string place;
+};
+
+/// Two texts whose letters a player sees drawn over each other.
+struct SeenOverlap {
+    SeenText under;
+    SeenText over;
 };
 
 struct SeenButton {
@@ -26,6 +38,7 @@ struct SeenButton {
 /// The classes of the screens that are up.
 std::vector<std::string> Views();
 std::vector<SeenText> Texts();
+std::vector<SeenOverlap> Overlaps();
 /// Toggles too.
 std::vector<SeenButton> Buttons();
 

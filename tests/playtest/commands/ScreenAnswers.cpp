@@ -13,7 +13,14 @@ const LookAnswer kViews("views", [] { return Json(Sight::Views()); });
 const LookAnswer kTexts("texts", [] {
     Json texts = Json::array();
     for (const Sight::SeenText& seen : Sight::Texts()) {
-        texts.push_back({{"text", seen.text}, {"clipped", seen.isClipped}, {"missingGlyphs", seen.hasMissingGlyphs}});
+        const Vec2 size = seen.box.Size();
+        texts.push_back({{"text", seen.text},
+                         {"clipped", seen.isClipped},
+                         {"missingGlyphs", seen.hasMissingGlyphs},
+                         {"x", RoundToInt(seen.box.min.x)},
+                         {"y", RoundToInt(seen.box.min.y)},
+                         {"width", RoundToInt(size.x)},
+                         {"height", RoundToInt(size.y)}});
     }
     return texts;
 });
