@@ -46,10 +46,14 @@ void StopAt(Tourist& tourist, std::string_view name, std::string_view view, floa
     tourist.Stop(name);
 }
 
+void SlayAll() {
+    for (CombatUnit* enemy : CombatManager::Instance()->GetUnits(kEnemyTeam)) enemy->TakeDamage(nullptr, kDeadly);
+}
+
 /// The fighting is not what the tour came for.
 void SlayUntil(Tourist& tourist, std::string_view handler) {
     tourist.Await(handler, [&] {
-        for (CombatUnit* enemy : CombatManager::Instance()->GetUnits(kEnemyTeam)) enemy->TakeDamage(nullptr, kDeadly);
+        SlayAll();
         return tourist.Offered(handler) > 0;
     });
 }
@@ -144,6 +148,8 @@ void Bosses(Tourist& tourist) {
     tourist.Await("the fight", [] { return !IsUp("BossIntroView"); });
     tourist.Game().Wait(1);
     tourist.Stop("fight");
+    SlayAll();
+    tourist.StopAlongFlights("boss-kill");
 }
 
 void Ages(Tourist& tourist) {

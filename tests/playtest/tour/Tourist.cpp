@@ -12,6 +12,7 @@
 #include "foundation/localization/Localization.h"
 #include "platform/Database.h"
 #include "playtest/Sight.h"
+#include "ui/currency/CurrencyLine.h"
 
 namespace brindlemar {
 namespace {
@@ -49,6 +50,10 @@ SystemLocale LocaleOf(std::string_view languageCode) {
     for (char& letter : locale.language) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     if (languageCode.size() > 3) locale.country = languageCode.substr(3);
     return locale;
+}
+
+bool AreRewardsFlying() {
+    return std::ranges::any_of(Scenes::Root().GetAllBelow<CurrencyLine>(), &Component::IsLive);
 }
 
 ScrollView& FrontList() {
@@ -146,6 +151,12 @@ void Tourist::Quit() {
 }
 
 void Tourist::Stop(std::string_view name) {
+    // A reward flying past a text is on its way; only `StopAlongFlights` looks at the screen while it passes.
+    Await("the rewards to land", [] { return !AreRewardsFlying(); });
+    Look(name);
+}
+
+void Tourist::Look(std::string_view name) {
     const int number = static_cast<int>(std::ranges::count_if(
         m_Report.stops, [this](const std::string& stop) { return stop.starts_with(m_Leg + '-'); }));
     const std::string& stop = m_Report.stops.emplace_back(fmt::format("{}-{:02}-{}", m_Leg, number + 1, name));
@@ -153,6 +164,10 @@ void Tourist::Stop(std::string_view name) {
     for (const Sight::SeenText& seen : Sight::Texts()) {
         m_Report.texts.insert(seen.text);
         if (const std::string fault = FaultOf(seen); !fault.empty()) NoteFault(fmt::format("{}: {}", fault, seen.text));
+    }
+    for (const Sight::SeenOverlap& overlap : Sight::Overlaps()) {
+        NoteFault(fmt::format("\"{}\" ({}) is drawn over \"{}\" ({})", overlap.over.text, overlap.over.place,
+                              overlap.under.text, overlap.under.place));
     }
     const std::filesystem::path& folder = m_Options.pictureFolder;
     if (!folder.empty() && !m_Game->Shot(folder / (stop + ".png"))) NoteFault("the picture could not be saved");
@@ -175,6 +190,16 @@ void Tourist::StopAtAnnouncements(std::string_view name) {
     while (Offered("InfoPopup.OnOkButton") > 0) {
         Stop(name);
         Tap("InfoPopup.OnOkButton");
+    }
+}
+
+void Tourist::StopAlongFlights(std::string_view name) {
+    // Often enough to catch two badges as they pass each other.
+    constexpr float kGlimpseSeconds = 0.05f;
+    Await("a reward to fly", AreRewardsFlying);
+    while (AreRewardsFlying()) {
+        Look(name);
+        m_Game->Wait(kGlimpseSeconds);
     }
 }
 

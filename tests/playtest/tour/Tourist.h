@@ -29,12 +29,14 @@ public:
     void BlockWrites(bool blocked);
     Playtest& Game() { return *m_Game; }
 
-    /// Reads the screen, and takes its picture.
+    /// Reads the screen once the rewards in flight have landed, and takes its picture.
     void Stop(std::string_view name);
     /// Stops at each page of the front list, down to its end.
     void StopAlongList(std::string_view name);
     /// Stops at each queued announcement, and acknowledges it.
     void StopAtAnnouncements(std::string_view name);
+    /// Stops again and again while earned rewards fly to their counters, until the last has landed.
+    void StopAlongFlights(std::string_view name);
 
     /// How many buttons with that handler would answer a tap.
     int Offered(std::string_view handler) const;
@@ -44,6 +46,8 @@ public:
     void Await(std::string_view what, const std::function<bool()>& condition);
 
 private:
+    /// Reads the screen as it is, and takes its picture.
+    void Look(std::string_view name);
     void Boot(Playtest::Settings settings);
     void Quit();
     void NoteErrors();

@@ -1,3 +1,4 @@
+#include "foundation/wallet/CurrencyManager.h"
 #include "playtest/TutorialFollower.h"
 #include "playtest/bot/BoardPlayer.h"
 #include "playtest/bot/Buttons.h"
@@ -9,6 +10,10 @@ namespace brindlemar::Legs {
 namespace {
 
 constexpr float kSecondsToSpeak = 0.4f;
+
+bool HasCardTokens() {
+    return CurrencyManager::Instance()->GetCurrency(GameCurrencyType::CardChoiceToken) > 0;
+}
 
 void StopAtEachLine(Tourist& tourist, std::string_view name) {
     while (IsTutorialShown()) {
@@ -22,6 +27,13 @@ void StopAtEachLine(Tourist& tourist, std::string_view name) {
 
 void Tutorial(Tourist& tourist) {
     tourist.StartAsNewPlayer();
+    // The first wave's last kill and the wave's token fly off together.
+    tourist.Await("the first wave's token", [&] {
+        StopAtEachLine(tourist, "first-run");
+        return tourist.Game().WaitUntil(HasCardTokens, kSecondsToSpeak);
+    });
+    tourist.StopAlongFlights("first-wave-rewards");
+
     BoardPlayer board(tourist.Game());
     tourist.Await("the end of the tutorial", [&] {
         StopAtEachLine(tourist, "first-run");
