@@ -9,7 +9,8 @@ namespace brindlemar {
 class Box;
 struct RewardFlight;
 
-/// The layer over the screens on which rewards fly to their counters, in real time.
+/// The layer over the screens on which rewards fly to their counters, in real time. Rewards earned together set off
+/// one after another, and one that would start on top of another waits below it, so that each amount can be read.
 class BonusFeedbacksView : public View<BonusFeedbacksView> {
 public:
     void Describe(Fields& fields) override;
@@ -18,13 +19,20 @@ public:
     void PlayBonusAnim(SceneObject& item, const RewardFlight& flight, Vec2 target);
 
 private:
-    Routine Fly(Handle<SceneObject> item, Vec3 start, Vec2 target);
+    Routine Fly(Handle<SceneObject> item, Vec3 start, Vec2 target, float delay);
+    /// Moves a start down, a badge at a time, until no badge that is still about is in the way.
+    Vec3 ClearStart(Vec3 start);
 
     Handle<Box> m_BonusContainerTr;
     float m_BonusDuration = 1;
     Curve m_BonusMoveCurve;
     float m_BonusScaleFactor = 1;
     Curve m_BonusScaleCurve;
+    float m_BonusSpacing = 0;
+    Vec2 m_BonusReach;
+
+    std::vector<Handle<SceneObject>> m_Flying;
+    float m_LastDeparture = -INFINITY;
 };
 
 }  // namespace brindlemar
