@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "foundation/wallet/CurrencyStr.h"
 
 namespace brindlemar {
 
@@ -19,8 +20,8 @@ void CurrencyLine::EnableCount(bool enabled) {
     m_CountText->Object().SetActive(enabled);
 }
 
-void CurrencyLine::SetCount(std::string_view text) {
-    m_CountText->SetText(text);
+void CurrencyLine::SetCount(int amount) {
+    m_CountText->SetText(CurrencyStr::Format(amount));
 }
 
 void CurrencyLine::SetColor(Color color) {

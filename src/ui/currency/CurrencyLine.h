@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
@@ -18,8 +16,8 @@ public:
 
     void SetIcon(Sprite icon);
     void EnableCount(bool enabled);
-    void SetCount(int count) { SetCount(std::to_string(count)); }
-    void SetCount(std::string_view text);
+    /// Written as the counters write it, so that the badge reads as what it adds to one.
+    void SetCount(int amount);
     void SetColor(Color color);
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "foundation/wallet/CurrencyStr.h"
 
 namespace brindlemar {
 
@@ -14,7 +15,7 @@ void CurrencyEarnUI::Describe(Fields& fields) {
 
 void CurrencyEarnUI::Init(Sprite icon, int amount, Sprite subIcon) {
     m_CurrencyIcon->SetSprite(icon);
-    m_CurrencyText->SetText(std::to_string(amount));
+    m_CurrencyText->SetText(CurrencyStr::Format(amount));
     m_SubIcon->SetEnabled(static_cast<bool>(subIcon));
     m_SubIcon->SetSprite(subIcon);
 }

@@ -1,4 +1,5 @@
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "foundation/popups/PopupManager.h"
 #include "support/FoundationTest.h"
 #include "ui/currency/BonusFeedbacksView.h"
@@ -28,7 +29,7 @@ protected:
 TEST_F(PopupManagerTest, TwoQueuedPopupsShowOneAfterTheOther) {
     SceneObject& box = InfoPopup::Instance()->Object();
     m_Popups->RegisterFeatureUnlockPopup("New", "Quests", Sprite::Load("icons/quests"));
-    m_Popups->RegisterCurrencyEarnPopup("Earned", Sprite::Load("icons/gem"), 25);
+    m_Popups->RegisterCurrencyEarnPopup("Earned", Sprite::Load("icons/coin"), 2500);
     Seconds(1);
     EXPECT_EQ(box.GetAllBelow<FeatureUnlockUI>().size(), 1);
     EXPECT_EQ(box.GetAllBelow<CurrencyEarnUI>().size(), 0);
@@ -41,6 +42,7 @@ TEST_F(PopupManagerTest, TwoQueuedPopupsShowOneAfterTheOther) {
     EXPECT_TRUE(box.IsActive());
     EXPECT_FALSE(box.Find("Ribbon")->IsActive());
     EXPECT_FALSE(box.Find("SubIcon")->Get<Image>()->IsLive());
+    EXPECT_EQ(box.Find("Amount")->Get<Label>()->Text(), "2.5K");
     EXPECT_TRUE(m_Popups->IsDisplayingPopup());
 
     InfoPopup::Instance()->Hide();

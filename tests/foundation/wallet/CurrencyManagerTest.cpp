@@ -128,5 +128,13 @@ TEST_F(CurrencyManagerTest, ARewardFliesToItsCounterEvenWhilePausedButOnlyOnAVis
     EXPECT_GT(lastSeen.y, 1800);
 }
 
+TEST_F(CurrencyManagerTest, AFlyingRewardWritesItsAmountAsTheCounterDoes) {
+    BonusFeedbacksView::Instance()->Show();
+    m_Wallet->EarnCurrency(Soft, 1718, RewardFlight::FromCenter(), Placement::Cheat);
+    const CurrencyLine& badge = *Scenes::Root().GetAllBelow<CurrencyLine>().at(0);
+    EXPECT_EQ(badge.Object().Find("Count")->Get<Label>()->Text(), "1.7K");
+    EXPECT_EQ(Counter("Soft"), "1.7K");
+}
+
 }  // namespace
 }  // namespace brindlemar
