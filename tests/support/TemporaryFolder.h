@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,11 @@ class TemporaryFolder {
 public:
     TemporaryFolder() {
         std::string pattern = std::filesystem::temp_directory_path() / "brindlemar-XXXXXX";
-        m_Path = mkdtemp(pattern.data());
+        if (!mkdtemp(pattern.data())) {
+            throw std::filesystem::filesystem_error("cannot make a temporary folder", pattern,
+                                                    std::error_code(errno, std::generic_category()));
+        }
+        m_Path = pattern;
     }
     ~TemporaryFolder() { std::filesystem::remove_all(m_Path); }
 
