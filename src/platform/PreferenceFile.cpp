@@ -31,8 +31,15 @@ void RequireFile(const fs::path& file) {
                         true);
 }
 
-/// A sound file that SQLite reads well can still be none of ours, and writing to it would do who knows what.
-void RequireOurs(Database& database, const fs::path& file) {
+/// What a file that SQLite reads well holds.
+enum class Contents {
+    /// Not even a table: a first start was cut short before it made one.
+    Nothing,
+    Ours,
+};
+
+/// Throws over anything else, which is none of ours, and which writing to would do who knows what.
+Contents Inspect(Database& database, const fs::path& file) {
     std::vector<std::string> schema;
     database.Run("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name", {}, [&](Database::Row row) {
         std::string entry;
@@ -42,16 +49,27 @@ void RequireOurs(Database& database, const fs::path& file) {
         }
         schema.push_back(std::move(entry));
     });
+    if (schema.empty()) return Contents::Nothing;
     const std::vector<std::string> ours = {"index|sqlite_autoindex_prefs_1|prefs||",
                                            fmt::format("table|prefs|prefs|CREATE TABLE {}|", kTable)};
     if (schema != ours) throw DatabaseError(file.string() + ": it is not a save of this game", true);
+    return Contents::Ours;
 }
 
-Preferences::Values ReadSave(Database database, const fs::path& file) {
+DatabaseError HoldsNothing(const fs::path& file) {
+    return DatabaseError(file.string() + ": it holds nothing", true);
+}
+
+void RequireOurs(Database& database, const fs::path& file) {
+    if (Inspect(database, file) == Contents::Nothing) throw HoldsNothing(file);
+}
+
+/// Nothing, for a file that holds nothing.
+std::optional<Preferences::Values> ReadSave(Database database, const fs::path& file) {
     database.Run("PRAGMA integrity_check(1)", {}, [&](Database::Row row) {
         if (row[0] != Preferences::Value("ok")) throw DatabaseError(file.string() + ": its pages do not add up", true);
     });
-    RequireOurs(database, file);
+    if (Inspect(database, file) == Contents::Nothing) return std::nullopt;
     Preferences::Values values;
     database.Run("SELECT CAST(key AS TEXT), value FROM prefs", {}, [&](Database::Row row) {
         if (row[0] && row[1]) values.emplace(std::get<std::string>(*row[0]), *row[1]);
@@ -92,16 +110,22 @@ Preferences::Values PreferenceFile::Load() {
         return {};
     }
     try {
-        Preferences::Values values = ReadFile();
+        std::optional<Preferences::Values> values = ReadFile();
+        if (!values && !IsThere(m_GoodCopy)) {
+            // A player's very first start, cut short before it made its table, which is no damage to tell of.
+            m_Standing = Standing::New;
+            return {};
+        }
+        if (!values) throw HoldsNothing(m_File);
         KeepGoodCopy();
-        return values;
+        return *values;
     } catch (const DatabaseError& error) {
         if (!error.IsDamage()) throw StartupError(fmt::format("the saved progress cannot be read ({})", error.what()));
         return Recover(error);
     }
 }
 
-Preferences::Values PreferenceFile::ReadFile() const {
+std::optional<Preferences::Values> PreferenceFile::ReadFile() const {
     RequireFile(m_File);
     try {
         return ReadSave(Database(m_File, Database::Access::Existing), m_File);

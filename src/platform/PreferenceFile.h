@@ -33,7 +33,8 @@ private:
         Unrestored,
     };
 
-    Preferences::Values ReadFile() const;
+    /// Nothing, for a file that holds nothing.
+    std::optional<Preferences::Values> ReadFile() const;
     Preferences::Values Recover(const DatabaseError& damage);
     std::optional<std::filesystem::path> Restore();
     Database& Writable();

@@ -122,6 +122,28 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyStandsIn) {
     }
 }
 
+TEST_F(PreferencesTest, AFirstStartCutShortBeforeItsTableIsMadeLeavesANewPlayer) {
+    // What a kill leaves once the file is opened, and once it is switched to its journal.
+    const std::function<void(Database&)> cutsShort[] = {[](Database&) {},
+                                                        [](Database& file) { file.Run("PRAGMA journal_mode = WAL"); }};
+    for (const auto& cutShort : cutsShort) {
+        fs::remove(m_Folder.Path() / "prefs.db");
+        {
+            Database file = OpenFile();
+            cutShort(file);
+        }
+        {
+            Preferences store(m_Folder.Path());
+            EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::None);
+            store.SetInt("coins", 1);
+        }
+        EXPECT_THAT(m_Messages, ElementsAre());
+        EXPECT_THAT(KeysOnDisk(), ElementsAre("coins"));
+        EXPECT_THAT(SetAside(), ElementsAre());
+        fs::remove(m_Folder.Path() / "prefs.db.good");
+    }
+}
+
 TEST_F(PreferencesTest, AMissingFileGivesWayToTheGoodCopyWhichNoSessionOverwrites) {
     SaveProgress();
     fs::rename(m_Folder.Path() / "prefs.db", m_Folder.Path() / "prefs.db.damaged");
