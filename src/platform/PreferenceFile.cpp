@@ -156,10 +156,16 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
         Log::Error("The saved progress is damaged ({}).{} {}.", damage.what(), kept, outcome);
     };
 
+    // Kept with the replacement, so that a game ended before it could tell the player still does at the next start.
+    const auto marked = [](Preferences::Values values, Preferences::Recovery recovery) {
+        values.insert_or_assign(std::string(Preferences::kRecoveryKey), std::int64_t{static_cast<int>(recovery)});
+        return values;
+    };
+
     if (good) {
-        m_Recovery = Preferences::Recovery::Restored;
+        good = marked(std::move(*good), Preferences::Recovery::Restored);
         try {
-            report(Restore(), "the last good copy takes its place");
+            report(Replace(*good), "the last good copy takes its place");
         } catch (const DatabaseError& failure) {
             m_Standing = Standing::Unrestored;
             report(std::nullopt,
@@ -168,27 +174,32 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
         return *good;
     }
 
-    m_Recovery = Preferences::Recovery::Lost;
+    const Preferences::Values fresh = marked({}, Preferences::Recovery::Lost);
     try {
         // Unreadable as it is, it may still hold what someone could save.
         const std::optional<fs::path> goodAside = SetAside(m_GoodCopy);
-        const std::optional<fs::path> aside = SetAside(m_File);
-        StoreDisk::SyncFolder(m_Folder);
-        m_Standing = Standing::New;
+        const std::optional<fs::path> aside = Replace(fresh);
         report(aside, goodAside ? fmt::format("its good copy is damaged too, and kept as {}, so the game starts afresh",
                                               goodAside->string())
                                 : "there is no good copy, so the game starts afresh");
     } catch (const DatabaseError& failure) {
         m_Standing = Standing::Unrestored;
-        report(std::nullopt, fmt::format("there is no good copy, and it cannot be set aside ({})", failure.what()));
+        report(std::nullopt,
+               fmt::format("there is no good copy, and a fresh save cannot take its place ({})", failure.what()));
     }
-    return {};
+    return fresh;
 }
 
-std::optional<fs::path> PreferenceFile::Restore() {
-    // Cut short anywhere, this leaves the damage or a whole copy as prefs.db, and the good copy untouched.
+std::optional<fs::path> PreferenceFile::Replace(const Preferences::Values& values) {
+    // Cut short anywhere, this leaves the damage or a whole replacement as prefs.db, and the good copy untouched.
     const fs::path draft = WithSuffix(m_File, ".restoring");
-    StoreDisk::Copy(m_GoodCopy, draft);
+    Database whole(":memory:", Database::Access::ReadWrite);
+    whole.Run(fmt::format("CREATE TABLE {}", kTable).c_str());
+    whole.Run("BEGIN");
+    for (const auto& [key, value] : values) whole.Run("INSERT INTO prefs VALUES (?, ?)", {key, value});
+    whole.Run("COMMIT");
+    StoreDisk::Remove(draft);
+    StoreDisk::VacuumInto(whole, draft);
     StoreDisk::Sync(draft);
     std::optional<fs::path> aside = SetAside(m_File);
     StoreDisk::SyncFolder(m_Folder);

@@ -16,11 +16,10 @@ public:
     ~PreferenceFile();
 
     /// Throws `StartupError` over a file that is there but out of reach: playing on would overwrite its progress.
+    /// After a recovery, what it found is among the values, under `Preferences::kRecoveryKey`.
     Preferences::Values Load();
     /// Writes the given keys, deleting those that have no value: all of them, or none and a `DatabaseError`.
     void Save(const Preferences::Values& values, const Preferences::Keys& keys);
-    /// What the last `Load` had to do.
-    Preferences::Recovery GetRecovery() const { return m_Recovery; }
 
 private:
     /// What this process may do with prefs.db.
@@ -36,7 +35,7 @@ private:
     /// Nothing, for a file that holds nothing.
     std::optional<Preferences::Values> ReadFile() const;
     Preferences::Values Recover(const DatabaseError& damage);
-    std::optional<std::filesystem::path> Restore();
+    std::optional<std::filesystem::path> Replace(const Preferences::Values& values);
     Database& Writable();
     void KeepGoodCopy();
 
@@ -46,7 +45,6 @@ private:
     std::filesystem::path m_GoodCopy;
     std::optional<Database> m_Database;
     Standing m_Standing = Standing::Existing;
-    Preferences::Recovery m_Recovery = Preferences::Recovery::None;
 };
 
 }  // namespace brindlemar

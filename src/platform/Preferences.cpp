@@ -18,7 +18,7 @@ constexpr int kFramesBetweenRetries = 60;
 Preferences::Preferences() = default;
 
 Preferences::Preferences(const std::filesystem::path& folder)
-    : m_File(std::make_unique<PreferenceFile>(folder)), m_Values(m_File->Load()), m_Recovery(m_File->GetRecovery()) {}
+    : m_File(std::make_unique<PreferenceFile>(folder)), m_Values(m_File->Load()) {}
 
 Preferences::~Preferences() {
     Flush();
@@ -54,6 +54,16 @@ void Preferences::Set(std::string_view key, Value value) {
 
 void Preferences::Delete(std::string_view key) {
     if (m_Values.erase(std::string(key)) > 0) m_Unsaved.emplace(key);
+}
+
+Preferences::Recovery Preferences::GetRecovery() const {
+    const int found = GetInt(kRecoveryKey);
+    const bool isKnown = found == static_cast<int>(Recovery::Restored) || found == static_cast<int>(Recovery::Lost);
+    return isKnown ? static_cast<Recovery>(found) : Recovery::None;
+}
+
+void Preferences::ForgetRecovery() {
+    Delete(kRecoveryKey);
 }
 
 void Preferences::Flush() {

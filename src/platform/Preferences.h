@@ -20,8 +20,10 @@ public:
     using Value = std::variant<std::int64_t, double, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
-    /// What opening the store found on disk.
-    enum class Recovery { None, Restored, Lost };
+    /// What opening the store found on disk. Kept as its number under `kRecoveryKey`, so the numbers stay.
+    enum class Recovery { None = 0, Restored = 1, Lost = 2 };
+    /// Where the store keeps what a recovery found until the player has been told.
+    static constexpr std::string_view kRecoveryKey = "SaveRecovery";
 
     /// A store that lives in memory only.
     Preferences();
@@ -47,7 +49,11 @@ public:
     void Hurry() { m_FramesUntilRetry = 0; }
 
     /// `Restored` when a damaged save gave way to its last good copy, `Lost` when there was none to give way to.
-    Recovery GetRecovery() const { return m_Recovery; }
+    /// It stays so across starts until `ForgetRecovery`, so that a game ended before it could tell the player still
+    /// does.
+    Recovery GetRecovery() const;
+    /// Once the player has been told.
+    void ForgetRecovery();
     /// Whether the last write failed, until one succeeds.
     bool IsFailing() const { return m_IsFailing; }
 
@@ -61,7 +67,6 @@ private:
     Keys m_Unsaved;
     int m_FramesUntilRetry = 0;
     bool m_IsFailing = false;
-    Recovery m_Recovery = Recovery::None;
 };
 
 }  // namespace brindlemar

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -21,6 +23,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
 using testing::StartsWith;
+
+/// What a save holds after a restore of which the player has not been told yet.
+const auto kUntoldRestore = Pair(Preferences::kRecoveryKey, Preferences::Value(1));
 
 class PreferencesTest : public testing::Test {
 protected:
@@ -118,7 +123,8 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyStandsIn) {
         EXPECT_EQ(Preferences(m_Folder.Path()).GetInt("coins"), 40);
         EXPECT_EQ(m_Folder.Read(aside), damage);
         EXPECT_THAT(m_Messages, ElementsAre(HasSubstr(aside)));
-        EXPECT_THAT(KeysOnDisk(), ElementsAre("coins"));
+        // The player has not been told yet.
+        EXPECT_THAT(KeysOnDisk(), ElementsAre(Preferences::kRecoveryKey, "coins"));
     }
 }
 
@@ -153,9 +159,37 @@ TEST_F(PreferencesTest, AMissingFileGivesWayToTheGoodCopyWhichNoSessionOverwrite
         EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::Restored);
         store.SetInt("gems", 3);
     }
-    EXPECT_THAT(GoodCopy(), ElementsAre(Pair("coins", Preferences::Value(40)), Pair("gems", Preferences::Value(3))));
+    EXPECT_THAT(GoodCopy(), ElementsAre(kUntoldRestore, Pair("coins", Preferences::Value(40)),
+                                        Pair("gems", Preferences::Value(3))));
     EXPECT_EQ(Preferences(m_Folder.Path()).GetInt("coins"), 40);
     EXPECT_THAT(SetAside(), ElementsAre(Pair("prefs.db.damaged", fs::file_type::regular)));
+}
+
+TEST_F(PreferencesTest, WhatARecoveryFoundIsToldUntilThePlayerHasSeenIt) {
+    const std::pair<const char*, Preferences::Recovery> outcomes[] = {{"prefs.db", Preferences::Recovery::Restored},
+                                                                      {"prefs.db.good", Preferences::Recovery::Lost}};
+    for (const auto& [goodCopyAlso, outcome] : outcomes) {
+        SCOPED_TRACE(goodCopyAlso);
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_Folder.Path())) fs::remove_all(entry);
+        SaveProgress();
+        m_Folder.Write("prefs.db", "not a database");
+        m_Folder.Write(goodCopyAlso, "not a database");
+        // Ended at once, and then left before the news could be shown.
+        EXPECT_EQ(RunApart([&] {
+                      Demand(Preferences(m_Folder.Path()).GetRecovery() == outcome, "no news to tell");
+                      raise(SIGKILL);
+                  }),
+                  Fate::Killed);
+        EXPECT_EQ(Preferences(m_Folder.Path()).GetRecovery(), outcome);
+        {
+            Preferences told(m_Folder.Path());
+            EXPECT_EQ(told.GetRecovery(), outcome);
+            told.ForgetRecovery();
+            EXPECT_EQ(told.GetRecovery(), Preferences::Recovery::None);
+        }
+        EXPECT_EQ(Preferences(m_Folder.Path()).GetRecovery(), Preferences::Recovery::None);
+        EXPECT_EQ(Preferences(m_Folder.Path()).GetInt("coins"), outcome == Preferences::Recovery::Restored ? 40 : 0);
+    }
 }
 
 TEST_F(PreferencesTest, ASoundFileThatIsNotASaveOfOursIsDamage) {
@@ -183,7 +217,7 @@ TEST_F(PreferencesTest, ASoundFileThatIsNotASaveOfOursIsDamage) {
             EXPECT_FALSE(store.IsFailing());
             store.SetInt("coins", 40);
         }
-        EXPECT_THAT(GoodCopy(), ElementsAre(Pair("coins", Preferences::Value(40))));
+        EXPECT_THAT(GoodCopy(), ElementsAre(kUntoldRestore, Pair("coins", Preferences::Value(40))));
         EXPECT_THAT(m_Messages, ElementsAre(HasSubstr("is kept as")));
     }
     EXPECT_EQ(SetAside().size(), std::size(foreigners));

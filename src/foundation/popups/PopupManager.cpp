@@ -67,13 +67,15 @@ void PopupManager::RegisterCurrencyEarnPopup(std::string description, Sprite cur
     });
 }
 
-void PopupManager::RegisterSaveRecoveryPopup(std::string header, std::string description,
-                                             Template<SceneObject> content) {
-    RegisterPopup<InfoPopup>(PopupType::SAVE_RECOVERY, PopupWait::ForClose,
-                             [header = std::move(header), description = std::move(description), content] {
-                                 InfoPopup::Instance()->SetContent(content);
-                                 ShowInfo(header, description);
-                             });
+void PopupManager::RegisterSaveRecoveryPopup(std::string header, std::string description, Template<SceneObject> content,
+                                             std::function<void()> onShown) {
+    RegisterPopup<InfoPopup>(
+        PopupType::SAVE_RECOVERY, PopupWait::ForClose,
+        [header = std::move(header), description = std::move(description), content, onShown = std::move(onShown)] {
+            InfoPopup::Instance()->SetContent(content);
+            ShowInfo(header, description);
+            onShown();
+        });
 }
 
 void PopupManager::Enqueue(PendingPopup popup) {

@@ -54,7 +54,9 @@ public:
     void RegisterFeatureUnlockPopup(std::string header, std::string description, Sprite icon);
     void RegisterPermaCardUnlockPopup(std::string header, std::string description, const PermaCardData& card);
     void RegisterCurrencyEarnPopup(std::string description, Sprite currencyIcon, int amount, Sprite subIcon = {});
-    void RegisterSaveRecoveryPopup(std::string header, std::string description, Template<SceneObject> content);
+    /// `onShown` runs when the player is shown it.
+    void RegisterSaveRecoveryPopup(std::string header, std::string description, Template<SceneObject> content,
+                                   std::function<void()> onShown);
 
     bool IsDisplayingPopup() const { return !m_PendingPopups.empty(); }
 

@@ -1,20 +1,11 @@
 #include "foundation/save/RecoveryNotice.h"
 
 #include "engine/Device.h"
-#include "engine/Engine.h"
 #include "engine/content/Fields.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/popups/PopupManager.h"
 
 namespace brindlemar {
-namespace {
-
-/// The scene is loaded again after every run and on a change of language; the store's finding holds for the process.
-struct Told {
-    bool isTold = false;
-};
-
-}  // namespace
 
 void RecoveryNotice::Message::Describe(Fields& fields) {
     fields.Required("headerLocKey", m_HeaderLocKey);
@@ -29,10 +20,12 @@ void RecoveryNotice::Describe(Fields& fields) {
 
 void RecoveryNotice::OnStart() {
     const Preferences::Recovery recovery = Device::Store().GetRecovery();
-    if (recovery == Preferences::Recovery::None || std::exchange(Engine::Current().Shared<Told>().isTold, true)) return;
+    if (recovery == Preferences::Recovery::None) return;
     const Message& message = recovery == Preferences::Recovery::Restored ? m_Restored : m_Lost;
+    // Forgotten only once on show: the scene may be loaded again before the popup's turn, and the game may be ended.
     PopupManager::Instance()->RegisterSaveRecoveryPopup(GetTranslation(message.m_HeaderLocKey),
-                                                        GetTranslation(message.m_DescLocKey), message.m_Content);
+                                                        GetTranslation(message.m_DescLocKey), message.m_Content,
+                                                        [] { Device::Store().ForgetRecovery(); });
 }
 
 }  // namespace brindlemar

@@ -7,8 +7,8 @@
 
 namespace brindlemar {
 
-/// Tells the player, once in the life of the game, that their saved progress was found damaged at start-up: that
-/// its last good copy took its place, or that nothing could be saved from it.
+/// Tells the player, once, that their saved progress was found damaged at a start: that its last good copy took its
+/// place, or that nothing could be saved from it. Until it is shown, every start tells it.
 class RecoveryNotice : public Component {
 public:
     /// What the info popup says after one outcome.
