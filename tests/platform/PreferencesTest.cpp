@@ -283,6 +283,22 @@ TEST_F(PreferencesTest, AFolderThatCannotBeWrittenShowsTheNewestStateOrNone) {
     fs::permissions(frozen.Path(), fs::perms::owner_all);
 }
 
+TEST_F(PreferencesTest, AFolderThatHidesWhetherThereIsASaveIsRefusedRatherThanTakenForANewPlayer) {
+    SaveProgress();
+    // Its names can be listed, but not looked up.
+    fs::permissions(m_Folder.Path(), fs::perms::owner_all | fs::perms::others_read);
+    AsAPlayer([&] {
+        try {
+            const Preferences store(m_Folder.Path());
+            Demand(false, "a save it could not see was taken for a new player's");
+        } catch (const StartupError& refusal) {
+            Demand(std::string_view(refusal.what()).find("cannot be read") != std::string_view::npos, refusal.what());
+        }
+    });
+    fs::permissions(m_Folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(SavedValues(m_Folder.Path() / "prefs.db").at("coins"), Preferences::Value(40));
+}
+
 TEST_F(PreferencesTest, ASecondGameOnTheSameFolderIsRefused) {
     const Preferences first(m_Folder.Path());
     EXPECT_THROW(Preferences{m_Folder.Path()}, StartupError);
