@@ -181,7 +181,7 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
         return *good;
     }
 
-    const Preferences::Values fresh = marked({}, Preferences::Recovery::Lost);
+    Preferences::Values fresh = marked({}, Preferences::Recovery::Lost);
     try {
         // Unreadable as it is, it may still hold what someone could save.
         const std::optional<fs::path> goodAside = SetAside(m_GoodCopy);
