@@ -1,14 +1,21 @@
+#include <set>
+
+#include <CLI/CLI.hpp>
 #include <gmock/gmock.h>
 
 #include "battle/hero/CombatUnit_Character.h"
 #include "battle/weapons/CombatUnit_CharacterWeapon.h"
+#include "engine/Time.h"
 #include "playtest/Command.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/bot/Buttons.h"
 #include "playtest/bot/LayoutSearch.h"
 #include "playtest/bot/Monkey.h"
 #include "playtest/bot/Progress.h"
+#include "playtest/commands/BotSkill.h"
 #include "run/GameManager.h"
+#include "run/board/GridManager.h"
+#include "run/pieces/GridGPObject.h"
 #include "run/tutorial/TutoManager.h"
 
 namespace brindlemar {
@@ -86,6 +93,60 @@ TEST(BotTest, ItStopsAtAWaveGetsOutOfAPauseAndReportsAGameThatStandsStill) {
 
     GameManager::Instance()->PauseGame(GameManager::PauseReason::TUTO);
     EXPECT_EQ(Command::Run(game, "play")["outcome"], "stuck");
+}
+
+TEST(BotTest, TheNoviceLeavesWhatItPlacedWhereItIsAndTakesItsTime) {
+    // A drag is let go of this long after it began, so a drop may come that much sooner after a purchase.
+    constexpr float kLongestDrag = 0.25f;
+    Playtest game;
+    GridManager& grid = *GridManager::Instance();
+    std::set<const GridGPObject*> placed;
+    std::set<const GridGPObject*> mergedAway;
+    std::vector<double> actions;
+    int placings = 0;
+    int movesOfPlacedPieces = 0;
+    const Subscription bought =
+        grid.onBuyableObjectAdded.Subscribe([&](GridGPObject*) { actions.push_back(Time::Exact()); });
+    const Subscription merged =
+        grid.onObjectMerged.Subscribe([&](GridGPObject* dragged, GridGPObject* target, GridGPObject* result) {
+            movesOfPlacedPieces += placed.contains(dragged);
+            placed.erase(target);
+            mergedAway.insert(dragged);
+            if (!result->GetDropSlot()) placed.insert(result);
+        });
+    const Subscription released = grid.onObjectReleased.Subscribe([&](GridGPObject* piece, auto, GridGPSlot* cell) {
+        actions.push_back(Time::Exact());
+        if (mergedAway.erase(piece) > 0) return;
+        movesOfPlacedPieces += placed.contains(piece);
+        placings += cell != nullptr;
+        if (cell) placed.insert(piece);
+    });
+
+    EXPECT_EQ(PlayRun(game, {}, Skill::Novice).outcome, Outcome::Won);
+    EXPECT_GE(placings, 3);
+    EXPECT_EQ(movesOfPlacedPieces, 0);
+    for (std::size_t i = 1; i < actions.size(); ++i)
+        EXPECT_GE(actions[i] - actions[i - 1], 1.5 - kLongestDrag) << "action " << i;
+    EXPECT_THAT(game.TakeErrors(), IsEmpty());
+}
+
+TEST(BotTest, TheDriverKnowsTheSkillsByTheirNamesAlone) {
+    const auto parse = [](const std::string& line) -> std::optional<Skill> {
+        CLI::App parser;
+        Skill skill = Skill::Strong;
+        AddSkillOption(parser, skill);
+        try {
+            parser.parse(line, false);
+        } catch (const CLI::ParseError&) {
+            return std::nullopt;
+        }
+        return skill;
+    };
+    EXPECT_EQ(parse(""), Skill::Strong);
+    EXPECT_EQ(parse("--skill strong"), Skill::Strong);
+    EXPECT_EQ(parse("--skill novice"), Skill::Novice);
+    for (const std::string wrong : {"--skill", "--skill 1", "--skill Novice", "--skill expert"})
+        EXPECT_EQ(parse(wrong), std::nullopt) << wrong;
 }
 
 }  // namespace

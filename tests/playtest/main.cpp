@@ -4,13 +4,14 @@
 
 #include "platform/Log.h"
 #include "playtest/Command.h"
+#include "playtest/commands/BotSkill.h"
 
 namespace brindlemar {
 namespace {
 
 constexpr int kLargestWindow = 8192;
 
-void AddDriverOptions(CLI::App& parser, Playtest::Settings& settings) {
+void AddDriverOptions(CLI::App& parser, Playtest::Settings& settings, Skill& skill) {
     HeadlessPlatform::Settings& machine = settings.machine;
     const auto setClock = [&machine](const std::string& text) {
         const std::optional<LocalTime> now = LocalTime::Parse(text);
@@ -25,6 +26,7 @@ void AddDriverOptions(CLI::App& parser, Playtest::Settings& settings) {
         ->delimiter('x')
         ->check(CLI::Range(1, kLargestWindow));
     parser.add_option("--language", machine.locale.language, "The system's language, like ja");
+    AddSkillOption(parser, skill);
 }
 
 }  // namespace
@@ -35,8 +37,10 @@ int main(int argc, char** argv) {
 
     CLI::App parser("Plays Brindlemar without a window: a command a line in, a line of JSON out.");
     Playtest::Settings settings{.playsTutorial = true};
-    AddDriverOptions(parser, settings);
+    Skill skill = Skill::Strong;
+    AddDriverOptions(parser, settings, skill);
     if (const std::optional<int> exitCode = settings.options.Parse(parser, argc, argv)) return *exitCode;
+    PlayWithSkill(skill);
     try {
         Playtest game(settings);
         for (std::string line; std::getline(std::cin, line);) {

@@ -132,6 +132,13 @@ float BoardModel::Power(const Layout& candidate) const {
     return power;
 }
 
+Cells BoardModel::Connected(const Layout& candidate) const {
+    const Cells covered = Covered(candidate);
+    Cells reached = ~covered;
+    for (const Weapon& weapon : weapons) Flow(*this, candidate, weapon.entry, 1, reached);
+    return reached & covered;
+}
+
 Cells Covered(const Layout& layout) {
     return std::accumulate(layout.begin(), layout.end(), Cells{0}, std::bit_or());
 }

@@ -46,6 +46,8 @@ struct BoardModel {
     std::vector<Cells> PlacesFor(const BlockShape& shape) const;
     /// The damage per second that the pieces add when they lie like that.
     float Power(const Layout& candidate) const;
+    /// The cells of the pieces that bullets reach when they lie like that.
+    Cells Connected(const Layout& candidate) const;
 
     /// Those that no blocker or bomb covers.
     Cells openCells = 0;

@@ -65,9 +65,7 @@ bool BoardPlayer::Act() {
 }
 
 bool BoardPlayer::Perform(const Move& move) {
-    if (!IsPossible(move)) return false;
-    m_Game.Drag(GripOf(*move.piece), Destination(move));
-    return NoticeChange();
+    return MakeMove(m_Game, move) && NoticeChange();
 }
 
 bool BoardPlayer::OpenBlocker() {
@@ -82,6 +80,12 @@ bool BoardPlayer::OpenBlocker() {
 bool BoardPlayer::NoticeChange() {
     const std::size_t now = BoardModel::Fingerprint();
     return std::exchange(m_Fingerprint, now) != now;
+}
+
+bool MakeMove(Playtest& game, const Move& move) {
+    if (!IsPossible(move)) return false;
+    game.Drag(GripOf(*move.piece), Destination(move));
+    return true;
 }
 
 }  // namespace brindlemar

@@ -30,4 +30,7 @@ private:
     Handle<GridGPBlocker> m_WantedBlocker;
 };
 
+/// Drags the piece as the move says; false when the piece or its partner is gone, or something covers it.
+bool MakeMove(Playtest& game, const Move& move);
+
 }  // namespace brindlemar

@@ -1,13 +1,14 @@
 #include "playtest/bot/Bot.h"
 
+#include <limits>
+
 #include "battle/units/CombatManager.h"
 #include "battle/units/CombatUnit.h"
 #include "engine/Time.h"
 #include "playtest/Playtest.h"
-#include "playtest/bot/BoardPlayer.h"
 #include "playtest/bot/Buttons.h"
-#include "playtest/bot/CardPicker.h"
 #include "playtest/bot/Progress.h"
+#include "playtest/bot/RunStyle.h"
 #include "run/GameManager.h"
 
 namespace brindlemar {
@@ -20,7 +21,7 @@ constexpr float kPuzzledSeconds = 30;
 
 class Bot {
 public:
-    explicit Bot(Playtest& game) : m_Game(game), m_Board(game) {}
+    Bot(Playtest& game, Skill skill) : m_Game(game), m_Style(RunStyle::Of(skill, game)) {}
 
     RunReport Play(std::optional<int> stopAtWave) {
         while (true) {
@@ -36,13 +37,12 @@ public:
 
             const double before = Time::Exact();
             const bool isRunning = CurrentPhase() == GamePhase::GAME;
-            if (idleSeconds >= kPuzzledSeconds && m_Turn % 2 == 0)
-                Buttons(m_Game).TapInTurn(m_Turn / 2);
-            else
-                Act();
-            ++m_Turn;
+            const bool hasActed = m_SinceAction >= m_Style->ActionSeconds() && ActOrTapAround(idleSeconds);
             m_Game.Wait(kReactionSeconds);
-            if (isRunning) m_Report.gameSeconds += static_cast<float>(Time::Exact() - before);
+            const auto spent = static_cast<float>(Time::Exact() - before);
+            if (isRunning) m_Report.gameSeconds += spent;
+            // A pause stops the game's clock, but not the player's.
+            m_SinceAction = (hasActed ? 0 : m_SinceAction) + (spent > 0 ? spent : kReactionSeconds);
         }
     }
 
@@ -65,15 +65,22 @@ private:
         }
     }
 
+    /// Once puzzled, it takes turns at tapping every button.
+    bool ActOrTapAround(float idleSeconds) {
+        const std::size_t turn = m_Turn++;
+        if (idleSeconds < kPuzzledSeconds || turn % 2 != 0) return Act();
+        Buttons(m_Game).TapInTurn(turn / 2);
+        return true;
+    }
+
     /// Does the one most pressing thing, if there is any.
     bool Act() {
         const Buttons buttons(m_Game);
         if (buttons.Dismiss()) return true;
         if (CurrentPhase() != GamePhase::GAME)
             return buttons.Tap("PanelUI_Combat.OnPlayButton") || buttons.Tap("PreparationView.OnCombatButton");
-        if (buttons.Has("CardUI.OnSelect")) return PickCard(m_Game);
-        return m_Board.Act() || (!m_Board.IsSaving() && buttons.Tap("ProgressionView.OnBuyButton")) ||
-               buttons.Tap("ProgressionView.OnChestButton");
+        if (buttons.Has("CardUI.OnSelect")) return m_Style->PickCard();
+        return m_Style->Act(buttons) || buttons.Tap("ProgressionView.OnChestButton");
     }
 
     RunReport Report(Outcome outcome) {
@@ -82,17 +89,19 @@ private:
     }
 
     Playtest& m_Game;
-    BoardPlayer m_Board;
+    std::unique_ptr<RunStyle> m_Style;
     Progress m_Progress;
     RunReport m_Report;
     std::optional<Outcome> m_Ending;
     std::size_t m_Turn = 0;
+    /// Game seconds since the last action; it starts ready.
+    float m_SinceAction = std::numeric_limits<float>::max();
 };
 
 }  // namespace
 
-RunReport PlayRun(Playtest& game, std::optional<int> stopAtWave) {
-    return Bot(game).Play(stopAtWave);
+RunReport PlayRun(Playtest& game, std::optional<int> stopAtWave, Skill skill) {
+    return Bot(game, skill).Play(stopAtWave);
 }
 
 }  // namespace brindlemar

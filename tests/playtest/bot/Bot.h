@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "playtest/bot/Skill.h"
+
 namespace brindlemar {
 
 class Playtest;
@@ -23,9 +25,9 @@ struct RunReport {
     std::set<std::string> met;
 };
 
-/// Gets past whatever is on screen, starts a run if none is on, plays it as a tidy player would who never asks for a
-/// reward, and goes back to the menu. With `stopAtWave` it lets go once that wave, from 1, has begun.
+/// Gets past whatever is on screen, starts a run if none is on, plays it with that skill, never asking for a reward,
+/// and goes back to the menu. With `stopAtWave` it lets go once that wave, from 1, has begun.
 /// It reads the game's state to decide, but acts only through the pointer.
-RunReport PlayRun(Playtest& game, std::optional<int> stopAtWave = {});
+RunReport PlayRun(Playtest& game, std::optional<int> stopAtWave = {}, Skill skill = Skill::Strong);
 
 }  // namespace brindlemar

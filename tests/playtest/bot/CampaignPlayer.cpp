@@ -19,23 +19,24 @@ int ExpectedIncome(const std::vector<RunReport>& runs) {
 
 }  // namespace
 
-void RunErrands(Playtest& game, const std::vector<RunReport>& runs) {
+void RunErrands(Playtest& game, const std::vector<RunReport>& runs, Skill skill) {
     MenuHand hand(game);
     hand.ClosePopups();
     if (CurrentPhase() != GamePhase::PREPARATION) return;
     ClaimGifts(hand);
     Evolve(hand);
+    if (skill == Skill::Novice) return BuyCheapestUpgrades(hand);
     BuyUpgrades(hand, ExpectedIncome(runs));
     EquipBestWeapons(hand);
     TrainHero(hand);
     CollectPermaCards(hand);
 }
 
-std::vector<RunReport> PlayCampaign(Playtest& game, int runs) {
+std::vector<RunReport> PlayCampaign(Playtest& game, int runs, Skill skill) {
     std::vector<RunReport> reports;
     for (int run = 0; run < runs; ++run) {
-        RunErrands(game, reports);
-        reports.push_back(PlayRun(game));
+        RunErrands(game, reports, skill);
+        reports.push_back(PlayRun(game, {}, skill));
         if (reports.back().outcome == Outcome::Stuck) break;
     }
     return reports;

@@ -26,15 +26,29 @@ bool CanBeTaken(const CardUI& card) {
     return card.Object().Get<Button>()->IsUsable() && !card.Object().Find("Gift")->IsActive();
 }
 
+/// Taps the card that goes before the others that can be taken; false when there is none.
+template <class Before>
+bool PickFirst(Playtest& game, Before isBefore) {
+    const CardUI* first = nullptr;
+    for (const CardUI* card : Scenes::Root().GetAllBelow<CardUI>()) {
+        if (CanBeTaken(*card) && (!first || isBefore(*card, *first))) first = card;
+    }
+    if (first) game.Tap(Playtest::FlipY(first->Object().Get<Button>()->ScreenCenter()));
+    return first != nullptr;
+}
+
 }  // namespace
 
 bool PickCard(Playtest& game) {
-    const CardUI* best = nullptr;
-    for (const CardUI* card : Scenes::Root().GetAllBelow<CardUI>()) {
-        if (CanBeTaken(*card) && (!best || Appeal(*card->GetCardData()) > Appeal(*best->GetCardData()))) best = card;
-    }
-    if (best) game.Tap(Playtest::FlipY(best->Object().Get<Button>()->ScreenCenter()));
-    return best != nullptr;
+    return PickFirst(game, [](const CardUI& card, const CardUI& other) {
+        return Appeal(*card.GetCardData()) > Appeal(*other.GetCardData());
+    });
+}
+
+bool PickLeftmostCard(Playtest& game) {
+    return PickFirst(game, [](const CardUI& card, const CardUI& other) {
+        return card.Object().Get<Button>()->ScreenCenter().x < other.Object().Get<Button>()->ScreenCenter().x;
+    });
 }
 
 }  // namespace brindlemar

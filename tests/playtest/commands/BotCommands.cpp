@@ -1,9 +1,18 @@
+#include <CLI/CLI.hpp>
+
 #include "playtest/Command.h"
 #include "playtest/bot/CampaignPlayer.h"
 #include "playtest/bot/Monkey.h"
+#include "playtest/commands/BotSkill.h"
 
 namespace brindlemar {
 namespace {
+
+/// One driver plays with one skill.
+Skill& ChosenSkill() {
+    static Skill skill = Skill::Strong;
+    return skill;
+}
 
 const char* NameOf(Outcome outcome) {
     constexpr const char* kNames[] = {"won", "lost", "stopped", "stuck"};
@@ -11,7 +20,8 @@ const char* NameOf(Outcome outcome) {
 }
 
 const Command kPlay("play", [](Playtest& game, Arguments& arguments, Json& answer) {
-    const RunReport run = PlayRun(game, arguments.IsEmpty() ? std::nullopt : std::optional(arguments.Integer()));
+    const RunReport run =
+        PlayRun(game, arguments.IsEmpty() ? std::nullopt : std::optional(arguments.Integer()), ChosenSkill());
     answer["outcome"] = NameOf(run.outcome);
     answer["wave"] = run.wave;
     answer["gameSeconds"] = run.gameSeconds;
@@ -20,7 +30,7 @@ const Command kPlay("play", [](Playtest& game, Arguments& arguments, Json& answe
 
 const Command kCampaign("campaign", [](Playtest& game, Arguments& arguments, Json& answer) {
     answer["runs"] = Json::array();
-    for (const RunReport& run : PlayCampaign(game, arguments.Integer())) {
+    for (const RunReport& run : PlayCampaign(game, arguments.Integer(), ChosenSkill())) {
         answer["runs"].push_back({{"timeline", run.timeline},
                                   {"world", run.world},
                                   {"level", run.level},
@@ -37,4 +47,20 @@ const Command kMonkey("monkey", [](Playtest& game, Arguments& arguments, Json& a
 });
 
 }  // namespace
+
+void AddSkillOption(CLI::App& parser, Skill& skill) {
+    const auto setSkill = [&skill](const std::string& name) {
+        if (!SkillNames().contains(name)) throw CLI::ValidationError("--skill", "is strong or novice");
+        skill = SkillNames().at(name);
+    };
+    parser
+        .add_option_function<std::string>("--skill", setSkill,
+                                          "How well the bot plays: strong, or novice as on a first day")
+        ->type_name("strong|novice");
+}
+
+void PlayWithSkill(Skill skill) {
+    ChosenSkill() = skill;
+}
+
 }  // namespace brindlemar

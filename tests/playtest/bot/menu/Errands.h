@@ -13,6 +13,8 @@ void Evolve(MenuHand& hand);
 /// Spends the coins on weapons and life, unless it is time to save up for the next age. `income` is what a run
 /// has been paying lately.
 void BuyUpgrades(MenuHand& hand, int income);
+/// Buys whichever upgrade costs least, again and again while the coins last, with no thought of the next age.
+void BuyCheapestUpgrades(MenuHand& hand);
 void EquipBestWeapons(MenuHand& hand);
 /// Levels the selected hero and buys the skills that are open to it.
 void TrainHero(MenuHand& hand);

@@ -82,7 +82,8 @@ std::vector<Purchase> WeaponPurchases() {
     return purchases;
 }
 
-std::optional<Purchase> BestPurchase(int income) {
+/// The weapons' upgrades, then the life's.
+std::vector<Purchase> Purchases() {
     const UpgradeManager& upgrades = *UpgradeManager::Instance();
     std::vector<Purchase> purchases = WeaponPurchases();
     if (!upgrades.IsLifeLevelMax()) {
@@ -90,6 +91,11 @@ std::optional<Purchase> BestPurchase(int income) {
         const float gain = upgrades.GetLife(level + 1) / upgrades.GetLife() - 1;
         purchases.push_back({kSlots, upgrades.GetLifePrice(), gain * kLifeWorth});
     }
+    return purchases;
+}
+
+std::optional<Purchase> BestPurchase(int income) {
+    std::vector<Purchase> purchases = Purchases();
     std::erase_if(purchases, [income](const Purchase& purchase) { return !IsWithinReach(purchase.price, income); });
     if (purchases.empty()) return std::nullopt;
     return std::ranges::max(purchases, {}, [](const Purchase& purchase) {
@@ -97,12 +103,26 @@ std::optional<Purchase> BestPurchase(int income) {
     });
 }
 
-bool BuyOne(MenuHand& hand, int income) {
+/// Taps the buttons that buy upgrades, one at a time, as long as each takes coins.
+template <class BuyOne>
+void KeepBuying(MenuHand& hand, BuyOne buyOne) {
+    for (int coins = Coins(); buyOne() && Coins() < coins; coins = Coins()) hand.ClosePopups();
+}
+
+bool BuyBest(MenuHand& hand, int income) {
     if (!IsMode(WeaponMode::WEAPON_SHARDABLE)) {
         const std::optional<Purchase> best = BestPurchase(income);
         return best && best->price <= Coins() && hand.Tap(kUpgradeButton, best->button);
     }
     return hand.Tap("PanelUI_Upgrade.OnWeaponShardableNormalInvokeButton");
+}
+
+bool BuyCheapest(MenuHand& hand) {
+    if (IsMode(WeaponMode::WEAPON_SHARDABLE)) return hand.Tap("PanelUI_Upgrade.OnWeaponShardableNormalInvokeButton");
+    const std::vector<Purchase> purchases = Purchases();
+    if (purchases.empty()) return false;
+    const Purchase& cheapest = std::ranges::min(purchases, {}, &Purchase::price);
+    return cheapest.price <= Coins() && hand.Tap(kUpgradeButton, cheapest.button);
 }
 
 }  // namespace
@@ -120,7 +140,11 @@ void BuyUpgrades(MenuHand& hand, int income) {
     if (!hand.OpenUpgrades()) return;
     while (hand.Tap("PanelUI_Upgrade.OnWeaponShardablePremiumInvokeButton")) hand.ClosePopups();
     if (IsSavingToEvolve(income)) return;
-    for (int coins = Coins(); BuyOne(hand, income) && Coins() < coins; coins = Coins()) hand.ClosePopups();
+    KeepBuying(hand, [&] { return BuyBest(hand, income); });
+}
+
+void BuyCheapestUpgrades(MenuHand& hand) {
+    if (hand.OpenUpgrades()) KeepBuying(hand, [&] { return BuyCheapest(hand); });
 }
 
 }  // namespace brindlemar
