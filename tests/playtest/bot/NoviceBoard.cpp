@@ -42,6 +42,7 @@ std::optional<Move> OntoItsTwin(const BoardModel& board, int dragged) {
     return merge;
 }
 
+/// The free place whose first cell comes first in reading order, of those where bullets would reach the piece.
 std::optional<Move> IntoTheFirstGap(const BoardModel& board, int dragged) {
     Layout layout = board.layout;
     const Cells taken = Covered(layout);
