@@ -93,7 +93,7 @@ TEST_F(BlockersTest, AfterTheLevelANearlyAffordableBlockerOpensForAllThatIsLeft)
     StartWithBlockers();
     EarnSilver(Price(2) - 20);
     FSMManager::Instance()->ChangePhase(GamePhase::SUCCESS);
-    m_Game->Wait(0.5f);
+    ASSERT_TRUE(m_Game->WaitUntil([] { return Offers("EndLevelView.OnContinueButton"); }, 5));
     EXPECT_THAT(Sight::Views(), Not(Contains("EndRewardView")));
 
     TapBlocker(3);

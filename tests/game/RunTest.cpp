@@ -127,7 +127,7 @@ TEST_F(RunTest, APlayerWhoBuysNothingIsRevivedOnceThenLosesAndMultipliesTheRewar
     EXPECT_EQ(Balance(GameCurrencyType::Soft), reward);
     EXPECT_FALSE(SaveManager::Instance()->HasResume());
 
-    m_Game->Wait(0.4f);
+    ASSERT_TRUE(m_Game->WaitUntil([] { return Shows("EndRewardView"); }, 5));
     RequestReward();
     Tap("EndRewardView.OnContinueButton");
     EXPECT_EQ(Phase(), GamePhase::PREPARATION);

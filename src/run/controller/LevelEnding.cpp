@@ -21,6 +21,7 @@
 #include "run/controller/ResumeRecord.h"
 #include "run/controller/RunAnalytics.h"
 #include "services/ZephraTavik.h"
+#include "ui/currency/BonusFeedbacksView.h"
 #include "ui/run/EndLevelView.h"
 #include "ui/run/EndRewardView.h"
 #include "ui/widgets/RVButton.h"
@@ -31,7 +32,7 @@ namespace {
 using Placement = TrackingCurrencyPlacement;
 
 void EarnWithFlight(GameCurrencyType type, int amount, Placement placement) {
-    CurrencyManager::Instance()->EarnCurrency(type, amount, RewardFlight::FromCenter(), placement);
+    CurrencyManager::Instance()->EarnCurrency(type, amount, RewardFlight::FromCenter().AfterLanding(), placement);
 }
 
 }  // namespace
@@ -62,9 +63,8 @@ void LevelEnding::EndLevel(bool success) {
     if (success) SaveManager::Instance()->SetAttemptCount(0);
 
     GridManager::Instance()->SellAllBlocks();
-    EndLevelView::Instance()->EnableSuccess(success);
     PayRewards(success);
-    ShowNextStep();
+    Run(ShowOutcome(success));
     GameManager::Instance()->onLevelFinished.Raise(m_Campaign->LevelIndex(), success);
 }
 
@@ -129,6 +129,13 @@ void LevelEnding::PayRewards(bool success) {
     if (m_SCReward > 0) EarnWithFlight(GameCurrencyType::Soft, m_SCReward, Placement::Level_Ended_Reward);
     const int tokens = RemoteClasses::EvolveCurrency::GetConfig().enableSystem ? EvolveTokensFor(success) : 0;
     if (tokens > 0) EarnWithFlight(GameCurrencyType::EvolveToken, tokens, Placement::Level_Ended_Reward);
+}
+
+Routine LevelEnding::ShowOutcome(bool success) {
+    // The board's sale and the level's reward fly off first, so that no badge passes over the end screens.
+    while (BonusFeedbacksView::Instance()->IsBusy()) co_await NextFrame();
+    EndLevelView::Instance()->EnableSuccess(success);
+    ShowNextStep();
 }
 
 void LevelEnding::ShowNextStep() {

@@ -31,6 +31,7 @@ private:
     void Report(TrackingGameEndReason reason) const;
     void AskForRating() const;
     void PayRewards(bool success);
+    Routine ShowOutcome(bool success);
     void ShowNextStep();
     Routine OfferMultiplier();
     void OnEndRewardGranted();

@@ -26,14 +26,24 @@ void BonusFeedbacksView::PlayBonusAnim(SceneObject& item, const RewardFlight& fl
     const Vec3 start =
         ClearStart(flight.isFromWorld ? Vec3(Camera::Main()->WorldToScreen(flight.start), 0) : flight.start);
     const float now = Time::RealNow();
-    const float departure = std::max(now, m_LastDeparture + m_BonusSpacing);
+    float departure = std::max(now, m_LastDeparture + m_BonusSpacing);
+    if (flight.waitsForLanding) {
+        departure = std::max(departure, m_LastLanding);
+    } else {
+        m_LastLanding = std::max(m_LastLanding, departure + m_BonusDuration);
+    }
     m_LastDeparture = departure;
 
     item.SetParent(&m_BonusContainerTr->Object());
     item.SetPosition(start);
     item.SetLocalScale(Lerp(1.f, m_BonusScaleFactor, m_BonusScaleCurve.Evaluate01(0)));
+    item.SetActive(departure <= now);
     m_Flying.emplace_back(&item);
     RunToTheEnd(Fly(&item, start, target, departure - now));
+}
+
+bool BonusFeedbacksView::IsBusy() const {
+    return std::ranges::any_of(m_Flying, [](const Handle<SceneObject>& item) { return static_cast<bool>(item); });
 }
 
 Vec3 BonusFeedbacksView::ClearStart(Vec3 start) {
@@ -52,6 +62,7 @@ Vec3 BonusFeedbacksView::ClearStart(Vec3 start) {
 
 Routine BonusFeedbacksView::Fly(Handle<SceneObject> item, Vec3 start, Vec2 target, float delay) {
     if (delay > 0) co_await RealSeconds(delay);
+    item->SetActive(true);
     const Vec3 end(target * m_BonusContainerTr->WorldBounds().max, 0);
     co_await OverRealTime(m_BonusDuration, [&](float t) {
         item->SetPosition(Lerp(start, end, m_BonusMoveCurve.Evaluate01(t)));

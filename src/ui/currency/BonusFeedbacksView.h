@@ -10,13 +10,16 @@ class Box;
 struct RewardFlight;
 
 /// The layer over the screens on which rewards fly to their counters, in real time. Rewards earned together set off
-/// one after another, and one that would start on top of another waits below it, so that each amount can be read.
+/// one after another, and one that would start on top of another waits below it, so that each amount can be read. A
+/// badge shows only once it sets off, so that none lies waiting over the screens.
 class BonusFeedbacksView : public View<BonusFeedbacksView> {
 public:
     void Describe(Fields& fields) override;
 
     /// Takes the item over and destroys it on arrival. The target is in fractions of the screen.
     void PlayBonusAnim(SceneObject& item, const RewardFlight& flight, Vec2 target);
+    /// Whether a badge is still waiting or on its way.
+    bool IsBusy() const;
 
 private:
     Routine Fly(Handle<SceneObject> item, Vec3 start, Vec2 target, float delay);
@@ -33,6 +36,8 @@ private:
 
     std::vector<Handle<SceneObject>> m_Flying;
     float m_LastDeparture = -INFINITY;
+    /// When the last badge that waits for no landing arrives.
+    float m_LastLanding = -INFINITY;
 };
 
 }  // namespace brindlemar

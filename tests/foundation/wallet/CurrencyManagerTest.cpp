@@ -136,5 +136,30 @@ TEST_F(CurrencyManagerTest, AFlyingRewardWritesItsAmountAsTheCounterDoes) {
     EXPECT_EQ(Counter("Soft"), "1.7K");
 }
 
+TEST_F(CurrencyManagerTest, ABadgeShowsOnceItSetsOffAndOneThatWaitsForTheLandingFliesAlone) {
+    const BonusFeedbacksView& layer = *BonusFeedbacksView::Instance();
+    BonusFeedbacksView::Instance()->Show();
+    for (const float x : {300.f, 700.f}) {
+        m_Wallet->EarnCurrency(Soft, 5, RewardFlight::FromScreen({x, 1500}), Placement::Cheat);
+    }
+    m_Wallet->EarnCurrency(Hard, 7, RewardFlight::FromCenter().AfterLanding(), Placement::Cheat);
+    const std::vector<CurrencyLine*> made = Scenes::Root().GetAllBelow<CurrencyLine>();
+    ASSERT_EQ(made.size(), 3);
+    const std::vector<Handle<CurrencyLine>> earlier(made.begin(), made.end() - 1);
+    const Handle<CurrencyLine> last = made.back();
+    EXPECT_TRUE(earlier[0]->IsLive());
+    EXPECT_FALSE(earlier[1]->IsLive());
+    EXPECT_FALSE(last->IsLive());
+
+    bool hasLastFlown = false;
+    for (int frame = 0; layer.IsBusy() && frame < 300; ++frame, Frames(1)) {
+        if (!last || !last->IsLive()) continue;
+        hasLastFlown = true;
+        EXPECT_FALSE(std::ranges::any_of(earlier, [](const Handle<CurrencyLine>& badge) { return badge; }));
+    }
+    EXPECT_TRUE(hasLastFlown);
+    EXPECT_FALSE(layer.IsBusy());
+}
+
 }  // namespace
 }  // namespace brindlemar

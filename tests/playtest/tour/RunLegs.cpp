@@ -9,6 +9,7 @@
 #include "playtest/BoardSight.h"
 #include "playtest/Sight.h"
 #include "playtest/bot/Buttons.h"
+#include "playtest/bot/Progress.h"
 #include "playtest/tour/Legs.h"
 #include "playtest/tour/Tourist.h"
 #include "run/GameManager.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr std::string_view kPlay = "PanelUI_Combat.OnPlayButton";
 constexpr std::string_view kChest = "ProgressionView.OnChestButton";
 constexpr std::string_view kResume = "ResumePopup.OnContinueButton";
+constexpr std::string_view kBuy = "ProgressionView.OnBuyButton";
+constexpr int kPiecesToSell = 3;
 constexpr float kDeadly = 1e9f;
 constexpr int kLastWave = 14;
 
@@ -78,7 +81,7 @@ void Run(Tourist& tourist) {
     tourist.Start(LeftAt(5, 3), {"EvolveCurrency"});
     tourist.Stop("resume");
     Resume(tourist);
-    tourist.Visit("piece", "ProgressionView.OnBuyButton");
+    tourist.Visit("piece", kBuy);
     tourist.Game().Press(Sight::PointOf(*GridManager::Instance()->GetGridObjects().front()));
     tourist.Game().MoveTo(Viewport::Size() / 2.f);
     tourist.Game().Wait(0.5f);
@@ -90,8 +93,15 @@ void Run(Tourist& tourist) {
     tourist.Tap("PauseView.OnResumeButton");
     Lose(tourist);
 
+    // The pieces left on the board are sold as the level's reward is paid, and all their badges fly off together.
     tourist.Start(LeftAt(5, kLastWave));
     Resume(tourist);
+    for (int piece = 0; piece < kPiecesToSell; ++piece) tourist.Tap(kBuy);
+    tourist.Await("the last kill", [] {
+        SlayAll();
+        return CurrentPhase() == GamePhase::SUCCESS;
+    });
+    tourist.StopAlongFlights("victory-hand-off");
     SlayUntil(tourist, "EndRewardView.OnContinueButton");
     StopAt(tourist, "victory", "EndRewardView", 2.5f);
 

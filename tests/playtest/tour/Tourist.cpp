@@ -12,6 +12,7 @@
 #include "foundation/localization/Localization.h"
 #include "platform/Database.h"
 #include "playtest/Sight.h"
+#include "ui/currency/BonusFeedbacksView.h"
 #include "ui/currency/CurrencyLine.h"
 
 namespace brindlemar {
@@ -52,8 +53,11 @@ SystemLocale LocaleOf(std::string_view languageCode) {
     return locale;
 }
 
+/// Badges that wait their turn to set off are not shown yet, but they are on their way.
 bool AreRewardsFlying() {
-    return std::ranges::any_of(Scenes::Root().GetAllBelow<CurrencyLine>(), &Component::IsLive);
+    const BonusFeedbacksView* layer = BonusFeedbacksView::Instance();
+    return (layer && layer->IsBusy()) ||
+           std::ranges::any_of(Scenes::Root().GetAllBelow<CurrencyLine>(), &Component::IsLive);
 }
 
 ScrollView& FrontList() {
