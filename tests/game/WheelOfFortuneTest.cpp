@@ -1,6 +1,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/widgets/Box.h"
 #include "engine/widgets/Label.h"
 #include "meta/wheel/WheelOfFortuneManager.h"
 #include "meta/wheel/WheelOfFortunePrize.h"
@@ -75,6 +76,42 @@ TEST_F(WheelOfFortuneTest, EverySpinPaysWhatThePointerShows) {
     EXPECT_EQ(Tappable("InfoPopup.OnOkButton"), 0);
     const auto isClick = [](const auto& sound) { return sound.name == "WheelStep"; };
     EXPECT_GT(std::ranges::count_if(m_Game->Machine().Sounds(), isClick), 5 * 5);
+}
+
+TEST_F(WheelOfFortuneTest, AtAnyAngleTheLongestAmountReadsUprightWithinItsSliceAndClearOfItsPicture) {
+    OpenWithPool("2,3,2,4,3,2,14,3,");
+    for (Slice* slice : Slices()) slice->Object().Find("Amount")->Get<Label>()->SetText("999.9K");
+    SceneObject& turning = *WheelOfFortunePopup::Instance()->Object().Find("Slices");
+    const Vec2 hub(turning.Position());
+    const float scale = glm::length(turning.ToWorld().Vector({1, 0, 0}));
+    const float span = 360.f / static_cast<float>(Slices().size());
+    constexpr float kHubRadius = 76, kRimRadius = 380;
+
+    for (float angle = 0; angle < 360; angle += 7.5f) {
+        turning.SetAngle(angle);
+        m_Game->Step();
+        for (Slice* slice : Slices()) {
+            SceneObject& amount = *slice->Object().Find("Amount");
+            const Vec3 across = amount.ToWorld().Vector({1, 0, 0});
+            EXPECT_NEAR(across.y / glm::length(across), 0, 1e-4f) << angle;
+            EXPECT_GT(across.x, 0) << angle;
+            EXPECT_GE(amount.Get<Label>()->FittedSize() * glm::length(across), 28) << angle;
+
+            const Bounds text = amount.Get<Box>()->WorldBounds();
+            const Bounds picture = slice->Object().Find("Prize")->Get<Box>()->WorldBounds();
+            EXPECT_TRUE(text.Intersection(picture).IsEmpty()) << angle;
+            const Vec3 edge = slice->Object().ToWorld().Vector({1, 0, 0});
+            const float firstEdge = glm::degrees(std::atan2(edge.y, edge.x));
+            for (const Vec2& corner :
+                 {text.min, text.max, Vec2(text.min.x, text.max.y), Vec2(text.max.x, text.min.y)}) {
+                const Vec2 out = corner - hub;
+                const float within = std::fmod(glm::degrees(std::atan2(out.y, out.x)) - firstEdge + 720, 360.f);
+                EXPECT_LE(within, span) << angle;
+                EXPECT_GT(glm::length(out), kHubRadius * scale) << angle;
+                EXPECT_LT(glm::length(out), kRimRadius * scale) << angle;
+            }
+        }
+    }
 }
 
 TEST_F(WheelOfFortuneTest, ADamagedSpinCountCountsAsNoSpin) {

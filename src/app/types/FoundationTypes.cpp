@@ -13,6 +13,7 @@
 #include "foundation/sound/VibrationManager.h"
 #include "foundation/utility/LineRendererPlus.h"
 #include "foundation/utility/Rotator.h"
+#include "foundation/utility/Upright.h"
 #include "foundation/wallet/CurrencyManager.h"
 
 namespace brindlemar {
@@ -31,6 +32,7 @@ void AddFoundationTypes(TypeRegistry& types) {
     types.Add<Translator>();
     types.Add<FormattedTranslator>();
     types.Add<Rotator>();
+    types.Add<Upright>();
     types.Add<LineRendererPlus>();
     types.Add<Preload>();
 }
