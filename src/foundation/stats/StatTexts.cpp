@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/text/NumberText.h"
+#include "foundation/localization/Texts.h"
 #include "run/GameManager.h"
 
 namespace brindlemar {
@@ -17,7 +18,7 @@ std::string FormatDamage(float damage, std::optional<float> next) {
 }
 
 std::string FormatCooldown(float seconds, std::optional<float> next) {
-    const std::string text = TrimmedText(seconds) + "s";
+    const std::string text = Translated("l_seconds", TrimmedText(seconds));
     return next ? WithUpgradePreview(text, TrimmedText(*next - seconds)) : text;
 }
 
