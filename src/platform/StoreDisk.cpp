@@ -46,13 +46,6 @@ void Watch(Watcher watcher) {
     CurrentWatcher() = std::move(watcher);
 }
 
-void Copy(const fs::path& from, const fs::path& to) {
-    Announce(Step::Copy, to, from);
-    std::error_code failure;
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, failure);
-    Require(failure, "copied from " + from.string(), to);
-}
-
 void Sync(const fs::path& file) {
     Announce(Step::Sync, file);
     SyncOpened(file, O_RDONLY, "synced");

@@ -11,16 +11,14 @@ class Database;
 /// first tells a watcher, which a test uses to make any one of them fail, or to end the process right there.
 namespace StoreDisk {
 
-enum class Step { Copy, Sync, Rename, SyncFolder, Remove, VacuumInto };
+enum class Step { Sync, Rename, SyncFolder, Remove, VacuumInto };
 
-/// `file` is what the step changes, and `source` what a copy or a rename takes it from.
+/// `file` is what the step changes, and `source` what a rename takes it from.
 using Watcher = std::function<void(Step step, const std::filesystem::path& file, const std::filesystem::path& source)>;
 
 /// Every later step is shown to `watcher` before it is taken; throwing there makes the step fail.
 void Watch(Watcher watcher);
 
-/// Replaces `to`, should it be there. The copy is not on the disk for sure until it is synced.
-void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
 void Sync(const std::filesystem::path& file);
 /// Replaces `to`, should it be there.
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -200,7 +200,6 @@ TEST_P(SaveRecoveryTest, WhatAStepReliesOnIsOnTheDiskBeforeIt) {
     StoreDisk::Watch([&](StoreDisk::Step step, const fs::path& file, const fs::path& source) {
         using enum StoreDisk::Step;
         switch (step) {
-            case Copy:
             case VacuumInto: unsynced.insert(file); break;
             case Sync: unsynced.erase(file); break;
             case SyncFolder: hasUnsyncedRenames = false; break;
