@@ -107,12 +107,13 @@ Preferences::Values PreferenceFile::Load() {
     // A folder that can be listed but not searched hides whether there is a save: a new game would write over it
     // the moment the folder opened up.
     std::error_code unseen;
-    if (fs::symlink_status(m_File, unseen).type() == fs::file_type::none) {
+    const fs::file_type type = fs::symlink_status(m_File, unseen).type();
+    if (type == fs::file_type::none) {
         throw StartupError(
             fmt::format("the saved progress cannot be read ({}: {})", m_File.string(), unseen.message()));
     }
     // A missing file beside a good copy was lost, or cut short by a recovery that was itself cut short.
-    if (!IsThere(m_File) && !IsThere(m_GoodCopy)) {
+    if (type == fs::file_type::not_found && !IsThere(m_GoodCopy)) {
         m_Standing = Standing::New;
         return {};
     }
