@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace brindlemar {
+
+/// Reads a database's write-ahead log by its own checksums and salts, before SQLite does: SQLite stops at the first
+/// frame that does not add up, and quietly drops every save after it.
+namespace WriteAheadLog {
+
+enum class Contents {
+    /// No committed write: too short for one, or only a transaction cut short.
+    Nothing,
+    /// Committed writes, each of which will be read.
+    Writes,
+    /// Committed writes that will not all be read.
+    Damage,
+};
+
+struct Finding {
+    Contents contents;
+    /// Where the damage lies, in the player's words.
+    std::string where;
+};
+
+/// Throws `DatabaseError`, as no damage, when the file cannot be read.
+Finding Examine(const std::filesystem::path& file);
+
+}  // namespace WriteAheadLog
+}  // namespace brindlemar

@@ -1,0 +1,105 @@
+#include "platform/WriteAheadLog.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/Database.h"
+#include "support/TemporaryFolder.h"
+
+namespace brindlemar {
+namespace {
+
+namespace fs = std::filesystem;
+using Contents = WriteAheadLog::Contents;
+
+constexpr std::size_t kHeaderBytes = 32;
+constexpr std::size_t kFrameBytes = 24 + 4096;
+
+/// The log that SQLite keeps beside a file as `write` goes on, taken while it is still open.
+std::string LogOf(const std::function<void(Database&)>& write) {
+    const TemporaryFolder folder;
+    Database file(folder.Path() / "save.db", Database::Access::ReadWrite);
+    file.Run("PRAGMA page_size = 4096");
+    file.Run("PRAGMA journal_mode = WAL");
+    file.Run("CREATE TABLE notes(text)");
+    // Three saves, each a few frames: a row too large for one page runs on over others.
+    for (int save = 0; save < 3; ++save) file.Run("INSERT INTO notes VALUES (randomblob(6000))");
+    write(file);
+    return folder.Read("save.db-wal");
+}
+
+std::string Flipped(std::string log, std::size_t at) {
+    log.at(at) = static_cast<char>(log.at(at) ^ 0x10);
+    return log;
+}
+
+std::size_t Frames(const std::string& log) {
+    return (log.size() - kHeaderBytes) / kFrameBytes;
+}
+
+/// The offset of a byte within a frame, counted from 0.
+std::size_t InFrame(std::size_t frame, std::size_t at) {
+    return kHeaderBytes + frame * kFrameBytes + at;
+}
+
+TEST(WriteAheadLogTest, CommittedWritesThatWillNotAllBeReadAreDamageAndNothingElseIs) {
+    const std::string saved = LogOf([](Database&) {});
+    ASSERT_GE(Frames(saved), 6U);
+    const std::size_t last = Frames(saved) - 1;
+    // A transaction larger than the cache spills its pages into the log before it commits.
+    const std::string cutShort = LogOf([](Database& file) {
+        file.Run("PRAGMA cache_size = 2");
+        file.Run("BEGIN");
+        for (int row = 0; row < 20; ++row) file.Run("INSERT INTO notes VALUES (randomblob(6000))");
+    });
+    ASSERT_GT(Frames(cutShort), Frames(saved));
+    // Once the log has been checkpointed, the next save writes it again from its start, over what it held.
+    const std::string rewound = LogOf([](Database& file) {
+        file.Run("PRAGMA wal_checkpoint(RESTART)");
+        file.Run("INSERT INTO notes VALUES ('short')");
+    });
+    ASSERT_EQ(Frames(rewound), Frames(saved));
+
+    const struct {
+        const char* what;
+        std::string log;
+        Contents contents;
+    } cases[] = {
+        {"sound", saved, Contents::Writes},
+        {"shorter than a header", saved.substr(0, 10), Contents::Nothing},
+        {"a header alone", saved.substr(0, kHeaderBytes), Contents::Nothing},
+        {"damage in the header's salt", Flipped(saved, 17), Contents::Damage},
+        {"damage in the header's magic", Flipped(saved, 0), Contents::Damage},
+        {"damage in the first frame's page", Flipped(saved, InFrame(0, 100)), Contents::Damage},
+        {"damage in a middle frame's page", Flipped(saved, InFrame(last / 2, 3000)), Contents::Damage},
+        {"damage in a middle frame's checksum", Flipped(saved, InFrame(last - 1, 20)), Contents::Damage},
+        {"damage in a middle frame's salt", Flipped(saved, InFrame(last - 1, 9)), Contents::Damage},
+        {"torn in its last frame", saved.substr(0, InFrame(last, 1000)), Contents::Writes},
+        {"a transaction cut short", cutShort, Contents::Writes},
+        {"a transaction cut short and torn", Flipped(cutShort, InFrame(Frames(cutShort) - 2, 50)), Contents::Writes},
+        {"rewound over an earlier round", rewound, Contents::Writes},
+        {"rewound, with damage in the earlier round",
+         Flipped(rewound, InFrame(Frames(rewound) - 2, 50)), Contents::Writes},
+    };
+    const TemporaryFolder folder;
+    for (const auto& [what, log, contents] : cases) {
+        const WriteAheadLog::Finding finding = WriteAheadLog::Examine(folder.Write("save.db-wal", log));
+        EXPECT_EQ(finding.contents, contents) << what;
+        EXPECT_EQ(finding.where.empty(), contents != Contents::Damage) << what;
+    }
+}
+
+TEST(WriteAheadLogTest, OnlyATransactionCutShortHoldsNothing) {
+    const TemporaryFolder folder;
+    Database file(folder.Path() / "save.db", Database::Access::ReadWrite);
+    file.Run("PRAGMA journal_mode = WAL");
+    file.Run("CREATE TABLE notes(text)");
+    file.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+    file.Run("PRAGMA cache_size = 2");
+    file.Run("BEGIN");
+    for (int row = 0; row < 20; ++row) file.Run("INSERT INTO notes VALUES (randomblob(6000))");
+    ASSERT_GT(fs::file_size(folder.Path() / "save.db-wal"), kHeaderBytes + kFrameBytes);
+    EXPECT_EQ(WriteAheadLog::Examine(folder.Path() / "save.db-wal").contents, Contents::Nothing);
+}
+
+}  // namespace
+}  // namespace brindlemar
