@@ -1,25 +1,92 @@
 #include "platform/FolderLock.h"
 
 #include <cerrno>
+#include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/Database.h"
+#include "platform/Log.h"
 #include "platform/StartupError.h"
+#include "platform/StoreFiles.h"
 
 namespace brindlemar {
+namespace {
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
+namespace fs = std::filesystem;
+
+/// The first link on the way to `folder` that leads nowhere, such as to a drive that is not plugged in.
+std::optional<fs::path> LinkToNowhere(const fs::path& folder) {
+    fs::path way;
+    for (const fs::path& part : folder) {
+        way /= part;
+        std::error_code ignored;
+        if (fs::is_symlink(fs::symlink_status(way, ignored)) && !fs::exists(fs::status(way, ignored))) return way;
+    }
+    return std::nullopt;
+}
+
+/// A descriptor of the lock file, or -1 and the reason; read-only where the file cannot be written.
+int Open(const fs::path& file) {
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+    if (descriptor >= 0 || (errno != EACCES && errno != EROFS)) return descriptor;
+    return open(file.c_str(), O_RDONLY | kFlags);
+}
+
+bool IsFile(int descriptor) {
+    struct stat status {};
+    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
+FolderLock::FolderLock(const fs::path& folder) {
     // A folder that cannot be made is no reason to stop: the first write reports it.
     std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    fs::create_directories(folder, ignored);
+    // A new game there would take the save's place the moment the drive came back.
+    if (const std::optional<fs::path> link = LinkToNowhere(folder)) {
+        throw StartupError(fmt::format("the data folder {} cannot be reached: {} leads to {}, which is not there",
+                                       folder.string(), link->string(), fs::read_symlink(*link, ignored).string()));
+    }
 
-    m_Descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_Descriptor >= 0 && flock(m_Descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    // A file of its own, which a folder that cannot be listed still lets the game open.
+    const fs::path file = folder / "game.lock";
+    m_Descriptor = Open(file);
+    const bool isOdd = m_Descriptor >= 0 ? !IsFile(m_Descriptor) : errno == EISDIR || errno == ELOOP;
+    if (isOdd) {
+        if (m_Descriptor >= 0) close(m_Descriptor);
+        try {
+            const std::optional<fs::path> aside = StoreFiles::SetAside(file);
+            Log::Error("{} is not a file, which the game needs to keep a second game out. It is kept as {}.",
+                       file.string(), aside->string());
+        } catch (const DatabaseError& failure) {
+            throw StartupError(fmt::format("a second game cannot be kept out of the data folder {}: {}",
+                                           folder.string(), failure.what()));
+        }
+        m_Descriptor = Open(file);
+    }
+    if (m_Descriptor < 0) {
+        const int reason = errno;
+        // Where no file can be made, the game only reads, and a second one does no harm.
+        if (access(folder.c_str(), W_OK | X_OK) != 0) return;
+        throw StartupError(fmt::format("a second game cannot be kept out of the data folder {} ({} cannot be opened: {})",
+                                       folder.string(), file.string(), std::strerror(reason)));
+    }
+    if (flock(m_Descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int reason = errno;
         close(m_Descriptor);
-        throw StartupError(fmt::format("another game is already running on the data folder {}", folder.string()));
+        if (reason == EWOULDBLOCK) {
+            throw StartupError(fmt::format("another game is already running on the data folder {}", folder.string()));
+        }
+        throw StartupError(fmt::format("a second game cannot be kept out of the data folder {} ({} cannot be locked: {})",
+                                       folder.string(), file.string(), std::strerror(reason)));
     }
 }
 
