@@ -44,8 +44,9 @@ Database::Database(const std::filesystem::path& file, Access access)
                 return sqlite3_open_v2(FrozenUri(file).c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                                        nullptr);
             case Access::Existing: return sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
-            default: return sqlite3_open(file.c_str(), &connection);
+            case Access::ReadWrite: return sqlite3_open(file.c_str(), &connection);
         }
+        return SQLITE_MISUSE;
     }();
     m_Connection.reset(connection);
     Check(result);
@@ -65,6 +66,16 @@ void Database::Run(const char* sql, std::initializer_list<Preferences::Value> ar
         if (onRow) onRow(row);
     }
     Check(result);
+}
+
+void Database::WriteCopy(const std::filesystem::path& file) {
+    try {
+        Run("VACUUM INTO ?", {file.string()});
+    } catch (const DatabaseError& failure) {
+        // Named after the file that could not be written, rather than the one it copies.
+        throw DatabaseError(fmt::format("{} cannot be written: {}", file.string(), sqlite3_errmsg(m_Connection.get())),
+                            failure.IsDamage());
+    }
 }
 
 void Database::Check(int result) const {

@@ -37,6 +37,8 @@ public:
 
     void Run(const char* sql, std::initializer_list<Preferences::Value> arguments = {},
              const std::function<void(Row)>& onRow = {});
+    /// Writes a whole, compacted copy into a new file.
+    void WriteCopy(const std::filesystem::path& file);
 
 private:
     void Check(int result) const;

@@ -1,27 +1,24 @@
 #include "platform/PreferenceFile.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 
 #include "platform/Log.h"
 #include "platform/StartupError.h"
 #include "platform/StoreDisk.h"
+#include "platform/StoreFiles.h"
+#include "platform/WriteAheadLog.h"
 
 namespace brindlemar {
 namespace {
 
 namespace fs = std::filesystem;
+using StoreFiles::IsThere;
+using StoreFiles::SetAside;
+using StoreFiles::WithSuffix;
 
 constexpr std::string_view kTable = "prefs(key TEXT PRIMARY KEY, value)";
-
-fs::path WithSuffix(fs::path file, std::string_view suffix) {
-    return file += suffix;
-}
-
-/// Also a link that leads nowhere.
-bool IsThere(const fs::path& file) {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(file, ignored));
-}
 
 /// Anything else could not be read, or would never answer.
 void RequireFile(const fs::path& file) {
@@ -77,21 +74,37 @@ std::optional<Preferences::Values> ReadSave(Database database, const fs::path& f
     return values;
 }
 
-/// Moves the file and its journal to names that are free, and returns the file's new name, if it was there.
-std::optional<fs::path> SetAside(const fs::path& file) {
-    const auto isTaken = [](const fs::path& name) {
-        return std::ranges::any_of(std::array{"", "-wal", "-shm"},
-                                   [&](const char* part) { return IsThere(WithSuffix(name, part)); });
-    };
-    fs::path aside = WithSuffix(file, ".damaged");
-    for (int number = 2; isTaken(aside); ++number) aside = WithSuffix(file, fmt::format(".damaged-{}", number));
-    // The file first: a journal left behind with no file is set aside by the next try, whereas a file left without
-    // its journal would read as an older state.
-    const bool isThere = IsThere(file);
-    for (const char* part : {"", "-wal", "-shm"}) {
-        if (IsThere(WithSuffix(file, part))) StoreDisk::Rename(WithSuffix(file, part), WithSuffix(aside, part));
+/// The file that a recovery writes whole before it takes the damaged file's place.
+fs::path DraftOf(const fs::path& file) {
+    return WithSuffix(file, ".restoring");
+}
+
+/// Over a file that holds the recovery's news, which no first start could have written.
+bool IsReplacement(const fs::path& draft) {
+    try {
+        RequireFile(draft);
+        const std::optional<Preferences::Values> values = ReadSave(Database(draft, Database::Access::Frozen), draft);
+        return values && values->contains(Preferences::kRecoveryKey);
+    } catch (const DatabaseError&) {
+        return false;
     }
-    return isThere ? std::optional(aside) : std::nullopt;
+}
+
+/// Throws `DatabaseError` over damage: what is not a file, or committed saves that the journal would lose. Tells
+/// whether it holds saves that a reader of the file alone would miss.
+bool HoldsLatestSaves(const fs::path& file) {
+    for (const char* part : {"-wal", "-shm"}) {
+        if (IsThere(WithSuffix(file, part))) RequireFile(WithSuffix(file, part));
+    }
+    const fs::path journal = WithSuffix(file, "-wal");
+    if (!IsThere(journal)) return false;
+    const WriteAheadLog::Finding finding = WriteAheadLog::Examine(journal);
+    if (finding.contents == WriteAheadLog::Contents::Damage) {
+        throw DatabaseError(
+            fmt::format("{}: it is damaged {}, and they would be lost without a word", journal.string(), finding.where),
+            true);
+    }
+    return finding.contents == WriteAheadLog::Contents::Writes;
 }
 
 }  // namespace
@@ -100,7 +113,7 @@ PreferenceFile::PreferenceFile(const fs::path& folder)
     : m_Lock(folder), m_Folder(folder), m_File(folder / "prefs.db"), m_GoodCopy(folder / "prefs.db.good") {}
 
 PreferenceFile::~PreferenceFile() {
-    if (m_Database) KeepGoodCopy();
+    if (m_Database || m_GoodCopyFault) KeepGoodCopy();
 }
 
 Preferences::Values PreferenceFile::Load() {
@@ -112,12 +125,15 @@ Preferences::Values PreferenceFile::Load() {
         throw StartupError(
             fmt::format("the saved progress cannot be read ({}: {})", m_File.string(), unseen.message()));
     }
-    // A missing file beside a good copy was lost, or cut short by a recovery that was itself cut short.
-    if (type == fs::file_type::not_found && !IsThere(m_GoodCopy)) {
-        m_Standing = Standing::New;
-        return {};
-    }
     try {
+        // A missing file beside a good copy was lost, or cut short by a recovery that was itself cut short.
+        if (type == fs::file_type::not_found && !IsThere(m_GoodCopy)) {
+            if (!IsRecoveryUnderWay()) {
+                m_Standing = Standing::New;
+                return {};
+            }
+            FinishRecovery();
+        }
         std::optional<Preferences::Values> values = ReadFile();
         if (!values && !IsThere(m_GoodCopy)) {
             // A player's very first start, cut short before it made its table, which is no damage to tell of.
@@ -133,20 +149,39 @@ Preferences::Values PreferenceFile::Load() {
     }
 }
 
+bool PreferenceFile::IsRecoveryUnderWay() const {
+    // Looked up rather than listed, which a folder may not allow.
+    return std::ranges::any_of(
+        std::array{DraftOf(m_File), WithSuffix(m_File, ".damaged"), WithSuffix(m_GoodCopy, ".damaged")}, IsThere);
+}
+
+void PreferenceFile::FinishRecovery() {
+    const fs::path draft = DraftOf(m_File);
+    if (!IsReplacement(draft)) {
+        throw DatabaseError(m_File.string() + ": it is not there, and a recovery that went before left no whole save",
+                            true);
+    }
+    Log::Error("The saved progress was being recovered when the game ended: {} takes the place of {}.", draft.string(),
+               m_File.string());
+    // Journals that outlived their file would otherwise be taken for the replacement's.
+    SetAside(m_File);
+    StoreDisk::SyncFolder(m_Folder);
+    StoreDisk::Rename(draft, m_File);
+    StoreDisk::SyncFolder(m_Folder);
+}
+
 std::optional<Preferences::Values> PreferenceFile::ReadFile() const {
     RequireFile(m_File);
+    const bool holdsLatestSaves = HoldsLatestSaves(m_File);
     try {
         return ReadSave(Database(m_File, Database::Access::Existing), m_File);
     } catch (const DatabaseError& error) {
         if (error.IsDamage()) throw;
     }
     // A folder that cannot be written, which rules out the index that finds the newest pages in the journal.
-    const fs::path journal = WithSuffix(m_File, "-wal");
-    std::error_code absent;
-    if (fs::file_size(journal, absent) > 0 && !absent) {
-        throw DatabaseError(journal.string() +
-                                " holds the latest writes, and cannot be read in a folder that cannot "
-                                "be written",
+    if (holdsLatestSaves) {
+        throw DatabaseError(WithSuffix(m_File, "-wal").string() +
+                                " holds the latest saves, which cannot be read in a folder that cannot be written",
                             false);
     }
     return ReadSave(Database(m_File, Database::Access::Frozen), m_File);
@@ -157,11 +192,17 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
     try {
         RequireFile(m_GoodCopy);
         good = ReadSave(Database(m_GoodCopy, Database::Access::Frozen), m_GoodCopy);
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& error) {
+        // Out of reach is no damage: taking it for damage would start afresh over the progress it holds.
+        if (!error.IsDamage()) {
+            throw StartupError(fmt::format("the saved progress is damaged, and its good copy cannot be read ({})",
+                                           error.what()));
+        }
     }
     const auto report = [&](const std::optional<fs::path>& aside, std::string_view outcome) {
-        const std::string kept = aside ? fmt::format(" It is kept as {};", aside->string()) : "";
-        Log::Error("The saved progress is damaged ({}).{} {}.", damage.what(), kept, outcome);
+        std::string told = aside ? fmt::format("It is kept as {}; {}", aside->string(), outcome) : std::string(outcome);
+        told.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(told.front())));
+        Log::Error("The saved progress is damaged ({}). {}.", damage.what(), told);
     };
 
     // Kept with the replacement, so that a game ended before it could tell the player still does at the next start.
@@ -170,50 +211,51 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
         return values;
     };
 
+    std::optional<fs::path> aside;
     if (good) {
         good = marked(std::move(*good), Preferences::Recovery::Restored);
         try {
-            report(Replace(*good), "the last good copy takes its place");
+            Replace(*good, aside);
+            report(aside, "the last good copy takes its place");
         } catch (const DatabaseError& failure) {
             m_Standing = Standing::Unrestored;
-            report(std::nullopt,
-                   fmt::format("the last good copy stands in, but cannot take its place ({})", failure.what()));
+            report(aside, fmt::format("the last good copy stands in, but cannot take its place ({})", failure.what()));
         }
         return *good;
     }
 
     Preferences::Values fresh = marked({}, Preferences::Recovery::Lost);
+    std::string goodCopy = "there is no good copy";
     try {
         // Unreadable as it is, it may still hold what someone could save.
-        const std::optional<fs::path> goodAside = SetAside(m_GoodCopy);
-        const std::optional<fs::path> aside = Replace(fresh);
-        report(aside, goodAside ? fmt::format("its good copy is damaged too, and kept as {}, so the game starts afresh",
-                                              goodAside->string())
-                                : "there is no good copy, so the game starts afresh");
+        if (const std::optional<fs::path> goodAside = SetAside(m_GoodCopy)) {
+            goodCopy = fmt::format("its good copy is damaged too, and kept as {}", goodAside->string());
+        }
     } catch (const DatabaseError& failure) {
         m_Standing = Standing::Unrestored;
-        report(std::nullopt,
-               fmt::format("there is no good copy, and a fresh save cannot take its place ({})", failure.what()));
+        report(aside, fmt::format("its good copy is damaged too, and cannot be moved aside ({}), so both stay as they "
+                                  "are, and the game starts afresh without saving",
+                                  failure.what()));
+        return fresh;
+    }
+    try {
+        Replace(fresh, aside);
+        report(aside, goodCopy + ", so the game starts afresh");
+    } catch (const DatabaseError& failure) {
+        m_Standing = Standing::Unrestored;
+        report(aside, fmt::format("{}, and a fresh save cannot take its place ({})", goodCopy, failure.what()));
     }
     return fresh;
 }
 
-std::optional<fs::path> PreferenceFile::Replace(const Preferences::Values& values) {
-    // Cut short anywhere, this leaves the damage or a whole replacement as prefs.db, and the good copy untouched.
-    const fs::path draft = WithSuffix(m_File, ".restoring");
+void PreferenceFile::Replace(const Preferences::Values& values, std::optional<fs::path>& aside) {
     Database whole(":memory:", Database::Access::ReadWrite);
     whole.Run(fmt::format("CREATE TABLE {}", kTable).c_str());
     whole.Run("BEGIN");
     for (const auto& [key, value] : values) whole.Run("INSERT INTO prefs VALUES (?, ?)", {key, value});
     whole.Run("COMMIT");
-    StoreDisk::Remove(draft);
-    StoreDisk::VacuumInto(whole, draft);
-    StoreDisk::Sync(draft);
-    std::optional<fs::path> aside = SetAside(m_File);
-    StoreDisk::SyncFolder(m_Folder);
-    StoreDisk::Rename(draft, m_File);
-    StoreDisk::SyncFolder(m_Folder);
-    return aside;
+    // Cut short anywhere, this leaves the damage or a whole replacement as prefs.db, and the good copy untouched.
+    StoreFiles::WriteWhole(whole, m_File, DraftOf(m_File), [&] { aside = SetAside(m_File); });
 }
 
 void PreferenceFile::Save(const Preferences::Values& values, const Preferences::Keys& keys) {
@@ -252,17 +294,13 @@ Database& PreferenceFile::Writable() {
 }
 
 void PreferenceFile::KeepGoodCopy() {
-    const fs::path draft = WithSuffix(m_GoodCopy, ".new");
     try {
-        Database& database = Writable();
-        StoreDisk::Remove(draft);
-        StoreDisk::VacuumInto(database, draft);
-        StoreDisk::Sync(draft);
-        StoreDisk::Rename(draft, m_GoodCopy);
-        StoreDisk::SyncFolder(m_Folder);
-    } catch (const DatabaseError&) {
-        // The older copy stays, and a disk this unwell is reported by the first save.
+        StoreFiles::WriteWhole(Writable(), m_GoodCopy, WithSuffix(m_GoodCopy, ".new"), [] {});
+        m_GoodCopyFault.reset();
+    } catch (const DatabaseError& failure) {
+        // The older copy stays, and is tried again at the next start or exit.
         m_Database.reset();
+        m_GoodCopyFault = failure.what();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/Database.h"
 #include "platform/FolderLock.h"
@@ -20,6 +21,9 @@ public:
     Preferences::Values Load();
     /// Writes the given keys, deleting those that have no value: all of them, or none and a `DatabaseError`.
     void Save(const Preferences::Values& values, const Preferences::Keys& keys);
+    /// Why the last good copy could not be brought up to date, until it is: it is tried again at the next start or
+    /// exit.
+    const std::optional<std::string>& GoodCopyFault() const { return m_GoodCopyFault; }
 
 private:
     /// What this process may do with prefs.db.
@@ -34,8 +38,13 @@ private:
 
     /// Nothing, for a file that holds nothing.
     std::optional<Preferences::Values> ReadFile() const;
+    /// Whether the folder holds what a recovery leaves, and so is no new player's.
+    bool IsRecoveryUnderWay() const;
+    /// Takes in the whole replacement that a recovery cut short left, or throws its absence as damage.
+    void FinishRecovery();
     Preferences::Values Recover(const DatabaseError& damage);
-    std::optional<std::filesystem::path> Replace(const Preferences::Values& values);
+    /// Sets `aside` to where the damaged file went, as soon as it has gone.
+    void Replace(const Preferences::Values& values, std::optional<std::filesystem::path>& aside);
     Database& Writable();
     void KeepGoodCopy();
 
@@ -45,6 +54,7 @@ private:
     std::filesystem::path m_GoodCopy;
     std::optional<Database> m_Database;
     Standing m_Standing = Standing::Existing;
+    std::optional<std::string> m_GoodCopyFault;
 };
 
 }  // namespace brindlemar

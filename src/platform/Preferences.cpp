@@ -18,7 +18,13 @@ constexpr int kFramesBetweenRetries = 60;
 Preferences::Preferences() = default;
 
 Preferences::Preferences(const std::filesystem::path& folder)
-    : m_File(std::make_unique<PreferenceFile>(folder)), m_Values(m_File->Load()) {}
+    : m_File(std::make_unique<PreferenceFile>(folder)), m_Values(m_File->Load()) {
+    if (const auto& fault = m_File->GoodCopyFault()) {
+        Log::Error("Progress cannot be saved: the copy that stands in should the save be damaged cannot be brought up "
+                   "to date ({}). The game will try again when it next starts or closes.",
+                   *fault);
+    }
+}
 
 Preferences::~Preferences() {
     Flush();
@@ -64,6 +70,10 @@ Preferences::Recovery Preferences::GetRecovery() const {
 
 void Preferences::ForgetRecovery() {
     Delete(kRecoveryKey);
+}
+
+bool Preferences::IsFailing() const {
+    return m_IsFailing || (m_File && m_File->GoodCopyFault());
 }
 
 void Preferences::Flush() {

@@ -54,8 +54,8 @@ public:
     Recovery GetRecovery() const;
     /// Once the player has been told.
     void ForgetRecovery();
-    /// Whether the last write failed, until one succeeds.
-    bool IsFailing() const { return m_IsFailing; }
+    /// Whether the last write failed, until one succeeds, or the copy that stands in for a damaged save is behind.
+    bool IsFailing() const;
 
 private:
     template <class T>

@@ -72,7 +72,7 @@ void Remove(const fs::path& file) {
 
 void VacuumInto(Database& database, const fs::path& file) {
     Announce(Step::VacuumInto, file);
-    database.Run("VACUUM INTO ?", {file.string()});
+    database.WriteCopy(file);
 }
 
 }  // namespace brindlemar::StoreDisk

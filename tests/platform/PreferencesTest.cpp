@@ -1,7 +1,8 @@
 #include <csignal>
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
-#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +10,9 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/StartupError.h"
+#include "platform/StoreDisk.h"
 #include "playtest/soak/Process.h"
+#include "support/AsAPlayer.h"
 #include "support/SavedValues.h"
 #include "support/TemporaryFolder.h"
 
@@ -18,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -50,6 +54,25 @@ protected:
     }
 
     Preferences::Values GoodCopy() const { return SavedValues(m_Folder.Path() / "prefs.db.good"); }
+
+    void Empty() const {
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_Folder.Path())) fs::remove_all(entry);
+    }
+
+    /// Leaves a journal of three saves, of 41, 42 and 43 coins, beyond the good copy of 40, as a game killed in play
+    /// does.
+    void KillInPlay() const {
+        SaveProgress();
+        EXPECT_EQ(RunApart([&] {
+                      Preferences store(m_Folder.Path());
+                      for (int coins = 41; coins <= 43; ++coins) {
+                          store.SetInt("coins", coins);
+                          store.Flush();
+                      }
+                      raise(SIGKILL);
+                  }),
+                  Fate::Killed);
+    }
 
     /// The names of what was set aside, and what they are.
     std::map<std::string, fs::file_type> SetAside() const {
@@ -126,6 +149,70 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyStandsIn) {
         // The player has not been told yet.
         EXPECT_THAT(KeysOnDisk(), ElementsAre(Preferences::kRecoveryKey, "coins"));
     }
+}
+
+TEST_F(PreferencesTest, AJournalThatWouldLoseCommittedSavesIsDamageButOneTornInItsLastIsNot) {
+    constexpr std::size_t kFrameBytes = 24 + 4096;
+    const struct {
+        const char* what;
+        std::size_t at;
+        int coins;
+    } cases[] = {
+        {"damage in the header", 20, 40},
+        {"damage in the first frame", 32 + 24 + 200, 40},
+        {"damage in a middle frame", 32 + 2 * kFrameBytes + 24 + 200, 40},
+        {"torn in its last frame", 0, 42},
+    };
+    for (const auto& [what, at, coins] : cases) {
+        SCOPED_TRACE(what);
+        Empty();
+        KillInPlay();
+        std::string journal = m_Folder.Read("prefs.db-wal");
+        // Each save is some frames, the last of which commits it.
+        ASSERT_GE(journal.size(), 32 + 5 * kFrameBytes);
+        if (at > 0) {
+            journal[at] = static_cast<char>(journal[at] ^ 1);
+        } else {
+            journal.resize(journal.size() - 100);
+        }
+        m_Folder.Write("prefs.db-wal", journal);
+        m_Messages.clear();
+
+        const bool isDamage = coins == 40;
+        const Preferences store(m_Folder.Path());
+        EXPECT_EQ(store.GetInt("coins"), coins);
+        EXPECT_EQ(store.GetRecovery(), isDamage ? Preferences::Recovery::Restored : Preferences::Recovery::None);
+        if (isDamage) {
+            EXPECT_THAT(m_Messages, ElementsAre(AllOf(HasSubstr("prefs.db-wal: it is damaged"),
+                                                      HasSubstr("kept as " + (m_Folder.Path() / "prefs.db.damaged").string()))));
+            EXPECT_EQ(m_Folder.Read("prefs.db.damaged-wal"), journal);
+        } else {
+            EXPECT_THAT(m_Messages, ElementsAre());
+            EXPECT_THAT(SetAside(), ElementsAre());
+        }
+    }
+}
+
+TEST_F(PreferencesTest, ARecoveryKilledBeforeItsReplacementIsInIsFinishedAndTold) {
+    SaveProgress();
+    m_Folder.Write("prefs.db", "not a database");
+    m_Folder.Write("prefs.db.good", "not a database");
+    EXPECT_EQ(RunApart([&] {
+                  StoreDisk::Watch([](StoreDisk::Step step, const fs::path&, const fs::path& source) {
+                      if (step == StoreDisk::Step::Rename && source.extension() == ".restoring") raise(SIGKILL);
+                  });
+                  const Preferences store(m_Folder.Path());
+              }),
+              Fate::Killed);
+    ASSERT_FALSE(fs::exists(m_Folder.Path() / "prefs.db"));
+    ASSERT_FALSE(fs::exists(m_Folder.Path() / "prefs.db.good"));
+
+    m_Messages.clear();
+    EXPECT_EQ(Preferences(m_Folder.Path()).GetRecovery(), Preferences::Recovery::Lost);
+    EXPECT_THAT(m_Messages, ElementsAre(HasSubstr("was being recovered")));
+    EXPECT_EQ(Preferences(m_Folder.Path()).GetRecovery(), Preferences::Recovery::Lost);
+    EXPECT_THAT(SetAside(), ElementsAre(Pair("prefs.db.damaged", fs::file_type::regular)));
+    EXPECT_EQ(m_Folder.Read("prefs.db.good.damaged"), "not a database");
 }
 
 TEST_F(PreferencesTest, AFirstStartCutShortBeforeItsTableIsMadeLeavesANewPlayer) {
@@ -224,36 +311,109 @@ TEST_F(PreferencesTest, ASoundFileThatIsNotASaveOfOursIsDamage) {
 }
 
 TEST_F(PreferencesTest, WhatIsNoFileIsSetAsideLikeADamagedOne) {
-    SaveProgress();
-    const fs::path file = m_Folder.Path() / "prefs.db";
-    const std::pair<std::function<void()>, fs::file_type> oddities[] = {
-        {[&] { fs::create_symlink(m_Folder.Path() / "nowhere", file); }, fs::file_type::symlink},
-        {[&] { fs::create_directory(file); }, fs::file_type::directory},
-        {[&] { mkfifo(file.c_str(), 0600); }, fs::file_type::fifo},
+    const auto inPlaceOf = [&](const char* name) { return m_Folder.Path() / name; };
+    const std::tuple<const char*, std::function<void(const fs::path&)>, fs::file_type> oddities[] = {
+        {"prefs.db", [&](const fs::path& file) { fs::create_symlink(m_Folder.Path() / "nowhere", file); },
+         fs::file_type::symlink},
+        {"prefs.db", [](const fs::path& file) { fs::create_directory(file); }, fs::file_type::directory},
+        {"prefs.db", [](const fs::path& file) { mkfifo(file.c_str(), 0600); }, fs::file_type::fifo},
+        {"prefs.db-wal", [](const fs::path& file) { fs::create_directory(file); }, fs::file_type::directory},
+        {"prefs.db-shm", [](const fs::path& file) { mkfifo(file.c_str(), 0600); }, fs::file_type::fifo},
+        {"prefs.db-shm", [](const fs::path& file) { fs::create_directory(file); }, fs::file_type::directory},
     };
-    for (const auto& [make, type] : oddities) {
-        fs::remove(file);
-        make();
+    for (const auto& [name, make, type] : oddities) {
+        SCOPED_TRACE(name);
+        Empty();
+        SaveProgress();
+        fs::remove(inPlaceOf(name));
+        make(inPlaceOf(name));
         m_Messages.clear();
-        const Preferences store(m_Folder.Path());
-        EXPECT_EQ(store.GetInt("coins"), 40);
-        EXPECT_THAT(m_Messages, ElementsAre(HasSubstr("is kept as")));
-        EXPECT_THAT(SetAside(), Contains(Pair(StartsWith("prefs.db.damaged"), type)));
+        {
+            Preferences store(m_Folder.Path());
+            EXPECT_EQ(store.GetInt("coins"), 40);
+            EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::Restored);
+            EXPECT_THAT(m_Messages, ElementsAre(AllOf(HasSubstr(name), HasSubstr("is kept as"))));
+            store.ForgetRecovery();
+            store.SetInt("coins", 41);
+            store.Flush();
+            EXPECT_FALSE(store.IsFailing());
+        }
+        EXPECT_THAT(SetAside(), Contains(Pair(std::string(name).replace(0, 8, "prefs.db.damaged"), type)));
+        const Preferences next(m_Folder.Path());
+        EXPECT_EQ(next.GetInt("coins"), 41);
+        EXPECT_EQ(next.GetRecovery(), Preferences::Recovery::None);
     }
 }
 
-/// Root may write anywhere, so a game that finds itself root plays as nobody to meet a folder it cannot write.
-void AsAPlayer(const std::function<void()>& play) {
-    constexpr uid_t kNobody = 65534;
-    const Fate fate = RunApart([&] {
-        if (geteuid() == 0) {
-            Demand(setgid(kNobody) == 0 && setuid(kNobody) == 0, "the player's account cannot be taken");
-            // So that the leak checker can still look at the process.
-            prctl(PR_SET_DUMPABLE, 1);
-        }
-        play();
+TEST_F(PreferencesTest, AFolderWhereTheStoreKeepsAFileOfItsOwnIsSetAside) {
+    const std::pair<const char*, bool> obstacles[] = {
+        {"prefs.db.restoring", true}, {"prefs.db.good", false}, {"prefs.db.good.new", false}};
+    for (const auto& [name, isSaveDamaged] : obstacles) {
+        SCOPED_TRACE(name);
+        Empty();
+        SaveProgress();
+        fs::remove(m_Folder.Path() / name);
+        fs::create_directories(m_Folder.Path() / name / "inside");
+        if (isSaveDamaged) m_Folder.Write("prefs.db", "not a database");
+        m_Messages.clear();
+        EXPECT_EQ(Preferences(m_Folder.Path()).GetInt("coins"), 40);
+        EXPECT_THAT(m_Messages, Contains(AllOf(HasSubstr(name), HasSubstr("is a folder"))));
+        EXPECT_TRUE(fs::is_directory(m_Folder.Path() / (std::string(name) + ".damaged") / "inside"));
+        EXPECT_EQ(SavedValues(m_Folder.Path() / "prefs.db").at("coins"), Preferences::Value(40));
+        EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(40));
+        EXPECT_FALSE(fs::exists(m_Folder.Path() / "prefs.db.restoring"));
+    }
+}
+
+/// Runs `work` apart on a disk that takes no file beyond `bytes`, as a nearly full one would.
+void OnANearlyFullDisk(std::size_t bytes, const std::function<void()>& work) {
+    EXPECT_EQ(RunApart([&] {
+                  signal(SIGXFSZ, SIG_IGN);
+                  const rlimit limit{bytes, bytes};
+                  Demand(setrlimit(RLIMIT_FSIZE, &limit) == 0, "the disk cannot be filled");
+                  work();
+              }),
+              Fate::Finished);
+}
+
+TEST_F(PreferencesTest, ANearlyFullDiskIsToldInTheNamesOfTheFilesItWillNotTake) {
+    constexpr std::size_t kRoom = 64 << 10;
+    {
+        Preferences store(m_Folder.Path());
+        store.SetInt("coins", 40);
+        for (int letter = 0; letter < 200; ++letter) store.SetString(fmt::format("letter-{}", letter), std::string(1000, 'a'));
+    }
+    ASSERT_GT(fs::file_size(m_Folder.Path() / "prefs.db.good"), 2 * kRoom);
+
+    // A frame's writes fit where a whole copy does not.
+    OnANearlyFullDisk(kRoom, [&] {
+        Preferences store(m_Folder.Path());
+        Demand(store.IsFailing(), "a good copy that could not be written was not told");
+        store.SetInt("coins", 41);
+        store.Flush();
+        Demand(store.IsFailing(), "the good copy was behind, yet nothing told so");
+        Demand(m_Messages.size() == 1 && m_Messages[0].find("prefs.db.good.new cannot be written") != std::string::npos,
+               fmt::format("{}", fmt::join(m_Messages, "\n")));
     });
-    EXPECT_EQ(fate, Fate::Finished);
+    EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(40));
+    {
+        const Preferences store(m_Folder.Path());
+        EXPECT_FALSE(store.IsFailing());
+        EXPECT_EQ(store.GetInt("coins"), 41);
+    }
+    EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(41));
+
+    // Nor does a restore.
+    m_Folder.Write("prefs.db", "not a database");
+    m_Messages.clear();
+    OnANearlyFullDisk(kRoom, [&] {
+        const Preferences store(m_Folder.Path());
+        Demand(store.GetInt("coins") == 41, "the good copy did not stand in");
+        const std::string told = fmt::format("{}", fmt::join(m_Messages, "\n"));
+        Demand(told.find("prefs.db.restoring cannot be written") != std::string::npos &&
+                   told.find(":memory:") == std::string::npos,
+               told);
+    });
 }
 
 TEST_F(PreferencesTest, AFolderThatCannotBeWrittenShowsTheNewestStateOrNone) {
@@ -273,7 +433,7 @@ TEST_F(PreferencesTest, AFolderThatCannotBeWrittenShowsTheNewestStateOrNone) {
     for (const char* name : {"prefs.db", "prefs.db-wal"}) {
         fs::permissions(frozen.Path() / name, fs::perms::others_read, fs::perm_options::add);
     }
-    AsAPlayer([&] {
+    AsAPlayer(frozen.Path(), [&] {
         try {
             Demand(Preferences(frozen.Path()).GetInt("coins") == 41, "an older state was shown");
         } catch (const StartupError& refusal) {
@@ -286,8 +446,8 @@ TEST_F(PreferencesTest, AFolderThatCannotBeWrittenShowsTheNewestStateOrNone) {
 TEST_F(PreferencesTest, AFolderThatHidesWhetherThereIsASaveIsRefusedRatherThanTakenForANewPlayer) {
     SaveProgress();
     // Its names can be listed, but not looked up.
-    fs::permissions(m_Folder.Path(), fs::perms::owner_all | fs::perms::others_read);
-    AsAPlayer([&] {
+    fs::permissions(m_Folder.Path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    AsAPlayer(m_Folder.Path(), [&] {
         try {
             const Preferences store(m_Folder.Path());
             Demand(false, "a save it could not see was taken for a new player's");
@@ -297,6 +457,69 @@ TEST_F(PreferencesTest, AFolderThatHidesWhetherThereIsASaveIsRefusedRatherThanTa
     });
     fs::permissions(m_Folder.Path(), fs::perms::owner_all);
     EXPECT_EQ(SavedValues(m_Folder.Path() / "prefs.db").at("coins"), Preferences::Value(40));
+}
+
+TEST_F(PreferencesTest, AJournalTooShortForASaveIsNoReasonToRefuseAFolderThatCannotBeWritten) {
+    SaveProgress();
+    m_Folder.Write("prefs.db-wal", "0123456789");
+    fs::permissions(m_Folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    AsAPlayer(m_Folder.Path(), [&] { Demand(Preferences(m_Folder.Path()).GetInt("coins") == 40, "no save was shown"); });
+    fs::permissions(m_Folder.Path(), fs::perms::owner_all);
+}
+
+TEST_F(PreferencesTest, AGoodCopyOutOfReachStopsTheStartRatherThanBeTakenForDamage) {
+    SaveProgress();
+    m_Folder.Write("prefs.db", "not a database");
+    fs::permissions(m_Folder.Path() / "prefs.db.good", fs::perms::none);
+    AsAPlayer(m_Folder.Path(), [&] {
+        try {
+            const Preferences store(m_Folder.Path());
+            Demand(false, "a good copy out of reach was taken for damage");
+        } catch (const StartupError& refusal) {
+            Demand(std::string_view(refusal.what()).find("prefs.db.good") != std::string_view::npos, refusal.what());
+        }
+    });
+    EXPECT_THAT(SetAside(), ElementsAre());
+    fs::permissions(m_Folder.Path() / "prefs.db.good", fs::perms::owner_read);
+    EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(40));
+}
+
+TEST_F(PreferencesTest, ADataFolderThatLeadsNowhereIsRefused) {
+    fs::create_symlink(m_Folder.Path() / "drive" / "saves", m_Folder.Path() / "saves");
+    try {
+        const Preferences store(m_Folder.Path() / "saves" / "brindlemar");
+        ADD_FAILURE() << "a folder that leads nowhere was taken for a new player's";
+    } catch (const StartupError& refusal) {
+        EXPECT_THAT(refusal.what(), AllOf(HasSubstr("saves"), HasSubstr("not there")));
+    }
+    EXPECT_FALSE(fs::exists(m_Folder.Path() / "drive"));
+}
+
+TEST_F(PreferencesTest, ASecondGameIsRefusedWhereverTheSaveCanBeWritten) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> folders[] = {
+        {"one that cannot be listed", [](const fs::path& folder) { fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec); }},
+        {"a folder in the lock's place", [](const fs::path& folder) { fs::create_directory(folder / "game.lock"); }},
+        {"a pipe in the lock's place", [](const fs::path& folder) { mkfifo((folder / "game.lock").c_str(), 0600); }},
+    };
+    for (int number = 0; const auto& [what, make] : folders) {
+        SCOPED_TRACE(what);
+        const fs::path folder = m_Folder.Path() / std::to_string(number++);
+        fs::create_directory(folder);
+        make(folder);
+        AsAPlayer(m_Folder.Path(), [&] {
+            Preferences first(folder);
+            first.SetInt("coins", 1);
+            first.Flush();
+            Demand(!first.IsFailing(), "the first game cannot save");
+            try {
+                const Preferences second(folder);
+                Demand(false, "two games ran on one save");
+            } catch (const StartupError& refusal) {
+                Demand(std::string_view(refusal.what()).find("another game") != std::string_view::npos, refusal.what());
+            }
+        });
+        fs::permissions(folder, fs::perms::owner_all);
+    }
 }
 
 TEST_F(PreferencesTest, ASecondGameOnTheSameFolderIsRefused) {

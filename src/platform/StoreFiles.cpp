@@ -1,0 +1,63 @@
+#include "platform/StoreFiles.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/Log.h"
+#include "platform/StoreDisk.h"
+
+namespace brindlemar::StoreFiles {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<const char*, 3> kWithJournal = {"", "-wal", "-shm"};
+
+}  // namespace
+
+fs::path WithSuffix(fs::path file, std::string_view suffix) {
+    return file += suffix;
+}
+
+bool IsThere(const fs::path& file) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(file, ignored));
+}
+
+std::optional<fs::path> SetAside(const fs::path& file) {
+    const auto isTaken = [](const fs::path& name) {
+        return std::ranges::any_of(kWithJournal, [&](const char* part) { return IsThere(WithSuffix(name, part)); });
+    };
+    fs::path aside = WithSuffix(file, ".damaged");
+    for (int number = 2; isTaken(aside); ++number) aside = WithSuffix(file, fmt::format(".damaged-{}", number));
+    // The file first: a journal left behind with no file is set aside by the next try, whereas a file left without
+    // its journal would read as an older state.
+    const bool isThere = IsThere(file);
+    for (const char* part : kWithJournal) {
+        if (IsThere(WithSuffix(file, part))) StoreDisk::Rename(WithSuffix(file, part), WithSuffix(aside, part));
+    }
+    return isThere ? std::optional(aside) : std::nullopt;
+}
+
+void ClearWay(const fs::path& file) {
+    std::error_code ignored;
+    if (!fs::is_directory(fs::symlink_status(file, ignored))) return;
+    const std::optional<fs::path> aside = SetAside(file);
+    Log::Error("{} is a folder, where the game keeps a file of its own. It is kept as {}.", file.string(),
+               aside->string());
+}
+
+void WriteWhole(Database& database, const fs::path& file, const fs::path& draft,
+                const std::function<void()>& makeWay) {
+    ClearWay(draft);
+    StoreDisk::Remove(draft);
+    StoreDisk::VacuumInto(database, draft);
+    StoreDisk::Sync(draft);
+    makeWay();
+    ClearWay(file);
+    StoreDisk::SyncFolder(file.parent_path());
+    StoreDisk::Rename(draft, file);
+    StoreDisk::SyncFolder(file.parent_path());
+}
+
+}  // namespace brindlemar::StoreFiles

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace brindlemar {
+
+class Database;
+
+/// How the preference store keeps its files: what it leaves where, and in what order, so that a kill at any moment leaves
+/// every file of its own whole. Each failure is a `DatabaseError`.
+namespace StoreFiles {
+
+std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view suffix);
+
+/// Also a link that leads nowhere.
+bool IsThere(const std::filesystem::path& file);
+
+/// Moves the file and its journal to names that are free (".damaged", then ".damaged-2"...), and returns the file's new
+/// name, if it was there.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
+
+/// Sets aside a folder that stands where the store keeps a file of its own, which nothing could be renamed over.
+void ClearWay(const std::filesystem::path& file);
+
+/// Writes `database` whole as `draft` beside `file`, syncs it, lets `makeWay` move what stands in the way, and renames
+/// the draft over `file`: cut short anywhere, this leaves the old `file` or the new one, whole.
+void WriteWhole(Database& database, const std::filesystem::path& file, const std::filesystem::path& draft,
+                const std::function<void()>& makeWay);
+
+}  // namespace StoreFiles
+}  // namespace brindlemar
