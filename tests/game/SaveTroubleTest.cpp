@@ -54,6 +54,11 @@ TEST_F(SaveTroubleTest, ADamagedSaveIsToldOfOnceWhetherOrNotItsGoodCopyServed) {
         EXPECT_THAT(Texts(), Contains(GetTranslation(damage.caption)));
         EXPECT_EQ(Balance(GameCurrencyType::Soft), damage.coins);
 
+        // Ended before the player has closed it.
+        Restart();
+        m_Game->Wait(0.5f);
+        EXPECT_THAT(Texts(), Contains(GetTranslation(damage.header)));
+
         Tap("InfoPopup.OnOkButton");
         EXPECT_FALSE(Shows("InfoPopup"));
         // As at the end of every run.

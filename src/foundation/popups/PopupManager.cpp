@@ -68,14 +68,12 @@ void PopupManager::RegisterCurrencyEarnPopup(std::string description, Sprite cur
 }
 
 void PopupManager::RegisterSaveRecoveryPopup(std::string header, std::string description, Template<SceneObject> content,
-                                             std::function<void()> onShown) {
-    RegisterPopup<InfoPopup>(
-        PopupType::SAVE_RECOVERY, PopupWait::ForClose,
-        [header = std::move(header), description = std::move(description), content, onShown = std::move(onShown)] {
-            InfoPopup::Instance()->SetContent(content);
-            ShowInfo(header, description);
-            onShown();
-        });
+                                             std::function<void()> onClosed) {
+    const auto show = [header = std::move(header), description = std::move(description), content] {
+        InfoPopup::Instance()->SetContent(content);
+        ShowInfo(header, description);
+    };
+    Enqueue({PopupType::SAVE_RECOVERY, true, show, &InfoPopup::onHide, std::move(onClosed)});
 }
 
 void PopupManager::Enqueue(PendingPopup popup) {
@@ -95,6 +93,7 @@ void PopupManager::ShowNextPopup() {
 
 void PopupManager::OnPopupHidden() {
     m_CloseSubscription.Cancel();
+    if (const std::function<void()> onClosed = m_PendingPopups.front().m_OnClosed) onClosed();
     MoveToNextPopup();
 }
 

@@ -54,9 +54,9 @@ public:
     void RegisterFeatureUnlockPopup(std::string header, std::string description, Sprite icon);
     void RegisterPermaCardUnlockPopup(std::string header, std::string description, const PermaCardData& card);
     void RegisterCurrencyEarnPopup(std::string description, Sprite currencyIcon, int amount, Sprite subIcon = {});
-    /// `onShown` runs when the player is shown it.
+    /// `onClosed` runs once the player has closed it.
     void RegisterSaveRecoveryPopup(std::string header, std::string description, Template<SceneObject> content,
-                                   std::function<void()> onShown);
+                                   std::function<void()> onClosed);
 
     bool IsDisplayingPopup() const { return !m_PendingPopups.empty(); }
 
@@ -70,6 +70,7 @@ private:
         bool m_WaitClose;
         std::function<void()> m_Show;
         Event<>* m_OnHide;
+        std::function<void()> m_OnClosed;
     };
 
     struct PendingFeatureUnlockPopup {

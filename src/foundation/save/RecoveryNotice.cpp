@@ -22,7 +22,8 @@ void RecoveryNotice::OnStart() {
     const Preferences::Recovery recovery = Device::Store().GetRecovery();
     if (recovery == Preferences::Recovery::None) return;
     const Message& message = recovery == Preferences::Recovery::Restored ? m_Restored : m_Lost;
-    // Forgotten only once on show: the scene may be loaded again before the popup's turn, and the game may be ended.
+    // Forgotten only once the player has closed it: the scene may be loaded again before the popup's turn, and the
+    // game may be ended before the player has read it.
     PopupManager::Instance()->RegisterSaveRecoveryPopup(GetTranslation(message.m_HeaderLocKey),
                                                         GetTranslation(message.m_DescLocKey), message.m_Content,
                                                         [] { Device::Store().ForgetRecovery(); });
