@@ -101,7 +101,8 @@ bool HoldsLatestSaves(const fs::path& file) {
     const WriteAheadLog::Finding finding = WriteAheadLog::Examine(journal);
     if (finding.contents == WriteAheadLog::Contents::Damage) {
         throw DatabaseError(
-            fmt::format("{}: it is damaged {}, and they would be lost without a word", journal.string(), finding.where),
+            fmt::format("{}: the record of the latest saves is damaged {}, and the saves after it would be lost",
+                        journal.string(), finding.where),
             true);
     }
     return finding.contents == WriteAheadLog::Contents::Writes;

@@ -120,7 +120,7 @@ Finding Examine(const std::filesystem::path& file) {
                 isBrokenCommit = isOfThisLog && isCommit;
             }
         } else if (runsOn && (isCommit || isBrokenCommit)) {
-            return {Contents::Damage, fmt::format("at frame {}, before saves that come after it", *broken)};
+            return {Contents::Damage, fmt::format("at frame {}", *broken)};
         }
         // A frame that does not run on may be whole but for its checksum, or its checksum whole but for the rest.
         before = {stored, worked[0]};

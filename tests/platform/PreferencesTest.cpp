@@ -183,7 +183,7 @@ TEST_F(PreferencesTest, AJournalThatWouldLoseCommittedSavesIsDamageButOneTornInI
         EXPECT_EQ(store.GetInt("coins"), coins);
         EXPECT_EQ(store.GetRecovery(), isDamage ? Preferences::Recovery::Restored : Preferences::Recovery::None);
         if (isDamage) {
-            EXPECT_THAT(m_Messages, ElementsAre(AllOf(HasSubstr("prefs.db-wal: it is damaged"),
+            EXPECT_THAT(m_Messages, ElementsAre(AllOf(HasSubstr("prefs.db-wal: the record of the latest saves is damaged"),
                                                       HasSubstr("kept as " + (m_Folder.Path() / "prefs.db.damaged").string()))));
             EXPECT_EQ(m_Folder.Read("prefs.db.damaged-wal"), journal);
         } else {

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -47,6 +48,38 @@ fs::path ReplaceWithAFolder(const fs::path& folder) {
     return file;
 }
 
+/// What a game killed in play leaves, three saves in the journal, and then damage in the journal's first frame, which
+/// would have the saves after it skipped.
+fs::path DamageTheJournal(const fs::path& folder) {
+    Demand(RunApart([&] {
+               Preferences store(folder);
+               for (int coins = 41; coins <= 43; ++coins) {
+                   store.SetInt("coins", coins);
+                   store.Flush();
+               }
+               raise(SIGKILL);
+           }) == Fate::Killed,
+           "the game was not killed");
+    const fs::path journal = folder / "prefs.db-wal";
+    std::fstream(journal, std::ios::in | std::ios::out | std::ios::binary).seekp(32 + 24 + 100).put('!');
+    return journal;
+}
+
+fs::path ReplaceTheJournalWithAFolder(const fs::path& folder) {
+    fs::create_directory(folder / "prefs.db-wal");
+    return folder / "prefs.db-wal";
+}
+
+fs::path TruncateBehindAFolder(const fs::path& folder) {
+    fs::create_directories(folder / "prefs.db.restoring" / "inside");
+    return Truncate(folder);
+}
+
+fs::path TruncateBoth(const fs::path& folder) {
+    std::ofstream(folder / "prefs.db.good", std::ios::trunc) << "not a database";
+    return Truncate(folder);
+}
+
 fs::path LeaveAlone(const fs::path&) {
     return {};
 }
@@ -56,6 +89,8 @@ struct Damage {
     const char* name;
     /// Returns what the damage left, which must be kept.
     fs::path (*apply)(const fs::path& folder);
+    /// Whether the good copy is damaged too, so that the game starts afresh, and says so.
+    bool isProgressLost = false;
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) {
@@ -66,6 +101,10 @@ const Damage kDamages[] = {{"Truncated", Truncate},
                            {"Missing", MoveAside},
                            {"Stranger", ReplaceWithAStranger},
                            {"Folder", ReplaceWithAFolder},
+                           {"DamagedJournal", DamageTheJournal},
+                           {"JournalFolder", ReplaceTheJournalWithAFolder},
+                           {"RestoringFolder", TruncateBehindAFolder},
+                           {"BothDamaged", TruncateBoth, true},
                            {"Sound", LeaveAlone}};
 
 std::string Contents(const fs::path& file) {
@@ -74,9 +113,9 @@ std::string Contents(const fs::path& file) {
 }
 
 /// A start of the game that ends well: it loads, writes and leaves.
-void Play(const fs::path& folder) {
+void Play(const fs::path& folder, const Damage& damage) {
     Preferences store(folder);
-    EXPECT_EQ(store.GetInt("coins"), 40);
+    EXPECT_EQ(store.GetInt("coins"), damage.isProgressLost ? 0 : 40);
     store.SetInt("played", 1);
     store.Flush();
 }
@@ -124,8 +163,15 @@ protected:
         return aside;
     }
 
-    /// Whatever came before, the good copy is whole, and the next start and the one after hold all the progress.
+    /// Whatever came before, the good copy is whole, and the next start and the one after hold all the progress. With
+    /// both damaged, the next start tells that it is lost.
     void ExpectNothingLost() const {
+        if (GetParam().isProgressLost) {
+            EXPECT_EQ(Preferences(m_Folder.Path()).GetRecovery(), Preferences::Recovery::Lost);
+            EXPECT_EQ(Preferences(m_Folder.Path()).GetRecovery(), Preferences::Recovery::Lost);
+            EXPECT_THAT(ContentsSetAside(), Contains(*m_Damaged));
+            return;
+        }
         EXPECT_THAT(Lost(SavedValues(m_Folder.Path() / "prefs.db.good")), IsEmpty());
         {
             const Preferences next(m_Folder.Path());
@@ -144,7 +190,7 @@ protected:
         Reset();
         int steps = 0;
         StoreDisk::Watch([&](StoreDisk::Step, const fs::path&, const fs::path&) { ++steps; });
-        Play(m_Folder.Path());
+        Play(m_Folder.Path(), GetParam());
         StoreDisk::Watch({});
         return steps;
     }
@@ -170,7 +216,7 @@ TEST_P(SaveRecoveryTest, AStartKilledAtAnyStepLosesNothing) {
             StoreDisk::Watch([&](StoreDisk::Step, const fs::path&, const fs::path&) {
                 if (++taken == kill) raise(SIGKILL);
             });
-            Play(m_Folder.Path());
+            Play(m_Folder.Path(), GetParam());
         });
         ASSERT_EQ(fate, Fate::Killed);
         ExpectNothingLost();
@@ -186,7 +232,7 @@ TEST_P(SaveRecoveryTest, AStepThatFailsLosesNothing) {
         StoreDisk::Watch([&](StoreDisk::Step, const fs::path& file, const fs::path&) {
             if (++taken == failure) throw DatabaseError(file.string() + ": the disk is full", false);
         });
-        Play(m_Folder.Path());
+        Play(m_Folder.Path(), GetParam());
         StoreDisk::Watch({});
         ExpectNothingLost();
     }
@@ -214,7 +260,7 @@ TEST_P(SaveRecoveryTest, WhatAStepReliesOnIsOnTheDiskBeforeIt) {
                 break;
         }
     });
-    Play(m_Folder.Path());
+    Play(m_Folder.Path(), GetParam());
     StoreDisk::Watch({});
     EXPECT_THAT(faults, IsEmpty());
     EXPECT_FALSE(hasUnsyncedRenames);

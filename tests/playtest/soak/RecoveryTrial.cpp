@@ -1,4 +1,6 @@
 #include <chrono>
+#include <csignal>
+#include <fstream>
 
 #include "platform/StoreDisk.h"
 #include "playtest/soak/Assassin.h"
@@ -38,6 +40,44 @@ void PlayIn(const fs::path& folder, int number) {
     }
 }
 
+/// A damage that a launch is to recover from, and what it leaves, which must be kept.
+struct Damage {
+    const char* what;
+    fs::path file;
+};
+
+Damage TruncateTheSave(const fs::path& folder, Dice& dice) {
+    const fs::path file = folder / "prefs.db";
+    fs::resize_file(file, fs::file_size(file) * (1 + dice.Below(9)) / 10);
+    return {"a truncated save", file};
+}
+
+/// Leaves the saves of a game killed in play in the journal, and a byte of them damaged, anywhere before the last
+/// frame: a damaged last frame is what a transaction cut short looks like, and no damage.
+Damage DamageTheJournal(const fs::path& folder, Dice& dice) {
+    const int saves = 2 + dice.Below(5);
+    Demand(RunApart([&] {
+               Preferences store(folder);
+               for (int save = 0; save < saves; ++save) {
+                   store.SetString(fmt::format("LateLetter{}", save), std::string(kLongLetterBytes, 'z'));
+                   store.Flush();
+               }
+               raise(SIGKILL);
+           }) == Fate::Killed,
+           "the game in play was not killed");
+    const fs::path file = folder / "prefs.db-wal";
+    std::string journal = Contents(file);
+    constexpr std::size_t kHeaderBytes = 32;
+    std::size_t pageBytes = 0;
+    for (std::size_t at = 8; at < 12; ++at) pageBytes = pageBytes << 8 | static_cast<unsigned char>(journal.at(at));
+    const std::size_t frames = (journal.size() - kHeaderBytes) / (24 + pageBytes);
+    Demand(frames >= 2, "the game in play left too short a journal");
+    const auto at = static_cast<std::size_t>(dice.Below(kHeaderBytes + (frames - 1) * (24 + pageBytes)));
+    journal[at] = static_cast<char>(journal[at] ^ (1 + dice.Below(255)));
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << journal;
+    return {"a damaged journal", file};
+}
+
 /// What a launch's store shares with the trial: how far it got on the damaged save, and when, in microseconds.
 struct Progress {
     SharedNumber stage = ShareNumber(kBooting);
@@ -71,9 +111,8 @@ void Trials::Recoveries(int number, int kills) {
     ShowSignOfLife();
     const Preferences::Values good = SavedValues(pristine.Path() / "prefs.db.good");
     Dice dice(number);
-    const fs::path file = pristine.Path() / "prefs.db";
-    fs::resize_file(file, fs::file_size(file) * (1 + dice.Below(9)) / 10);
-    const std::string damage = Contents(file);
+    const Damage damaged = dice.OneIn(2) ? DamageTheJournal(pristine.Path(), dice) : TruncateTheSave(pristine.Path(), dice);
+    const std::string damage = Contents(damaged.file);
 
     Playtest::Settings settings = FreshGame(number / 2, number);
     const TemporaryFolder folder;
@@ -125,9 +164,9 @@ void Trials::Recoveries(int number, int kills) {
         ShowSignOfLife();
     }
     fmt::print(
-        "recoveries {}: a good copy of {} kB, restored from {} to {} µs into a launch; killed {} times before, {} "
-        "during and {} after\n",
-        number, fs::file_size(pristine.Path() / "prefs.db.good") / 1000, began, ended, killedAt[kBooting],
+        "recoveries {}: {} and a good copy of {} kB, restored from {} to {} µs into a launch; killed {} times before, "
+        "{} during and {} after\n",
+        number, damaged.what, fs::file_size(pristine.Path() / "prefs.db.good") / 1000, began, ended, killedAt[kBooting],
         killedAt[kRecovering], killedAt[kRecovered]);
 }
 
