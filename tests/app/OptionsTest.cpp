@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "platform/Log.h"
 #include "platform/StartupError.h"
+#include "support/AsAPlayer.h"
 #include "support/TemporaryFolder.h"
 
 namespace brindlemar {
@@ -73,12 +74,16 @@ TEST(Options, AFolderOrFileThatTheGameCannotUseIsRefusedAndNothingIsMade) {
 }
 
 TEST(Options, ARemoteConfigurationThatCannotBeReadIsRefused) {
-    if (geteuid() == 0) GTEST_SKIP() << "nothing is out of reach of the superuser";
     const TemporaryFolder folder;
     const std::filesystem::path locked = folder.Write("remote-config.json", "{}");
     std::filesystem::permissions(locked, std::filesystem::perms::none);
-    EXPECT_THAT(Refusal({.dataFolder = folder.Path(), .remoteConfigFile = locked}), HasSubstr("cannot be read"));
-    EXPECT_THAT(Refusal({.dataFolder = folder.Path()}), HasSubstr("cannot be read"));
+    AsAPlayer(folder.Path(), [&] {
+        for (const Options& options : {Options{.dataFolder = folder.Path(), .remoteConfigFile = locked},
+                                       Options{.dataFolder = folder.Path()}}) {
+            const std::string refusal = Refusal(options);
+            Demand(refusal.find("cannot be read") != std::string::npos, "refused otherwise: " + refusal);
+        }
+    });
 }
 
 TEST(Options, AFolderThatIsNotThereYetIsTaken) {
