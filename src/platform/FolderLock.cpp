@@ -76,8 +76,9 @@ FolderLock::FolderLock(const fs::path& folder) {
         const int reason = errno;
         // Where no file can be made, the game only reads, and a second one does no harm.
         if (access(folder.c_str(), W_OK | X_OK) != 0) return;
-        throw StartupError(fmt::format("a second game cannot be kept out of the data folder {} ({} cannot be opened: {})",
-                                       folder.string(), file.string(), std::strerror(reason)));
+        throw StartupError(
+            fmt::format("a second game cannot be kept out of the data folder {} ({} cannot be opened: {})",
+                        folder.string(), file.string(), std::strerror(reason)));
     }
     if (flock(m_Descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;
@@ -85,8 +86,9 @@ FolderLock::FolderLock(const fs::path& folder) {
         if (reason == EWOULDBLOCK) {
             throw StartupError(fmt::format("another game is already running on the data folder {}", folder.string()));
         }
-        throw StartupError(fmt::format("a second game cannot be kept out of the data folder {} ({} cannot be locked: {})",
-                                       folder.string(), file.string(), std::strerror(reason)));
+        throw StartupError(
+            fmt::format("a second game cannot be kept out of the data folder {} ({} cannot be locked: {})",
+                        folder.string(), file.string(), std::strerror(reason)));
     }
 }
 

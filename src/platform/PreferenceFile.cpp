@@ -196,8 +196,8 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
     } catch (const DatabaseError& error) {
         // Out of reach is no damage: taking it for damage would start afresh over the progress it holds.
         if (!error.IsDamage()) {
-            throw StartupError(fmt::format("the saved progress is damaged, and its good copy cannot be read ({})",
-                                           error.what()));
+            throw StartupError(
+                fmt::format("the saved progress is damaged, and its good copy cannot be read ({})", error.what()));
         }
     }
     const auto report = [&](const std::optional<fs::path>& aside, std::string_view outcome) {

@@ -20,9 +20,10 @@ Preferences::Preferences() = default;
 Preferences::Preferences(const std::filesystem::path& folder)
     : m_File(std::make_unique<PreferenceFile>(folder)), m_Values(m_File->Load()) {
     if (const auto& fault = m_File->GoodCopyFault()) {
-        Log::Error("Progress cannot be saved: the copy that stands in should the save be damaged cannot be brought up "
-                   "to date ({}). The game will try again when it next starts or closes.",
-                   *fault);
+        Log::Error(
+            "Progress cannot be saved: the copy that stands in should the save be damaged cannot be brought up "
+            "to date ({}). The game will try again when it next starts or closes.",
+            *fault);
     }
 }
 

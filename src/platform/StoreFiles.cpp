@@ -47,8 +47,7 @@ void ClearWay(const fs::path& file) {
                aside->string());
 }
 
-void WriteWhole(Database& database, const fs::path& file, const fs::path& draft,
-                const std::function<void()>& makeWay) {
+void WriteWhole(Database& database, const fs::path& file, const fs::path& draft, const std::function<void()>& makeWay) {
     ClearWay(draft);
     StoreDisk::Remove(draft);
     StoreDisk::VacuumInto(database, draft);

@@ -9,8 +9,8 @@ namespace brindlemar {
 
 class Database;
 
-/// How the preference store keeps its files: what it leaves where, and in what order, so that a kill at any moment leaves
-/// every file of its own whole. Each failure is a `DatabaseError`.
+/// How the preference store keeps its files: what it leaves where, and in what order, so that a kill at any moment
+/// leaves every file of its own whole. Each failure is a `DatabaseError`.
 namespace StoreFiles {
 
 std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view suffix);

@@ -1,12 +1,12 @@
 #include "platform/WriteAheadLog.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <optional>
-#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -67,9 +67,10 @@ std::optional<Header> ReadHeader(Bytes bytes) {
     const std::uint32_t magic = BigEndian(bytes, 0);
     const std::uint32_t pageBytes = BigEndian(bytes, 8);
     if ((magic & ~1U) != kMagic || BigEndian(bytes, 4) != kVersion) return std::nullopt;
-    if (pageBytes < kSmallestPage || pageBytes > kLargestPage || (pageBytes & (pageBytes - 1)) != 0) return std::nullopt;
-    const Header header{(magic & 1) != 0, pageBytes, {BigEndian(bytes, 16), BigEndian(bytes, 20)},
-                        Checksum::StoredAt(bytes, 24)};
+    if (pageBytes < kSmallestPage || pageBytes > kLargestPage || (pageBytes & (pageBytes - 1)) != 0)
+        return std::nullopt;
+    const Header header{
+        (magic & 1) != 0, pageBytes, {BigEndian(bytes, 16), BigEndian(bytes, 20)}, Checksum::StoredAt(bytes, 24)};
     if (Checksum().Over(bytes.first(24), header.isBigEndian) != header.checksum) return std::nullopt;
     return header;
 }

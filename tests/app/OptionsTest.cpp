@@ -78,8 +78,8 @@ TEST(Options, ARemoteConfigurationThatCannotBeReadIsRefused) {
     const std::filesystem::path locked = folder.Write("remote-config.json", "{}");
     std::filesystem::permissions(locked, std::filesystem::perms::none);
     AsAPlayer(folder.Path(), [&] {
-        for (const Options& options : {Options{.dataFolder = folder.Path(), .remoteConfigFile = locked},
-                                       Options{.dataFolder = folder.Path()}}) {
+        for (const Options& options :
+             {Options{.dataFolder = folder.Path(), .remoteConfigFile = locked}, Options{.dataFolder = folder.Path()}}) {
             const std::string refusal = Refusal(options);
             Demand(refusal.find("cannot be read") != std::string::npos, "refused otherwise: " + refusal);
         }

@@ -183,8 +183,9 @@ TEST_F(PreferencesTest, AJournalThatWouldLoseCommittedSavesIsDamageButOneTornInI
         EXPECT_EQ(store.GetInt("coins"), coins);
         EXPECT_EQ(store.GetRecovery(), isDamage ? Preferences::Recovery::Restored : Preferences::Recovery::None);
         if (isDamage) {
-            EXPECT_THAT(m_Messages, ElementsAre(AllOf(HasSubstr("prefs.db-wal: the record of the latest saves is damaged"),
-                                                      HasSubstr("kept as " + (m_Folder.Path() / "prefs.db.damaged").string()))));
+            EXPECT_THAT(m_Messages,
+                        ElementsAre(AllOf(HasSubstr("prefs.db-wal: the record of the latest saves is damaged"),
+                                          HasSubstr("kept as " + (m_Folder.Path() / "prefs.db.damaged").string()))));
             EXPECT_EQ(m_Folder.Read("prefs.db.damaged-wal"), journal);
         } else {
             EXPECT_THAT(m_Messages, ElementsAre());
@@ -381,7 +382,8 @@ TEST_F(PreferencesTest, ANearlyFullDiskIsToldInTheNamesOfTheFilesItWillNotTake) 
     {
         Preferences store(m_Folder.Path());
         store.SetInt("coins", 40);
-        for (int letter = 0; letter < 200; ++letter) store.SetString(fmt::format("letter-{}", letter), std::string(1000, 'a'));
+        for (int letter = 0; letter < 200; ++letter)
+            store.SetString(fmt::format("letter-{}", letter), std::string(1000, 'a'));
     }
     ASSERT_GT(fs::file_size(m_Folder.Path() / "prefs.db.good"), 2 * kRoom);
 
@@ -463,7 +465,8 @@ TEST_F(PreferencesTest, AJournalTooShortForASaveIsNoReasonToRefuseAFolderThatCan
     SaveProgress();
     m_Folder.Write("prefs.db-wal", "0123456789");
     fs::permissions(m_Folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    AsAPlayer(m_Folder.Path(), [&] { Demand(Preferences(m_Folder.Path()).GetInt("coins") == 40, "no save was shown"); });
+    AsAPlayer(m_Folder.Path(),
+              [&] { Demand(Preferences(m_Folder.Path()).GetInt("coins") == 40, "no save was shown"); });
     fs::permissions(m_Folder.Path(), fs::perms::owner_all);
 }
 
@@ -497,7 +500,8 @@ TEST_F(PreferencesTest, ADataFolderThatLeadsNowhereIsRefused) {
 
 TEST_F(PreferencesTest, ASecondGameIsRefusedWhereverTheSaveCanBeWritten) {
     const std::pair<const char*, std::function<void(const fs::path&)>> folders[] = {
-        {"one that cannot be listed", [](const fs::path& folder) { fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec); }},
+        {"one that cannot be listed",
+         [](const fs::path& folder) { fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec); }},
         {"a folder in the lock's place", [](const fs::path& folder) { fs::create_directory(folder / "game.lock"); }},
         {"a pipe in the lock's place", [](const fs::path& folder) { mkfifo((folder / "game.lock").c_str(), 0600); }},
     };

@@ -1,8 +1,7 @@
-#include "platform/WriteAheadLog.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/Database.h"
+#include "platform/WriteAheadLog.h"
 #include "support/TemporaryFolder.h"
 
 namespace brindlemar {
@@ -77,8 +76,8 @@ TEST(WriteAheadLogTest, CommittedWritesThatWillNotAllBeReadAreDamageAndNothingEl
         {"a transaction cut short", cutShort, Contents::Writes},
         {"a transaction cut short and torn", Flipped(cutShort, InFrame(Frames(cutShort) - 2, 50)), Contents::Writes},
         {"rewound over an earlier round", rewound, Contents::Writes},
-        {"rewound, with damage in the earlier round",
-         Flipped(rewound, InFrame(Frames(rewound) - 2, 50)), Contents::Writes},
+        {"rewound, with damage in the earlier round", Flipped(rewound, InFrame(Frames(rewound) - 2, 50)),
+         Contents::Writes},
     };
     const TemporaryFolder folder;
     for (const auto& [what, log, contents] : cases) {

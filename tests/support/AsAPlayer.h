@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <functional>
 
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 

@@ -111,7 +111,8 @@ void Trials::Recoveries(int number, int kills) {
     ShowSignOfLife();
     const Preferences::Values good = SavedValues(pristine.Path() / "prefs.db.good");
     Dice dice(number);
-    const Damage damaged = dice.OneIn(2) ? DamageTheJournal(pristine.Path(), dice) : TruncateTheSave(pristine.Path(), dice);
+    const Damage damaged =
+        dice.OneIn(2) ? DamageTheJournal(pristine.Path(), dice) : TruncateTheSave(pristine.Path(), dice);
     const std::string damage = Contents(damaged.file);
 
     Playtest::Settings settings = FreshGame(number / 2, number);
