@@ -7,7 +7,6 @@
 namespace brindlemar {
 namespace {
 
-namespace fs = std::filesystem;
 using Contents = WriteAheadLog::Contents;
 
 constexpr std::size_t kHeaderBytes = 32;
@@ -45,12 +44,19 @@ TEST(WriteAheadLogTest, CommittedWritesThatWillNotAllBeReadAreDamageAndNothingEl
     ASSERT_GE(Frames(saved), 6U);
     const std::size_t last = Frames(saved) - 1;
     // A transaction larger than the cache spills its pages into the log before it commits.
-    const std::string cutShort = LogOf([](Database& file) {
-        file.Run("PRAGMA cache_size = 2");
-        file.Run("BEGIN");
-        for (int row = 0; row < 20; ++row) file.Run("INSERT INTO notes VALUES (randomblob(6000))");
-    });
+    const auto cutShortAfter = [](std::string_view checkpoint) {
+        return LogOf([checkpoint](Database& file) {
+            file.Run(checkpoint.data());
+            file.Run("PRAGMA cache_size = 2");
+            file.Run("BEGIN");
+            for (int row = 0; row < 20; ++row) file.Run("INSERT INTO notes VALUES (randomblob(6000))");
+        });
+    };
+    const std::string cutShort = cutShortAfter("SELECT 1");
     ASSERT_GT(Frames(cutShort), Frames(saved));
+    // Once the log is emptied, the next transaction starts it anew.
+    const std::string cutShortAlone = cutShortAfter("PRAGMA wal_checkpoint(TRUNCATE)");
+    ASSERT_GT(Frames(cutShortAlone), 1U);
     // Once the log has been checkpointed, the next save writes it again from its start, over what it held.
     const std::string rewound = LogOf([](Database& file) {
         file.Run("PRAGMA wal_checkpoint(RESTART)");
@@ -74,6 +80,7 @@ TEST(WriteAheadLogTest, CommittedWritesThatWillNotAllBeReadAreDamageAndNothingEl
         {"damage in a middle frame's salt", Flipped(saved, InFrame(last - 1, 9)), Contents::Damage},
         {"torn in its last frame", saved.substr(0, InFrame(last, 1000)), Contents::Writes},
         {"a transaction cut short", cutShort, Contents::Writes},
+        {"a transaction cut short alone", cutShortAlone, Contents::Nothing},
         {"a transaction cut short and torn", Flipped(cutShort, InFrame(Frames(cutShort) - 2, 50)), Contents::Writes},
         {"rewound over an earlier round", rewound, Contents::Writes},
         {"rewound, with damage in the earlier round", Flipped(rewound, InFrame(Frames(rewound) - 2, 50)),
@@ -85,19 +92,6 @@ TEST(WriteAheadLogTest, CommittedWritesThatWillNotAllBeReadAreDamageAndNothingEl
         EXPECT_EQ(finding.contents, contents) << what;
         EXPECT_EQ(finding.where.empty(), contents != Contents::Damage) << what;
     }
-}
-
-TEST(WriteAheadLogTest, OnlyATransactionCutShortHoldsNothing) {
-    const TemporaryFolder folder;
-    Database file(folder.Path() / "save.db", Database::Access::ReadWrite);
-    file.Run("PRAGMA journal_mode = WAL");
-    file.Run("CREATE TABLE notes(text)");
-    file.Run("PRAGMA wal_checkpoint(TRUNCATE)");
-    file.Run("PRAGMA cache_size = 2");
-    file.Run("BEGIN");
-    for (int row = 0; row < 20; ++row) file.Run("INSERT INTO notes VALUES (randomblob(6000))");
-    ASSERT_GT(fs::file_size(folder.Path() / "save.db-wal"), kHeaderBytes + kFrameBytes);
-    EXPECT_EQ(WriteAheadLog::Examine(folder.Path() / "save.db-wal").contents, Contents::Nothing);
 }
 
 }  // namespace
