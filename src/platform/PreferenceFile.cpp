@@ -79,15 +79,15 @@ fs::path DraftOf(const fs::path& file) {
     return WithSuffix(file, ".restoring");
 }
 
-/// Over a file that holds the recovery's news, which no first start could have written.
-bool IsReplacement(const fs::path& draft) {
+/// What a whole replacement holds, with the recovery's news, which no first start could have written.
+std::optional<Preferences::Values> ReadReplacement(const fs::path& draft) {
     try {
         RequireFile(draft);
-        const std::optional<Preferences::Values> values = ReadSave(Database(draft, Database::Access::Frozen), draft);
-        return values && values->contains(Preferences::kRecoveryKey);
+        std::optional<Preferences::Values> values = ReadSave(Database(draft, Database::Access::Frozen), draft);
+        if (values && values->contains(Preferences::kRecoveryKey)) return values;
     } catch (const DatabaseError&) {
-        return false;
     }
+    return std::nullopt;
 }
 
 /// Throws `DatabaseError` over damage: what is not a file, or committed saves that the journal would lose. Tells
@@ -133,7 +133,9 @@ Preferences::Values PreferenceFile::Load() {
                 m_Standing = Standing::New;
                 return {};
             }
-            FinishRecovery();
+            if (std::optional<Preferences::Values> replacement = FinishRecovery()) return *replacement;
+            throw DatabaseError(m_File.string() + ": it is not there, and the recovery before left no whole save",
+                                true);
         }
         std::optional<Preferences::Values> values = ReadFile();
         if (!values && !IsThere(m_GoodCopy)) {
@@ -156,19 +158,24 @@ bool PreferenceFile::IsRecoveryUnderWay() const {
         std::array{DraftOf(m_File), WithSuffix(m_File, ".damaged"), WithSuffix(m_GoodCopy, ".damaged")}, IsThere);
 }
 
-void PreferenceFile::FinishRecovery() {
+std::optional<Preferences::Values> PreferenceFile::FinishRecovery() {
     const fs::path draft = DraftOf(m_File);
-    if (!IsReplacement(draft)) {
-        throw DatabaseError(m_File.string() + ": it is not there, and a recovery that went before left no whole save",
-                            true);
+    std::optional<Preferences::Values> values = ReadReplacement(draft);
+    if (!values) return std::nullopt;
+    const std::string_view ended = "The saved progress was being recovered when the game ended";
+    try {
+        // Journals that outlived their file would otherwise be taken for the replacement's.
+        SetAside(m_File);
+        StoreDisk::SyncFolder(m_Folder);
+        StoreDisk::Rename(draft, m_File);
+        StoreDisk::SyncFolder(m_Folder);
+        Log::Error("{}: {} takes the place of {}.", ended, draft.string(), m_File.string());
+    } catch (const DatabaseError& failure) {
+        m_Standing = Standing::Unrestored;
+        Log::Error("{}: {} stands in, but cannot take the place of {} ({}).", ended, draft.string(), m_File.string(),
+                   failure.what());
     }
-    Log::Error("The saved progress was being recovered when the game ended: {} takes the place of {}.", draft.string(),
-               m_File.string());
-    // Journals that outlived their file would otherwise be taken for the replacement's.
-    SetAside(m_File);
-    StoreDisk::SyncFolder(m_Folder);
-    StoreDisk::Rename(draft, m_File);
-    StoreDisk::SyncFolder(m_Folder);
+    return values;
 }
 
 std::optional<Preferences::Values> PreferenceFile::ReadFile() const {

@@ -40,8 +40,8 @@ private:
     std::optional<Preferences::Values> ReadFile() const;
     /// Whether the folder holds what a recovery leaves, and so is no new player's.
     bool IsRecoveryUnderWay() const;
-    /// Takes in the whole replacement that a recovery cut short left, or throws its absence as damage.
-    void FinishRecovery();
+    /// Takes in the whole replacement that a recovery cut short left, if there is one, and returns what it holds.
+    std::optional<Preferences::Values> FinishRecovery();
     Preferences::Values Recover(const DatabaseError& damage);
     /// Sets `aside` to where the damaged file went, as soon as it has gone.
     void Replace(const Preferences::Values& values, std::optional<std::filesystem::path>& aside);

@@ -80,6 +80,19 @@ fs::path TruncateBoth(const fs::path& folder) {
     return Truncate(folder);
 }
 
+/// What a recovery of both leaves when it is killed before its replacement is renamed in: no prefs.db, no good copy.
+fs::path CutShortARecoveryOfBoth(const fs::path& folder) {
+    TruncateBoth(folder);
+    Demand(RunApart([&] {
+               StoreDisk::Watch([](StoreDisk::Step step, const fs::path&, const fs::path& source) {
+                   if (step == StoreDisk::Step::Rename && source.extension() == ".restoring") raise(SIGKILL);
+               });
+               const Preferences store(folder);
+           }) == Fate::Killed,
+           "the recovery was not killed");
+    return folder / "prefs.db.damaged";
+}
+
 fs::path LeaveAlone(const fs::path&) {
     return {};
 }
@@ -105,6 +118,7 @@ const Damage kDamages[] = {{"Truncated", Truncate},
                            {"JournalFolder", ReplaceTheJournalWithAFolder},
                            {"RestoringFolder", TruncateBehindAFolder},
                            {"BothDamaged", TruncateBoth, true},
+                           {"RecoveryOfBothCutShort", CutShortARecoveryOfBoth, true},
                            {"Sound", LeaveAlone}};
 
 std::string Contents(const fs::path& file) {
