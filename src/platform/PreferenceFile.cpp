@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
 
 #include "platform/Log.h"
 #include "platform/StartupError.h"
@@ -20,12 +24,15 @@ using StoreFiles::WithSuffix;
 
 constexpr std::string_view kTable = "prefs(key TEXT PRIMARY KEY, value)";
 
-/// Anything else could not be read, or would never answer.
+/// Anything else could not be read, or would never answer. A file out of reach is no damage.
 void RequireFile(const fs::path& file) {
     std::error_code ignored;
-    if (fs::is_regular_file(fs::status(file, ignored))) return;
-    throw DatabaseError(fmt::format("{}: {}", file.string(), IsThere(file) ? "it is not a file" : "it is not there"),
-                        true);
+    if (!fs::is_regular_file(fs::status(file, ignored))) {
+        throw DatabaseError(
+            fmt::format("{}: {}", file.string(), IsThere(file) ? "it is not a file" : "it is not there"), true);
+    }
+    if (access(file.c_str(), R_OK) != 0)
+        throw DatabaseError(fmt::format("{}: {}", file.string(), std::strerror(errno)), false);
 }
 
 /// What a file that SQLite reads well holds.

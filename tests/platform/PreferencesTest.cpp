@@ -479,7 +479,8 @@ TEST_F(PreferencesTest, AGoodCopyOutOfReachStopsTheStartRatherThanBeTakenForDama
             const Preferences store(m_Folder.Path());
             Demand(false, "a good copy out of reach was taken for damage");
         } catch (const StartupError& refusal) {
-            Demand(std::string_view(refusal.what()).find("prefs.db.good") != std::string_view::npos, refusal.what());
+            Demand(std::string_view(refusal.what()).find("prefs.db.good: Permission denied") != std::string_view::npos,
+                   refusal.what());
         }
     });
     EXPECT_THAT(SetAside(), ElementsAre());
