@@ -10,7 +10,6 @@
 
 #include "platform/Log.h"
 #include "platform/StartupError.h"
-#include "platform/StoreDisk.h"
 #include "platform/StoreFiles.h"
 #include "platform/WriteAheadLog.h"
 
@@ -118,7 +117,7 @@ bool HoldsLatestSaves(const fs::path& file) {
 }  // namespace
 
 PreferenceFile::PreferenceFile(const fs::path& folder)
-    : m_Lock(folder), m_Folder(folder), m_File(folder / "prefs.db"), m_GoodCopy(folder / "prefs.db.good") {}
+    : m_Lock(folder), m_File(folder / "prefs.db"), m_GoodCopy(folder / "prefs.db.good") {}
 
 PreferenceFile::~PreferenceFile() {
     if (m_Database || m_GoodCopyFault) KeepGoodCopy();
@@ -172,10 +171,7 @@ std::optional<Preferences::Values> PreferenceFile::FinishRecovery() {
     const std::string_view ended = "The saved progress was being recovered when the game ended";
     try {
         // Journals that outlived their file would otherwise be taken for the replacement's.
-        SetAside(m_File);
-        StoreDisk::SyncFolder(m_Folder);
-        StoreDisk::Rename(draft, m_File);
-        StoreDisk::SyncFolder(m_Folder);
+        StoreFiles::PutInPlace(draft, m_File, [&] { SetAside(m_File); });
         Log::Error("{}: {} takes the place of {}.", ended, draft.string(), m_File.string());
     } catch (const DatabaseError& failure) {
         m_Standing = Standing::Unrestored;

@@ -49,7 +49,6 @@ private:
     void KeepGoodCopy();
 
     FolderLock m_Lock;
-    std::filesystem::path m_Folder;
     std::filesystem::path m_File;
     std::filesystem::path m_GoodCopy;
     std::optional<Database> m_Database;

@@ -52,6 +52,10 @@ void WriteWhole(Database& database, const fs::path& file, const fs::path& draft,
     StoreDisk::Remove(draft);
     StoreDisk::VacuumInto(database, draft);
     StoreDisk::Sync(draft);
+    PutInPlace(draft, file, makeWay);
+}
+
+void PutInPlace(const fs::path& draft, const fs::path& file, const std::function<void()>& makeWay) {
     makeWay();
     ClearWay(file);
     StoreDisk::SyncFolder(file.parent_path());

@@ -29,6 +29,9 @@ void ClearWay(const std::filesystem::path& file);
 /// the draft over `file`: cut short anywhere, this leaves the old `file` or the new one, whole.
 void WriteWhole(Database& database, const std::filesystem::path& file, const std::filesystem::path& draft,
                 const std::function<void()>& makeWay);
+/// The end of `WriteWhole`, for a draft that is whole and synced.
+void PutInPlace(const std::filesystem::path& draft, const std::filesystem::path& file,
+                const std::function<void()>& makeWay);
 
 }  // namespace StoreFiles
 }  // namespace brindlemar
