@@ -44,6 +44,21 @@ bool IsFile(int descriptor) {
     return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
 
+/// Sets aside what stands under the lock's name and is no file, unless a game that started at the same moment has just
+/// made the file, and holds it.
+void ClearWay(const fs::path& folder, const fs::path& file) {
+    std::error_code ignored;
+    if (fs::is_regular_file(fs::symlink_status(file, ignored))) return;
+    try {
+        const std::optional<fs::path> aside = StoreFiles::SetAside(file);
+        Log::Error("{} is not a file, which the game needs to keep a second game out. It is kept as {}.", file.string(),
+                   aside->string());
+    } catch (const DatabaseError& failure) {
+        throw StartupError(
+            fmt::format("a second game cannot be kept out of the data folder {}: {}", folder.string(), failure.what()));
+    }
+}
+
 }  // namespace
 
 FolderLock::FolderLock(const fs::path& folder) {
@@ -62,14 +77,7 @@ FolderLock::FolderLock(const fs::path& folder) {
     const bool isOdd = m_Descriptor >= 0 ? !IsFile(m_Descriptor) : errno == EISDIR || errno == ELOOP;
     if (isOdd) {
         if (m_Descriptor >= 0) close(m_Descriptor);
-        try {
-            const std::optional<fs::path> aside = StoreFiles::SetAside(file);
-            Log::Error("{} is not a file, which the game needs to keep a second game out. It is kept as {}.",
-                       file.string(), aside->string());
-        } catch (const DatabaseError& failure) {
-            throw StartupError(fmt::format("a second game cannot be kept out of the data folder {}: {}",
-                                           folder.string(), failure.what()));
-        }
+        ClearWay(folder, file);
         m_Descriptor = Open(file);
     }
     if (m_Descriptor < 0) {
