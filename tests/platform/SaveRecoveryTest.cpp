@@ -93,6 +93,12 @@ fs::path CutShortARecoveryOfBoth(const fs::path& folder) {
     return folder / "prefs.db.damaged";
 }
 
+fs::path ReplaceTheGoodCopyWithAFolder(const fs::path& folder) {
+    fs::remove(folder / "prefs.db.good");
+    fs::create_directories(folder / "prefs.db.good" / "inside");
+    return {};
+}
+
 fs::path LeaveAlone(const fs::path&) {
     return {};
 }
@@ -104,6 +110,8 @@ struct Damage {
     fs::path (*apply)(const fs::path& folder);
     /// Whether the good copy is damaged too, so that the game starts afresh, and says so.
     bool isProgressLost = false;
+    /// Whether there is no good copy until the start has written one.
+    bool isGoodCopyGone = false;
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) {
@@ -119,6 +127,7 @@ const Damage kDamages[] = {{"Truncated", Truncate},
                            {"RestoringFolder", TruncateBehindAFolder},
                            {"BothDamaged", TruncateBoth, true},
                            {"RecoveryOfBothCutShort", CutShortARecoveryOfBoth, true},
+                           {"GoodCopyFolder", ReplaceTheGoodCopyWithAFolder, false, true},
                            {"Sound", LeaveAlone}};
 
 std::string Contents(const fs::path& file) {
@@ -186,7 +195,9 @@ protected:
             EXPECT_THAT(ContentsSetAside(), Contains(*m_Damaged));
             return;
         }
-        EXPECT_THAT(Lost(SavedValues(m_Folder.Path() / "prefs.db.good")), IsEmpty());
+        if (!GetParam().isGoodCopyGone || fs::is_regular_file(m_Folder.Path() / "prefs.db.good")) {
+            EXPECT_THAT(Lost(SavedValues(m_Folder.Path() / "prefs.db.good")), IsEmpty());
+        }
         {
             const Preferences next(m_Folder.Path());
             EXPECT_EQ(next.GetInt("coins"), 40);
