@@ -12,6 +12,7 @@ public:
 
     /// Chinese and Japanese share ideographs but not fonts, so only the language can tell which to take.
     void SetLanguage(std::string code) { m_Language = std::move(code); }
+    const std::string& Language() const { return m_Language; }
 
     /// The first font that has the character; the very first when none has.
     const Font& FontFor(char32_t character);

@@ -24,22 +24,45 @@ std::vector<std::uint8_t> FindLevels(std::u16string_view text, bool rightToLeft)
     return levels;
 }
 
-/// Unicode lets Korean and Japanese break between any two syllables, but players expect whole words: a run of katakana
-/// is one, and hiragana are the endings and particles of the word before them.
-bool IsInsideWord(char16_t before, char16_t after) {
+/// Unicode lets Korean break between any two syllables, but players expect whole words. Without phrases to go by,
+/// hiragana are the endings and particles of the word before them, and a run of katakana is one word.
+bool IsInsideWord(char16_t before, char16_t after, bool knowsPhrases) {
     if (uscript_hasScript(after, USCRIPT_HANGUL)) return before != u' ';
-    if (!u_isalpha(before) || !u_isalpha(after)) return false;
+    if (knowsPhrases || !u_isalpha(before) || !u_isalpha(after)) return false;
     return uscript_hasScript(after, USCRIPT_HIRAGANA) ||
            (uscript_hasScript(before, USCRIPT_KATAKANA) && uscript_hasScript(after, USCRIPT_KATAKANA));
 }
 
-std::vector<bool> FindBreaks(std::u16string_view text) {
-    std::vector<bool> breaks(text.size() + 1);
+/// Scripts that put no space between words, where only a dictionary tells where one ends.
+bool IsWrittenWithoutSpaces(char16_t unit) {
+    return uscript_hasScript(unit, USCRIPT_HAN) || uscript_hasScript(unit, USCRIPT_HIRAGANA) ||
+           uscript_hasScript(unit, USCRIPT_KATAKANA) || uscript_hasScript(unit, USCRIPT_THAI) ||
+           uscript_hasScript(unit, USCRIPT_LAO) || uscript_hasScript(unit, USCRIPT_KHMER) ||
+           uscript_hasScript(unit, USCRIPT_MYANMAR);
+}
+
+/// Where the finder says that a boundary lies, with the end of the text among them.
+std::vector<bool> Boundaries(UBreakIteratorType type, const char* locale, std::u16string_view text) {
+    std::vector<bool> boundaries(text.size() + 1);
+    boundaries[text.size()] = true;
     UErrorCode status = U_ZERO_ERROR;
-    const icu::LocalUBreakIteratorPointer finder(ubrk_open(UBRK_LINE, "", text.data(), Count(text), &status));
-    if (U_FAILURE(status)) return breaks;
-    for (int at; (at = ubrk_next(finder.getAlias())) != UBRK_DONE;) {
-        breaks[at] = at == Count(text) || !IsInsideWord(text[at - 1], text[at]);
+    const icu::LocalUBreakIteratorPointer finder(ubrk_open(type, locale, text.data(), Count(text), &status));
+    if (U_FAILURE(status)) return boundaries;
+    for (int at; (at = ubrk_next(finder.getAlias())) != UBRK_DONE;) boundaries[at] = true;
+    return boundaries;
+}
+
+/// The line breaker would split Chinese words between any two ideographs and Japanese ones between any two letters.
+/// Japanese it can keep in whole phrases; elsewhere a line may only break where a word ends.
+std::vector<bool> FindBreaks(std::u16string_view text, std::string_view language) {
+    const bool knowsPhrases = language == "JA";
+    std::vector<bool> breaks = Boundaries(UBRK_LINE, knowsPhrases ? "ja@lw=phrase" : "", text);
+    const std::vector<bool> wordEnds = std::ranges::any_of(text, IsWrittenWithoutSpaces)
+                                           ? Boundaries(UBRK_WORD, "", text)
+                                           : std::vector<bool>(text.size() + 1, true);
+    for (int at = 1; at < Count(text); ++at) {
+        const bool splitsWord = IsWrittenWithoutSpaces(text[at - 1]) && IsWrittenWithoutSpaces(text[at]) && !wordEnds[at];
+        breaks[at] = breaks[at] && !splitsWord && !IsInsideWord(text[at - 1], text[at], knowsPhrases);
     }
     return breaks;
 }
@@ -62,7 +85,7 @@ const Font& FontForIdeographs(std::u16string_view text, FontSet& fonts) {
 }  // namespace
 
 ShapedText::ShapedText(std::string_view markup, FontSet& fonts, bool rightToLeft)
-    : m_Text(RichText::Parse(markup)), m_Levels(FindLevels(m_Text.units, rightToLeft)) {
+    : m_Text(RichText::Parse(markup)), m_Levels(FindLevels(m_Text.units, rightToLeft)), m_Language(fonts.Language()) {
     Shape(fonts);
 }
 
@@ -132,7 +155,7 @@ ShapedText::Line ShapedText::TakeLine(std::span<const Glyph>& paragraph, float w
 }
 
 bool ShapedText::MayBreakBefore(const Glyph& glyph) const {
-    if (m_Breaks.empty()) m_Breaks = FindBreaks(m_Text.units);
+    if (m_Breaks.empty()) m_Breaks = FindBreaks(m_Text.units, m_Language);
     return m_Breaks[glyph.unit];
 }
 

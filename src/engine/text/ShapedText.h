@@ -41,6 +41,8 @@ private:
     /// For each unit, how deeply it is nested in changes of direction; odd levels run right to left.
     std::vector<std::uint8_t> m_Levels;
     std::vector<Glyph> m_Glyphs;
+    /// The words of some languages are found only by knowing which language it is.
+    std::string m_Language;
     /// For each unit, whether a line may start there. Found only once a line overflows.
     mutable std::vector<bool> m_Breaks;
 };

@@ -36,10 +36,34 @@ protected:
 
 TEST_F(TextLayoutTest, BreaksLinesWhereEachScriptAllows) {
     EXPECT_THAT(LineStarts("one two three<br>go", 5), testing::ElementsAre(0, 8, 14));
-    EXPECT_THAT(LineStarts("日本語。です", 3.5f), testing::ElementsAre(0, 2, 4)) << "a stop never starts a line";
+    EXPECT_THAT(LineStarts("日本語。です", 4.5f), testing::ElementsAre(0, 4)) << "a stop never starts a line";
     EXPECT_THAT(LineStarts("敵のダメージ上げる", 4.5f), testing::ElementsAre(0, 2, 6));
     EXPECT_THAT(LineStarts("ภาษาไทยง่าย", 3), testing::ElementsAre(0, 4, 7));
     EXPECT_THAT(LineStarts("카드를 선택하세요", 5.5f), testing::ElementsAre(0, 4));
+}
+
+// Ideographs may part anywhere as far as Unicode says, but a word split over two lines reads as two words.
+TEST_F(TextLayoutTest, KeepsWordsWholeInLanguagesWrittenWithoutSpaces) {
+    struct Case {
+        const char* language;
+        const char* text;
+        std::vector<int> wordsStartingAt;
+    };
+    for (const Case& sample : {
+             Case{"JA", "本当にごめんなさい。冒険はここからもう一度始まります!", {10}},
+             Case{"JA", "いまは進行状況を保存できません。ゲームは保存を試み続けています。", {8, 20}},
+             Case{"ZH-CN", "真的非常抱歉。你的冒险将重新开始！", {9}},
+             Case{"ZH-TW", "目前無法儲存進度。遊戲會持續嘗試。", {4}},
+         }) {
+        m_Fonts.SetLanguage(sample.language);
+        for (float width = 7; width <= 14; width += 0.25f) {
+            for (const int start : LineStarts(sample.text, width)) {
+                for (const int word : sample.wordsStartingAt) EXPECT_NE(start, word + 1) << sample.text << " " << width;
+            }
+        }
+    }
+    m_Fonts.SetLanguage("JA");
+    EXPECT_THAT(LineStarts("本当にごめんなさい。冒険はここから", 8), testing::ElementsAre(0, 3, 10)) << "by phrases";
 }
 
 TEST_F(TextLayoutTest, NumbersKeepTheirDirectionInsideHebrew) {
