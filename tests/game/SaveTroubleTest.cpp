@@ -1,9 +1,13 @@
 #include <fstream>
 
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Box.h"
 #include "foundation/localization/Localization.h"
 #include "platform/Database.h"
 #include "support/GameTest.h"
+#include "ui/currency/CurrencyCounter.h"
+#include "ui/currency/CurrencyView.h"
+#include "ui/save/SaveTroubleView.h"
 
 namespace brindlemar {
 namespace {
@@ -29,6 +33,17 @@ protected:
             if (button.isCovered) covered.push_back(button.handler);
         }
         return covered;
+    }
+
+    /// The currency counters on show that the banner lies over.
+    static int CountersUnderTheBanner() {
+        const Bounds banner = SaveTroubleView::Instance()->Object().Get<Box>()->WorldBounds();
+        int under = 0;
+        for (CurrencyCounter* counter : CurrencyView::Instance()->Object().GetAllBelow<CurrencyCounter>()) {
+            const Bounds place = counter->Object().Get<Box>()->WorldBounds();
+            if (counter->Object().IsActiveInHierarchy() && !banner.Intersection(place).IsEmpty()) ++under;
+        }
+        return under;
     }
 };
 
@@ -79,13 +94,18 @@ TEST_F(SaveTroubleTest, TheBannerStaysWhileWritesFailAndCoversNoButton) {
     EXPECT_THAT(m_Game->TakeErrors(), ElementsAre(HasSubstr("cannot be saved")));
     EXPECT_TRUE(Shows("SaveTroubleView"));
     EXPECT_THAT(Texts(), Contains(GetTranslation("save_failing")));
-    EXPECT_THAT(Covered(), ElementsAre());
+    for (const char* tab : {"PreparationView.OnUpgradeButton", "PreparationView.OnCombatButton"}) {
+        Tap(tab);
+        EXPECT_THAT(Covered(), ElementsAre()) << tab;
+        EXPECT_EQ(CountersUnderTheBanner(), 0) << tab;
+    }
 
     // It follows the game into a run, and out of the scene that a run's end loads.
     Tap("PanelUI_Combat.OnPlayButton");
     m_Game->Wait(3);
     EXPECT_TRUE(Shows("SaveTroubleView"));
     EXPECT_THAT(Covered(), ElementsAre());
+    EXPECT_EQ(CountersUnderTheBanner(), 0);
     Scenes::Load("Game");
     m_Game->Wait(1);
     EXPECT_TRUE(Shows("SaveTroubleView"));

@@ -9,19 +9,22 @@ namespace brindlemar {
 
 class SaveTroubleView;
 
-/// Keeps the save trouble banner up for exactly as long as the store fails to write, and moves it below whatever top
-/// bar the phase shows. It stays awake while the banner is hidden, which a view cannot.
+/// Keeps the save trouble banner up for exactly as long as the store fails to write, and keeps it clear of whatever
+/// top bar the phase shows. It stays awake while the banner is hidden, which a view cannot.
 class SaveTroubleWatch : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnFrame() override;
 
 private:
-    void Place(bool inRun);
+    void Place(bool inRun, bool isFailing);
 
     Handle<SaveTroubleView> m_Banner;
     Vec2 m_MenuAt;
     Vec2 m_RunAt;
+    /// What the menu moves down by while the banner is up.
+    float m_MenuRoom = 0;
+    float m_Room = 0;
     std::optional<bool> m_IsPlacedInRun;
 };
 
