@@ -61,7 +61,8 @@ std::vector<bool> FindBreaks(std::u16string_view text, std::string_view language
                                            ? Boundaries(UBRK_WORD, "", text)
                                            : std::vector<bool>(text.size() + 1, true);
     for (int at = 1; at < Count(text); ++at) {
-        const bool splitsWord = IsWrittenWithoutSpaces(text[at - 1]) && IsWrittenWithoutSpaces(text[at]) && !wordEnds[at];
+        const bool splitsWord =
+            IsWrittenWithoutSpaces(text[at - 1]) && IsWrittenWithoutSpaces(text[at]) && !wordEnds[at];
         breaks[at] = breaks[at] && !splitsWord && !IsInsideWord(text[at - 1], text[at], knowsPhrases);
     }
     return breaks;
