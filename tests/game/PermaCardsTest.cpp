@@ -1,4 +1,6 @@
 #include "engine/content/Content.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/ScrollView.h"
 #include "foundation/data/permacards/PermaCardData.h"
 #include "meta/permacards/PermaCardCollection.h"
 #include "meta/permacards/PermaCardManager.h"
@@ -174,6 +176,30 @@ TEST_F(PermaCardsTest, ACardAtItsLastLevelDoesNotEvolve) {
     EXPECT_THAT(Texts(), Contains("Max").Times(3));
     PermaCardManager::Instance()->OnEvolveButton(Card("life"));
     EXPECT_EQ(Card("life").GetShardCount(), 36);
+}
+
+// Wherever the view stops, a row or a heading at its edge must not pass for the last one.
+TEST_F(PermaCardsTest, TheCardListShowsThatItGoesOnUntilItsEnd) {
+    BootWithCards({}, {"armor", "attack-speed", "coin-bonus", "crit-chance", "crit-damage", "damage", "first-weapon",
+                       "gem-bonus", "gem-hoard", "heal-per-wave", "life", "piece-discount", "second-weapon",
+                       "silver-per-wave", "third-weapon"});
+    const SceneObject& panel = *Scenes::Root().Find("PermaCardPanel");
+    const auto isHinted = [&] {
+        const SceneObject* mark = panel.Find("MoreBelow");
+        return mark && mark->IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(isHinted());
+
+    const ScrollView& list = *panel.Find("List")->Get<ScrollView>();
+    const Vec2 middle = Playtest::FlipY(list.ScreenCenter());
+    for (int drag = 0; drag < 6; ++drag) m_Game->Drag(middle, middle - Vec2(0, list.Area().Size().y * 0.8f));
+    m_Game->Wait(2);
+    EXPECT_FLOAT_EQ(list.Position(), 1);
+    EXPECT_FALSE(isHinted());
+
+    m_Game->Drag(middle, middle + Vec2(0, 200));
+    m_Game->Wait(2);
+    EXPECT_TRUE(isHinted());
 }
 
 TEST_F(PermaCardsTest, ASaveFromOtherContentIsBroughtIntoRange) {

@@ -20,6 +20,8 @@ public:
     /// 0 shows the start of the content (its top or its left) and 1 its end.
     float Position() const;
     void SetPosition(float position);
+    /// How much of the content lies past the far end of the view, in its own units.
+    float LeftToSee() const { return Range() - m_Offset; }
 
     /// Whether a move of the pointer runs more along the view than across it.
     bool Follows(Vec2 move) const { return std::abs(move[Axis()]) >= std::abs(move[1 - Axis()]); }
