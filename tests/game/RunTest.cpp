@@ -3,10 +3,12 @@
 #include "engine/math/Numbers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
 #include "foundation/data/worlds/LevelData.h"
 #include "foundation/data/worlds/WorldData.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/wallet/CurrencyManager.h"
+#include "foundation/wallet/CurrencyStr.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/bot/Buttons.h"
 #include "run/FSMManager.h"
@@ -16,6 +18,8 @@
 #include "run/level/ParallaxEffect.h"
 #include "support/AnalyticsEvents.h"
 #include "support/GameTest.h"
+#include "ui/currency/BonusFeedbacksView.h"
+#include "ui/currency/CurrencyView.h"
 
 namespace brindlemar {
 namespace {
@@ -251,6 +255,28 @@ TEST_F(RunTest, AWinOpensTheNextLevelOnceEvenIfTheHeroFellWithTheLastEnemy) {
     Tap("EndRewardView.OnContinueButton");
     EXPECT_EQ(Game().GetLevelIndex(), 1);
     EXPECT_EQ(SaveManager::Instance()->GetAttemptCount(), 0);
+}
+
+// The reward flies from the middle of the screen to the coin counter, which must not show the sum before it lands.
+TEST_F(RunTest, TheCoinCounterCountsTheRewardOfAWinAsItLands) {
+    StartRun();
+    SkipToWave(4);
+    m_Game->Wait(3);
+    const auto counter = [] {
+        return CurrencyView::Instance()->Object().Find("Soft")->Find("Amount")->Get<Label>()->Text();
+    };
+    const std::string before = counter();
+    const int coins = Balance(GameCurrencyType::Soft);
+    KillEnemies();
+    std::vector<std::string> shown{before};
+    int framesInTheAir = 0;
+    for (int frame = 0; frame < 600 && !Shows("EndRewardView"); ++frame) {
+        m_Game->Step();
+        if (Balance(GameCurrencyType::Soft) > coins && counter() == before) ++framesInTheAir;
+        if (counter() != shown.back()) shown.push_back(counter());
+    }
+    EXPECT_GT(framesInTheAir, 30);
+    EXPECT_THAT(shown, ElementsAre(before, CurrencyStr::Format(Balance(GameCurrencyType::Soft))));
 }
 
 TEST_F(RunTest, AHeroWhoFallsAfterTheLastKillNeitherLosesNorIsPaidTwice) {

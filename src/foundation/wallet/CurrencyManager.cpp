@@ -95,6 +95,7 @@ void CurrencyManager::EarnCurrency(GameCurrencyType type, int amount, const std:
 
 void CurrencyManager::SpendCurrency(GameCurrencyType type, int amount, Placement placement,
                                     std::string_view subPlacement) {
+    std::erase_if(m_Flights, [type](const Flight& flight) { return flight.type == type; });
     SetCurrency(type, SaturatingSubtract(GetCurrency(type), amount));
     Report(type, TransactionType::Out, amount, placement, subPlacement);
     onCurrencyChanged.Raise(type);
@@ -102,6 +103,7 @@ void CurrencyManager::SpendCurrency(GameCurrencyType type, int amount, Placement
 }
 
 void CurrencyManager::ResetCurrency(GameCurrencyType type) {
+    std::erase_if(m_Flights, [type](const Flight& flight) { return flight.type == type; });
     const bool isSpent = type == Soft || type == CardChoiceToken || type == EvolveToken;
     if (isSpent && GetCurrency(type) > 0) SpendCurrency(type, GetCurrency(type), Placement::Reset);
     if (type == InLevel) m_ILCAmount = 0;
@@ -132,7 +134,7 @@ void CurrencyManager::Report(GameCurrencyType type, TransactionType direction, i
     });
 }
 
-void CurrencyManager::PlayEarnAnim(GameCurrencyType type, int amount, const RewardFlight& flight) const {
+void CurrencyManager::PlayEarnAnim(GameCurrencyType type, int amount, const RewardFlight& flight) {
     BonusFeedbacksView* layer = BonusFeedbacksView::Instance();
     if (!layer || !layer->IsVisible()) return;
 
@@ -140,11 +142,28 @@ void CurrencyManager::PlayEarnAnim(GameCurrencyType type, int amount, const Rewa
     badge->SetIcon(GetCurrencyIcon(type));
     badge->EnableCount(flight.showsCount);
     badge->SetCount(amount);
-    layer->PlayBonusAnim(badge->Object(), flight, CurrencyBar::CounterPosition(type).value_or(m_RewardUITarget));
+    const int id = ++m_LastFlightId;
+    m_Flights.push_back({id, type, amount});
+    layer->PlayBonusAnim(badge->Object(), flight, CurrencyBar::CounterPosition(type).value_or(m_RewardUITarget),
+                         [wallet = Handle<CurrencyManager>(this), id] {
+                             if (wallet) wallet->Land(id);
+                         });
+}
+
+void CurrencyManager::Land(int flight) {
+    const auto landed = std::ranges::find(m_Flights, flight, &Flight::id);
+    if (landed == m_Flights.end()) return;
+    const GameCurrencyType type = landed->type;
+    m_Flights.erase(landed);
+    RefreshCounter(type);
 }
 
 void CurrencyManager::RefreshCounter(GameCurrencyType type) const {
-    CurrencyBar::ShowBalance(type, GetCurrency(type));
+    int flying = 0;
+    for (const Flight& flight : m_Flights) {
+        if (flight.type == type) flying = SaturatingAdd(flying, flight.amount);
+    }
+    CurrencyBar::ShowBalance(type, SaturatingSubtract(GetCurrency(type), flying));
 }
 
 void CurrencyManager::PayStartBonus() {

@@ -43,7 +43,9 @@ private:
     void SetCurrency(GameCurrencyType type, int balance);
     void Report(GameCurrencyType type, TransactionType direction, int amount, Placement placement,
                 std::string_view subPlacement) const;
-    void PlayEarnAnim(GameCurrencyType type, int amount, const RewardFlight& flight) const;
+    void PlayEarnAnim(GameCurrencyType type, int amount, const RewardFlight& flight);
+    void Land(int flight);
+    /// A counter leaves out what is still flying to it, and so counts up as each amount lands.
     void RefreshCounter(GameCurrencyType type) const;
     void PayStartBonus();
 
@@ -60,6 +62,16 @@ private:
     Sprite m_HeroCardIcon;
 
     int m_ILCAmount = 0;
+
+    struct Flight {
+        int id;
+        GameCurrencyType type;
+        int amount;
+    };
+    /// Earnings on their way to their counters. A spend lands them at once, so that a counter never shows less than
+    /// is left.
+    std::vector<Flight> m_Flights;
+    int m_LastFlightId = 0;
 };
 
 }  // namespace brindlemar

@@ -22,7 +22,8 @@ void BonusFeedbacksView::Describe(Fields& fields) {
     fields("bonusReach", m_BonusReach);
 }
 
-void BonusFeedbacksView::PlayBonusAnim(SceneObject& item, const RewardFlight& flight, Vec2 target) {
+void BonusFeedbacksView::PlayBonusAnim(SceneObject& item, const RewardFlight& flight, Vec2 target,
+                                       std::function<void()> onLanded) {
     const Vec3 start =
         ClearStart(flight.isFromWorld ? Vec3(Camera::Main()->WorldToScreen(flight.start), 0) : flight.start);
     const float now = Time::RealNow();
@@ -39,7 +40,7 @@ void BonusFeedbacksView::PlayBonusAnim(SceneObject& item, const RewardFlight& fl
     item.SetLocalScale(Lerp(1.f, m_BonusScaleFactor, m_BonusScaleCurve.Evaluate01(0)));
     item.SetActive(departure <= now);
     m_Flying.emplace_back(&item);
-    RunToTheEnd(Fly(&item, start, target, departure - now));
+    RunToTheEnd(Fly(&item, start, target, departure - now, std::move(onLanded)));
 }
 
 bool BonusFeedbacksView::IsBusy() const {
@@ -60,7 +61,8 @@ Vec3 BonusFeedbacksView::ClearStart(Vec3 start) {
     return start;
 }
 
-Routine BonusFeedbacksView::Fly(Handle<SceneObject> item, Vec3 start, Vec2 target, float delay) {
+Routine BonusFeedbacksView::Fly(Handle<SceneObject> item, Vec3 start, Vec2 target, float delay,
+                                std::function<void()> onLanded) {
     if (delay > 0) co_await RealSeconds(delay);
     item->SetActive(true);
     const Vec3 end(target * m_BonusContainerTr->WorldBounds().max, 0);
@@ -68,6 +70,7 @@ Routine BonusFeedbacksView::Fly(Handle<SceneObject> item, Vec3 start, Vec2 targe
         item->SetPosition(Lerp(start, end, m_BonusMoveCurve.Evaluate01(t)));
         item->SetLocalScale(Lerp(1.f, m_BonusScaleFactor, m_BonusScaleCurve.Evaluate01(t)));
     });
+    if (onLanded) onLanded();
     item->Destroy();
 }
 

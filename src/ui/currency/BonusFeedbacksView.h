@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/math/Curve.h"
 #include "engine/math/Vector.h"
 #include "foundation/View.h"
@@ -16,13 +18,14 @@ class BonusFeedbacksView : public View<BonusFeedbacksView> {
 public:
     void Describe(Fields& fields) override;
 
-    /// Takes the item over and destroys it on arrival. The target is in fractions of the screen.
-    void PlayBonusAnim(SceneObject& item, const RewardFlight& flight, Vec2 target);
+    /// Takes the item over and destroys it on arrival, after telling `onLanded`. The target is in fractions of the
+    /// screen.
+    void PlayBonusAnim(SceneObject& item, const RewardFlight& flight, Vec2 target, std::function<void()> onLanded = {});
     /// Whether a badge is still waiting or on its way.
     bool IsBusy() const;
 
 private:
-    Routine Fly(Handle<SceneObject> item, Vec3 start, Vec2 target, float delay);
+    Routine Fly(Handle<SceneObject> item, Vec3 start, Vec2 target, float delay, std::function<void()> onLanded);
     /// Moves a start down, a badge at a time, until no badge that is still about is in the way.
     Vec3 ClearStart(Vec3 start);
 

@@ -133,7 +133,31 @@ TEST_F(CurrencyManagerTest, AFlyingRewardWritesItsAmountAsTheCounterDoes) {
     m_Wallet->EarnCurrency(Soft, 1718, RewardFlight::FromCenter(), Placement::Cheat);
     const CurrencyLine& badge = *Scenes::Root().GetAllBelow<CurrencyLine>().at(0);
     EXPECT_EQ(badge.Object().Find("Count")->Get<Label>()->Text(), "1.7K");
-    EXPECT_EQ(Counter("Soft"), "1.7K");
+}
+
+// A counter that showed the new total at once would have the badge fly over its own sum.
+TEST_F(CurrencyManagerTest, ACounterCountsUpAsEachAmountLandsAndASpendLandsThemAll) {
+    BonusFeedbacksView::Instance()->Show();
+    m_Wallet->EarnCurrency(Soft, 200, Placement::Cheat);
+    const auto landAll = [this] {
+        for (int frame = 0; BonusFeedbacksView::Instance()->IsBusy() && frame < 600; ++frame) Frames(1);
+    };
+    std::vector<std::string> shown;
+    const auto note = [&] {
+        if (shown.empty() || shown.back() != Counter("Soft")) shown.push_back(Counter("Soft"));
+    };
+    m_Wallet->EarnCurrency(Soft, 56, RewardFlight::FromCenter(), Placement::Cheat);
+    m_Wallet->EarnCurrency(Soft, 2, RewardFlight::FromScreen({300, 1500}), Placement::Cheat);
+    for (int frame = 0; BonusFeedbacksView::Instance()->IsBusy() && frame < 600; ++frame, Frames(1)) note();
+    note();
+    EXPECT_THAT(shown, ElementsAre("200", "256", "258"));
+
+    m_Wallet->EarnCurrency(Soft, 100, RewardFlight::FromCenter(), Placement::Cheat);
+    EXPECT_EQ(Counter("Soft"), "258");
+    m_Wallet->SpendCurrency(Soft, 300, Placement::Cheat);
+    EXPECT_EQ(Counter("Soft"), "58");
+    landAll();
+    EXPECT_EQ(Counter("Soft"), "58");
 }
 
 TEST_F(CurrencyManagerTest, ABadgeShowsOnceItSetsOffAndOneThatWaitsForTheLandingFliesAlone) {
