@@ -21,6 +21,12 @@ std::vector<std::uint8_t> FindLevels(std::u16string_view text, bool rightToLeft)
                   &status);
     std::vector<std::uint8_t> levels(text.size());
     for (int i = 0; i < Count(text); ++i) levels[i] = ubidi_getLevelAt(bidi.getAlias(), i);
+    // Unicode leaves a sign before a number to the text around it, which in a right-to-left line moves it after the
+    // digits: "(0.02-)". Players read it as part of the number.
+    for (int i = 0; i + 1 < Count(text); ++i) {
+        const bool isSign = text[i] == u'-' || text[i] == u'+' || text[i] == u'\u2212';
+        if (isSign && u_isdigit(text[i + 1]) && (i == 0 || !u_isdigit(text[i - 1]))) levels[i] = levels[i + 1];
+    }
     return levels;
 }
 

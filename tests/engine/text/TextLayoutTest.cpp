@@ -70,6 +70,9 @@ TEST_F(TextLayoutTest, NumbersKeepTheirDirectionInsideHebrew) {
     EXPECT_THAT(VisualOrder("אב 12", false), testing::ElementsAre(3, 4, 2, 1, 0));
     EXPECT_THAT(VisualOrder("ab אב", false), testing::ElementsAre(0, 1, 2, 4, 3));
     EXPECT_THAT(VisualOrder("ab אב", true), testing::ElementsAre(4, 3, 2, 0, 1));
+    EXPECT_THAT(VisualOrder("אב (-1)", false), testing::ElementsAre(6, 4, 5, 3, 2, 1, 0)) << "a sign keeps its number";
+    EXPECT_THAT(VisualOrder("אב 2-1", false), testing::ElementsAre(3, 4, 5, 2, 1, 0))
+        << "but a minus between two does not";
 }
 
 TEST_F(TextLayoutTest, ShrinksBeforeItSplitsAWordAndReportsWhatStillDoesNotFit) {
