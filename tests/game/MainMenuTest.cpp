@@ -159,5 +159,22 @@ TEST_F(MainMenuTest, TheSettingsPersistAndLeadToTheLanguagesAndThePrivacyScreen)
     EXPECT_THAT(Sight::Views(), Not(Contains("SettingsPopup")));
 }
 
+// A reader from the right meets the caption of the level's reward first, on either layout of the panel.
+TEST_F(MainMenuTest, TheRewardSignReadsFromWhereTheLanguageIsRead) {
+    for (const char* language : {"EN", "AR", "HE"}) {
+        for (const char* config : {"", R"({"MainMenuRetake": {"enableSystem": true}})"}) {
+            SCOPED_TRACE(std::string(language) + " " + config);
+            Boot({{"Level", 2}, {"Language", std::string(language)}}, config);
+            std::optional<float> caption, amount;
+            for (const Sight::SeenText& seen : Sight::Texts()) {
+                if (seen.place.ends_with("Rewards/Caption")) caption = seen.box.Center().x;
+                if (seen.place.ends_with("CoinReward/Amount")) amount = seen.box.Center().x;
+            }
+            ASSERT_TRUE(caption && amount);
+            EXPECT_EQ(*caption < *amount, std::string_view(language) == "EN");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brindlemar

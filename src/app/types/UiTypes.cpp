@@ -84,6 +84,7 @@
 #include "ui/weapons/WeaponVariantSlotUI.h"
 #include "ui/widgets/RVButton.h"
 #include "ui/widgets/RVButton_LimitedBySession.h"
+#include "ui/widgets/ReadingOrder.h"
 #include "ui/widgets/ScrollHint.h"
 
 namespace brindlemar {
@@ -144,6 +145,7 @@ void AddUiTypes(TypeRegistry& types) {
     types.Add<RVButton>();
     types.Add<RVButton_LimitedBySession>();
     types.Add<ScrollHint>();
+    types.Add<ReadingOrder>();
     types.Add<ProgressionView>();
     types.Add<PauseView>();
     types.Add<ReviveView>();

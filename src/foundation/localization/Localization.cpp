@@ -1,5 +1,8 @@
 #include "foundation/localization/Localization.h"
 
+#include <unicode/ubidi.h>
+#include <unicode/unistr.h>
+
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Theme.h"
@@ -74,6 +77,11 @@ const std::string& LanguageCode() {
 
 bool IsRightToLeftLanguage() {
     return LanguageCode() == "HE";
+}
+
+bool IsReadFromTheRight() {
+    const auto name = icu::UnicodeString::fromUTF8(GetTranslation("langName"));
+    return ubidi_getBaseDirection(name.getBuffer(), name.length()) == UBIDI_RTL;
 }
 
 bool IsValid() {

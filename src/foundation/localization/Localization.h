@@ -19,6 +19,8 @@ const std::string& GetTranslation(std::string_view key, std::string_view languag
 
 const std::string& LanguageCode();
 bool IsRightToLeftLanguage();
+/// Whether the language's script runs from the right, as Arabic does too, although only Hebrew texts align right.
+bool IsReadFromTheRight();
 
 bool IsValid();
 /// In the order of the language list.
