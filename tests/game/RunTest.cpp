@@ -279,6 +279,36 @@ TEST_F(RunTest, TheCoinCounterCountsTheRewardOfAWinAsItLands) {
     EXPECT_THAT(shown, ElementsAre(before, CurrencyStr::Format(Balance(GameCurrencyType::Soft))));
 }
 
+// A tap lands where a button is laid out, so it counts only where the button is drawn: the end screen rises from
+// below for a second, and the pause's panel pops in for a third of one.
+TEST_F(RunTest, APopupTakesTapsAsSoonAsItsButtonsAreDrawnWhereTheyAreTapped) {
+    StartRun();
+    m_Game->Wait(3);
+    m_Game->Tap(ButtonPoint("ProgressionView.OnPauseButton"));
+    m_Game->Wait(0.2f);
+    m_Game->Tap(ButtonPoint("PauseView.OnQuitButton"));
+    EXPECT_TRUE(Offers("PauseView.OnReturnYesButton")) << "the quit button barely moves as the panel pops in";
+    Tap("PauseView.OnReturnNoButton");
+    Tap("PauseView.OnResumeButton");
+
+    SkipToWave(4);
+    m_Game->Wait(3);
+    KillEnemies();
+    ASSERT_TRUE(m_Game->WaitUntil([] { return Shows("EndRewardView"); }, 10));
+    const int coins = Balance(GameCurrencyType::Soft);
+    m_Game->Wait(0.4f);
+    Vec2 claimPoint;
+    for (const Sight::SeenButton& button : Sight::Buttons()) {
+        if (button.handler == "RVButton.OnRVButton" && !button.isCovered) claimPoint = button.point;
+    }
+    m_Game->Tap(claimPoint);
+    EXPECT_EQ(Balance(GameCurrencyType::Soft), coins) << "a tap where the reward button has yet to rise to";
+
+    m_Game->Wait(0.8f);
+    m_Game->Tap(claimPoint);
+    EXPECT_GT(Balance(GameCurrencyType::Soft), coins);
+}
+
 TEST_F(RunTest, AHeroWhoFallsAfterTheLastKillNeitherLosesNorIsPaidTwice) {
     StartRun();
     int endings = 0;

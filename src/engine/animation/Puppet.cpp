@@ -17,4 +17,8 @@ void Puppet::Wrap(Painter& painter) {
     painter.Fade(pose.opacity);
 }
 
+Affine Puppet::WidgetDisplacement() const {
+    return m_Animator ? m_Animator->PoseOf(m_Part).About({}, 1) : Affine{};
+}
+
 }  // namespace brindlemar

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/math/Affine.h"
 #include "engine/render/Drawable.h"
 
 namespace brindlemar {
@@ -14,6 +15,8 @@ class Puppet : public Drawable {
 public:
     void Follow(const Animator& animator, std::string_view part);
     void Wrap(Painter& painter) override;
+    /// How the drawing is moved from where the object is, in its own space, for widgets, whose art pixel is one.
+    Affine WidgetDisplacement() const;
 
 private:
     Handle<const Animator> m_Animator;

@@ -18,6 +18,8 @@ public:
     /// For a moment of real time, set in the theme, it takes no press: call it when the control has just come to mean
     /// something else under the player's finger, so that a tap meant for what was there before does not land on it.
     void HoldOffTaps();
+    /// Also while an animation draws it away from where it is laid out, as while a popup comes in: a tap lands where
+    /// the control is laid out, which the player cannot see until then.
     bool IsHoldingOffTaps() const;
 
     /// The pointer has gone down on it, or has stopped being down on it for whatever reason.
@@ -26,6 +28,9 @@ public:
     virtual void OnTap() {}
 
 private:
+    /// Its middle is drawn off its area.
+    bool IsBeingPlaced() const;
+
     bool m_IsInteractable = true;
     /// Of real time.
     float m_HeldOffUntil = 0;
