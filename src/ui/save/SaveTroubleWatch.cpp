@@ -1,6 +1,7 @@
 #include "ui/save/SaveTroubleWatch.h"
 
 #include "engine/Device.h"
+#include "engine/Viewport.h"
 #include "engine/content/Fields.h"
 #include "engine/widgets/Box.h"
 #include "run/FSMManager.h"
@@ -11,9 +12,13 @@
 namespace brindlemar {
 namespace {
 
-/// Lowers a screen's top edge, and all that hangs from it.
-void MoveTopDown(Component* screen, float distance) {
-    if (screen) screen->Object().Get<Box>()->SetMargin({.top = distance});
+/// Shrinks a screen evenly towards its bottom edge, so that it leaves that much room at the top: squeezing its layout
+/// instead would push its panels into each other.
+void LeaveRoomAtTop(Component* screen, float room) {
+    if (!screen) return;
+    const float height = Viewport::Size().y;
+    screen->Object().Get<Box>()->SetAnchoredPosition({0, -room / 2});
+    screen->Object().SetLocalScale(Vec3((height - room) / height));
 }
 
 }  // namespace
@@ -40,14 +45,16 @@ void SaveTroubleWatch::OnFrame() {
 }
 
 void SaveTroubleWatch::Place(bool inRun, bool isFailing) {
-    // Every tab of the menu is full to its top bar, so there the banner goes above the bar and pushes the menu down.
+    // Every tab of the menu is full up to its top bar, so there the banner goes above the bar and the menu steps back.
     const float room = !inRun && isFailing ? m_MenuRoom : 0;
-    if (m_IsPlacedInRun == inRun && m_Room == room) return;
+    const float height = Viewport::Size().y;
+    if (m_IsPlacedInRun == inRun && m_Room == room && m_Height == height) return;
     m_IsPlacedInRun = inRun;
     m_Room = room;
+    m_Height = height;
     m_Banner->Object().Get<Box>()->SetAnchoredPosition(inRun ? m_RunAt : m_MenuAt);
-    MoveTopDown(PreparationView::Instance(), room);
-    MoveTopDown(CurrencyView::Instance(), room);
+    LeaveRoomAtTop(PreparationView::Instance(), room);
+    LeaveRoomAtTop(CurrencyView::Instance(), room);
 }
 
 }  // namespace brindlemar

@@ -25,6 +25,7 @@ private:
     /// What the menu moves down by while the banner is up.
     float m_MenuRoom = 0;
     float m_Room = 0;
+    float m_Height = 0;
     std::optional<bool> m_IsPlacedInRun;
 };
 
