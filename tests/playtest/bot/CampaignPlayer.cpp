@@ -25,7 +25,10 @@ void RunErrands(Playtest& game, const std::vector<RunReport>& runs, Skill skill)
     if (CurrentPhase() != GamePhase::PREPARATION) return;
     ClaimGifts(hand);
     Evolve(hand);
-    if (skill == Skill::Novice) return BuyCheapestUpgrades(hand);
+    if (skill == Skill::Novice) {
+        BuyCheapestUpgrades(hand);
+        return EquipNewWeapons(hand);
+    }
     BuyUpgrades(hand, ExpectedIncome(runs));
     EquipBestWeapons(hand);
     TrainHero(hand);

@@ -16,6 +16,9 @@ void BuyUpgrades(MenuHand& hand, int income);
 /// Buys whichever upgrade costs least, again and again while the coins last, with no thought of the next age.
 void BuyCheapestUpgrades(MenuHand& hand);
 void EquipBestWeapons(MenuHand& hand);
+/// Puts each collectible weapon that it has on an empty slot, as the tutorial showed, or in place of one of a lower
+/// tier; it never moves a weapon otherwise.
+void EquipNewWeapons(MenuHand& hand);
 /// Levels the selected hero and buys the skills that are open to it.
 void TrainHero(MenuHand& hand);
 /// Spends the gems on slots and chests, levels the cards up and equips the best.

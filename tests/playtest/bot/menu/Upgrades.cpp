@@ -125,6 +125,11 @@ bool BuyCheapest(MenuHand& hand) {
     return cheapest.price <= Coins() && hand.Tap(kUpgradeButton, cheapest.button);
 }
 
+/// Spends the gems on the summons of the strongest weapons while they last.
+void SummonWithGems(MenuHand& hand) {
+    while (hand.Tap("PanelUI_Upgrade.OnWeaponShardablePremiumInvokeButton")) hand.ClosePopups();
+}
+
 }  // namespace
 
 void Evolve(MenuHand& hand) {
@@ -138,13 +143,15 @@ void Evolve(MenuHand& hand) {
 
 void BuyUpgrades(MenuHand& hand, int income) {
     if (!hand.OpenUpgrades()) return;
-    while (hand.Tap("PanelUI_Upgrade.OnWeaponShardablePremiumInvokeButton")) hand.ClosePopups();
+    SummonWithGems(hand);
     if (IsSavingToEvolve(income)) return;
     KeepBuying(hand, [&] { return BuyBest(hand, income); });
 }
 
 void BuyCheapestUpgrades(MenuHand& hand) {
-    if (hand.OpenUpgrades()) KeepBuying(hand, [&] { return BuyCheapest(hand); });
+    if (!hand.OpenUpgrades()) return;
+    SummonWithGems(hand);
+    KeepBuying(hand, [&] { return BuyCheapest(hand); });
 }
 
 }  // namespace brindlemar

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/math/Numbers.h"
 #include "engine/widgets/Pressable.h"
 #include "foundation/data/weapons/WeaponShardableData.h"
@@ -38,7 +40,30 @@ void Equip(MenuHand& hand, const WeaponShardableData& weapon, int slot) {
     if (hand.Tap("WeaponShardablePopup.OnEquipButton")) hand.Tap("WeaponShardableSlotUI.OnEquipButton", slot);
 }
 
+/// The slot a first-day player puts a weapon on: an empty one, or else one that holds a weapon of a lower tier.
+std::optional<int> SlotFor(const WeaponShardableData& weapon) {
+    std::optional<int> slot;
+    int lowestTier = weapon.m_TierIndex;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const WeaponShardableData* held = WeaponCollection::InSlot(i);
+        if (!held) return i;
+        if (held->m_TierIndex < lowestTier) {
+            slot = i;
+            lowestTier = held->m_TierIndex;
+        }
+    }
+    return slot;
+}
+
 }  // namespace
+
+void EquipNewWeapons(MenuHand& hand) {
+    if (UpgradeManager::Instance()->GetWeaponMode() != WeaponMode::WEAPON_SHARDABLE) return;
+    for (const WeaponShardableData* weapon : WeaponCollection::All()) {
+        if (!weapon->IsUnlocked() || WeaponCollection::IsEquiped(*weapon)) continue;
+        if (const std::optional<int> slot = SlotFor(*weapon)) Equip(hand, *weapon, *slot);
+    }
+}
 
 void EquipBestWeapons(MenuHand& hand) {
     const WeaponMode mode = UpgradeManager::Instance()->GetWeaponMode();
