@@ -17,7 +17,7 @@ void BuyUpgrades(MenuHand& hand, int income);
 void BuyCheapestUpgrades(MenuHand& hand);
 void EquipBestWeapons(MenuHand& hand);
 /// Puts each collectible weapon that it has on an empty slot, as the tutorial showed, or in place of one of a lower
-/// tier; it never moves a weapon otherwise.
+/// tier, or of the same tier and a lower level.
 void EquipNewWeapons(MenuHand& hand);
 /// Levels the selected hero and buys the skills that are open to it.
 void TrainHero(MenuHand& hand);

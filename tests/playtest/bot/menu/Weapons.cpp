@@ -1,4 +1,5 @@
 #include <optional>
+#include <utility>
 
 #include "engine/math/Numbers.h"
 #include "engine/widgets/Pressable.h"
@@ -40,16 +41,23 @@ void Equip(MenuHand& hand, const WeaponShardableData& weapon, int slot) {
     if (hand.Tap("WeaponShardablePopup.OnEquipButton")) hand.Tap("WeaponShardableSlotUI.OnEquipButton", slot);
 }
 
-/// The slot a first-day player puts a weapon on: an empty one, or else one that holds a weapon of a lower tier.
-std::optional<int> SlotFor(const WeaponShardableData& weapon) {
+/// What a first-day player goes by: the tier, then the level that the weapon's tile shows.
+std::pair<int, int> Rank(const WeaponShardableData& weapon) {
+    return {weapon.m_TierIndex, weapon.GetLevel()};
+}
+
+/// The slot a first-day player puts a weapon on: an empty one, or else the one that holds the weapon it ranks lowest,
+/// when that ranks below this one. A variant can go only on the slot of its tier.
+std::optional<int> SlotFor(const WeaponShardableData& weapon, WeaponMode mode) {
+    const bool isVariant = mode == WeaponMode::WEAPON_VARIANT;
     std::optional<int> slot;
-    int lowestTier = weapon.m_TierIndex;
-    for (int i = 0; i < kSlotCount; ++i) {
+    std::pair<int, int> lowest = Rank(weapon);
+    for (int i = isVariant ? weapon.m_TierIndex : 0; i < (isVariant ? weapon.m_TierIndex + 1 : kSlotCount); ++i) {
         const WeaponShardableData* held = WeaponCollection::InSlot(i);
         if (!held) return i;
-        if (held->m_TierIndex < lowestTier) {
+        if (Rank(*held) < lowest) {
             slot = i;
-            lowestTier = held->m_TierIndex;
+            lowest = Rank(*held);
         }
     }
     return slot;
@@ -58,10 +66,11 @@ std::optional<int> SlotFor(const WeaponShardableData& weapon) {
 }  // namespace
 
 void EquipNewWeapons(MenuHand& hand) {
-    if (UpgradeManager::Instance()->GetWeaponMode() != WeaponMode::WEAPON_SHARDABLE) return;
+    const WeaponMode mode = UpgradeManager::Instance()->GetWeaponMode();
+    if (mode == WeaponMode::CONTROL) return;
     for (const WeaponShardableData* weapon : WeaponCollection::All()) {
         if (!weapon->IsUnlocked() || WeaponCollection::IsEquiped(*weapon)) continue;
-        if (const std::optional<int> slot = SlotFor(*weapon)) Equip(hand, *weapon, *slot);
+        if (const std::optional<int> slot = SlotFor(*weapon, mode)) Equip(hand, *weapon, *slot);
     }
 }
 
