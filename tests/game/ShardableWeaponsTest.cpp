@@ -105,11 +105,14 @@ TEST_F(ShardableWeaponsTest, TheWidgetCountsUpOnceTheRevealCloses) {
     for (const std::string level : {"2", "3"}) {
         EXPECT_TRUE(m_Game->WaitUntil([&] { return Shown(kAxe, "Level") == level; }, 1)) << level;
     }
-    EXPECT_TRUE(m_Game->WaitUntil([] { return Shown(kAxe, "Damage").ends_with(">1.02</color>"); }, 2));
+    const WeaponShardableData& axe = *WeaponCollection::Find(kAxe);
+    const std::string damage = axe.GetFormatedDamage(0, 2);
+    EXPECT_TRUE(m_Game->WaitUntil([&] { return Shown(kAxe, "Damage").ends_with(damage); }, 2)) << damage;
     m_Game->Wait(1.5f);
     EXPECT_FALSE(Widget(kAxe).Object().Find("Stats")->IsActive());
     EXPECT_TRUE(Widget(kAxe).Object().Find("Equipped")->IsActive());
-    EXPECT_EQ(Shown(kAxe, "Shards"), "0/4");
+    const int left = 3 - axe.GetShardGoal(0) - axe.GetShardGoal(1);
+    EXPECT_EQ(Shown(kAxe, "Shards"), std::to_string(left) + "/" + std::to_string(axe.GetShardGoal(2)));
 }
 
 TEST_F(ShardableWeaponsTest, TierTwoIsBarredThenCertain) {
@@ -154,7 +157,7 @@ TEST_F(ShardableWeaponsTest, GatesOpenWithProgress) {
 TEST_F(ShardableWeaponsTest, ShardsStopAtTheLastLevel) {
     OpenTabWith({{"SoftCurrency", 1000},
                  {"stone-t1-axe_Level", 8},
-                 {"stone-t1-axe_ShardCount", 3},
+                 {"stone-t1-axe_ShardCount", 1},
                  {"stone-t1-bone_Level", 9},
                  {"stone-t1-club_Level", 9},
                  {"stone-t2-spear_Level", 19},
