@@ -5,6 +5,7 @@
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 #include <unicode/utf16.h>
+#include <unicode/uversion.h>
 
 #include "engine/math/Numbers.h"
 
@@ -30,11 +31,15 @@ std::vector<std::uint8_t> FindLevels(std::u16string_view text, bool rightToLeft)
     return levels;
 }
 
-/// Unicode lets Korean break between any two syllables, but players expect whole words. Without phrases to go by,
-/// hiragana are the endings and particles of the word before them, and a run of katakana is one word.
-bool IsInsideWord(char16_t before, char16_t after, bool knowsPhrases) {
-    if (uscript_hasScript(after, USCRIPT_HANGUL)) return before != u' ';
-    if (knowsPhrases || !u_isalpha(before) || !u_isalpha(after)) return false;
+/// Unicode lets Korean break between any two syllables, but players expect whole words.
+bool SplitsKoreanWord(char16_t before, char16_t after) {
+    return uscript_hasScript(after, USCRIPT_HANGUL) && before != u' ';
+}
+
+/// Without phrases to go by, hiragana are the endings and particles of the word before them, and a run of katakana
+/// is one word.
+bool SplitsJapanesePhrase(char16_t before, char16_t after) {
+    if (!u_isalpha(before) || !u_isalpha(after)) return false;
     return uscript_hasScript(after, USCRIPT_HIRAGANA) ||
            (uscript_hasScript(before, USCRIPT_KATAKANA) && uscript_hasScript(after, USCRIPT_KATAKANA));
 }
@@ -58,18 +63,28 @@ std::vector<bool> Boundaries(UBreakIteratorType type, const char* locale, std::u
     return boundaries;
 }
 
+/// Japanese phrases came to the line breaker in ICU 73. Before it, the rule for hiragana finds them.
+constexpr bool kBreakerKnowsPhrases = U_ICU_VERSION_MAJOR_NUM >= 73;
+
 /// The line breaker would split Chinese words between any two ideographs and Japanese ones between any two letters.
-/// Japanese it can keep in whole phrases; elsewhere a line may only break where a word ends.
-std::vector<bool> FindBreaks(std::u16string_view text, std::string_view language) {
-    const bool knowsPhrases = language == "JA";
-    std::vector<bool> breaks = Boundaries(UBRK_LINE, knowsPhrases ? "ja@lw=phrase" : "", text);
+/// So a line may only break where a word ends, and in Japanese preferably where a phrase does.
+std::vector<ShapedText::Break> FindBreaks(std::u16string_view text, std::string_view language) {
+    using Break = ShapedText::Break;
+    const bool isJapanese = language == "JA";
+    const std::vector<bool> lineBreaks =
+        Boundaries(UBRK_LINE, isJapanese && kBreakerKnowsPhrases ? "ja@lw=phrase" : "", text);
     const std::vector<bool> wordEnds = std::ranges::any_of(text, IsWrittenWithoutSpaces)
                                            ? Boundaries(UBRK_WORD, "", text)
                                            : std::vector<bool>(text.size() + 1, true);
+    std::vector<Break> breaks(text.size() + 1, Break::None);
+    breaks[text.size()] = Break::BetweenPhrases;
     for (int at = 1; at < Count(text); ++at) {
-        const bool splitsWord =
-            IsWrittenWithoutSpaces(text[at - 1]) && IsWrittenWithoutSpaces(text[at]) && !wordEnds[at];
-        breaks[at] = breaks[at] && !splitsWord && !IsInsideWord(text[at - 1], text[at], knowsPhrases);
+        const char16_t before = text[at - 1];
+        const char16_t after = text[at];
+        const bool splitsWord = IsWrittenWithoutSpaces(before) && IsWrittenWithoutSpaces(after) && !wordEnds[at];
+        if (!lineBreaks[at] || splitsWord || SplitsKoreanWord(before, after)) continue;
+        const bool splitsPhrase = isJapanese && !kBreakerKnowsPhrases && SplitsJapanesePhrase(before, after);
+        breaks[at] = splitsPhrase ? Break::InsidePhrase : Break::BetweenPhrases;
     }
     return breaks;
 }
@@ -149,7 +164,13 @@ ShapedText::Line ShapedText::TakeLine(std::span<const Glyph>& paragraph, float w
     size_t taken = fitting;
     if (fitting < paragraph.size()) {
         const auto startsCharacter = [&](size_t i) { return paragraph[i].unit != paragraph[i - 1].unit; };
-        while (taken > 0 && !(startsCharacter(taken) && MayBreakBefore(paragraph[taken]))) --taken;
+        const auto lastBreak = [&](Break least) {
+            size_t at = fitting;
+            while (at > 0 && !(startsCharacter(at) && BreakBefore(paragraph[at]) >= least)) --at;
+            return at;
+        };
+        taken = lastBreak(Break::BetweenPhrases);
+        if (taken == 0) taken = lastBreak(Break::InsidePhrase);
         line.splitsWord = taken == 0;
         if (line.splitsWord) taken = fitting;
     }
@@ -161,7 +182,7 @@ ShapedText::Line ShapedText::TakeLine(std::span<const Glyph>& paragraph, float w
     return line;
 }
 
-bool ShapedText::MayBreakBefore(const Glyph& glyph) const {
+ShapedText::Break ShapedText::BreakBefore(const Glyph& glyph) const {
     if (m_Breaks.empty()) m_Breaks = FindBreaks(m_Text.units, m_Language);
     return m_Breaks[glyph.unit];
 }

@@ -19,6 +19,9 @@ public:
         bool splitsWord = false;
     };
 
+    /// How good a place a unit is for a line to start. A line breaks inside a phrase only where no phrase fits.
+    enum class Break : std::uint8_t { None, InsidePhrase, BetweenPhrases };
+
     /// Unless `rightToLeft` is set, each paragraph runs the way its first letter does.
     ShapedText(std::string_view markup, FontSet& fonts, bool rightToLeft);
 
@@ -34,7 +37,7 @@ public:
 private:
     void Shape(FontSet& fonts);
     Line TakeLine(std::span<const Glyph>& paragraph, float width) const;
-    bool MayBreakBefore(const Glyph& glyph) const;
+    Break BreakBefore(const Glyph& glyph) const;
     char16_t UnitOf(const Glyph& glyph) const { return m_Text.units[glyph.unit]; }
 
     RichText m_Text;
@@ -43,8 +46,8 @@ private:
     std::vector<Glyph> m_Glyphs;
     /// The words of some languages are found only by knowing which language it is.
     std::string m_Language;
-    /// For each unit, whether a line may start there. Found only once a line overflows.
-    mutable std::vector<bool> m_Breaks;
+    /// For each unit, how well a line may start there. Found only once a line overflows.
+    mutable std::vector<Break> m_Breaks;
 };
 
 }  // namespace brindlemar

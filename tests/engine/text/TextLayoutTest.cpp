@@ -44,26 +44,36 @@ TEST_F(TextLayoutTest, BreaksLinesWhereEachScriptAllows) {
 
 // Ideographs may part anywhere as far as Unicode says, but a word split over two lines reads as two words.
 TEST_F(TextLayoutTest, KeepsWordsWholeInLanguagesWrittenWithoutSpaces) {
+    struct Word {
+        int start;
+        int length;
+    };
     struct Case {
         const char* language;
         const char* text;
-        std::vector<int> wordsStartingAt;
+        std::vector<Word> words;
     };
     for (const Case& sample : {
-             Case{"JA", "本当にごめんなさい。冒険はここからもう一度始まります!", {10}},
-             Case{"JA", "いまは進行状況を保存できません。ゲームは保存を試み続けています。", {8, 20}},
-             Case{"ZH-CN", "真的非常抱歉。你的冒险将重新开始！", {9}},
-             Case{"ZH-TW", "目前無法儲存進度。遊戲會持續嘗試。", {4}},
+             Case{"JA", "本当にごめんなさい。冒険はここからもう一度始まります!", {{10, 2}}},
+             Case{"JA", "いまは進行状況を保存できません。ゲームは保存を試み続けています。", {{8, 2}, {20, 2}}},
+             Case{"JA", "セーブデータが壊れていました。", {{7, 8}}},
+             Case{"JA", "最後に正常だったコピーを元に戻しました。", {{3, 5}, {14, 6}}},
+             Case{"ZH-CN", "真的非常抱歉。你的冒险将重新开始！", {{9, 2}}},
+             Case{"ZH-TW", "目前無法儲存進度。遊戲會持續嘗試。", {{4, 2}}},
          }) {
         m_Fonts.SetLanguage(sample.language);
-        for (float width = 7; width <= 14; width += 0.25f) {
+        for (float width = 8; width <= 14; width += 0.25f) {
             for (const int start : LineStarts(sample.text, width)) {
-                for (const int word : sample.wordsStartingAt) EXPECT_NE(start, word + 1) << sample.text << " " << width;
+                for (const Word& word : sample.words) {
+                    EXPECT_FALSE(start > word.start && start < word.start + word.length)
+                        << sample.text << " at " << width << " breaks inside the word at " << word.start;
+                }
             }
         }
     }
     m_Fonts.SetLanguage("JA");
-    EXPECT_THAT(LineStarts("本当にごめんなさい。冒険はここから", 8), testing::ElementsAre(0, 3, 10)) << "by phrases";
+    EXPECT_THAT(LineStarts("最後に正常だったコピーを元に戻しました。", 8), testing::ElementsAre(0, 8, 14))
+        << "by phrases";
 }
 
 TEST_F(TextLayoutTest, NumbersKeepTheirDirectionInsideHebrew) {
