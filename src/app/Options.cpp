@@ -55,6 +55,15 @@ void CheckRemoteConfig(const fs::path& file) {
     throw StartupError(fmt::format("the remote configuration {} is not a regular file", file.string()));
 }
 
+/// `--data-dir=` gives an empty value that the parser would read as no value at all, and take the next argument for it.
+void RefuseEmptyValues(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.starts_with("--") && argument.find('=') == argument.size() - 1)
+            throw CLI::ValidationError(std::string(argument.substr(0, argument.size() - 1)), "must not be empty");
+    }
+}
+
 }  // namespace
 
 std::optional<int> Options::Parse(CLI::App& parser, int argc, const char* const* argv) {
@@ -69,6 +78,7 @@ std::optional<int> Options::Parse(CLI::App& parser, int argc, const char* const*
     parser.add_option("--frames", frames, "Quit after drawing this many frames")->type_name("N")->check(kNotEmpty);
     parser.set_version_flag("--version", fmt::format("Brindlemar {}", AppVersion()));
     try {
+        RefuseEmptyValues(argc, argv);
         parser.parse(argc, argv);
         if (frames.value_or(0) < 0) throw CLI::ValidationError("--frames", "must not be negative");
         return std::nullopt;

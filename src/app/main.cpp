@@ -3,8 +3,10 @@
 #include <sstream>
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include "app/Application.h"
+#include "app/Refusal.h"
 #include "engine/content/Authored.h"
 #include "engine/content/ReadAhead.h"
 #include "engine/render/Renderer.h"
@@ -36,10 +38,12 @@ std::string RefusalHeading() {
     return {};
 }
 
-/// Desktop programs say so in a window too: a player who started the game from its icon sees no standard error.
-void Refuse(const StartupError& refusal) {
-    Log::Error("{}", refusal.what());
-    ShowSystemMessage(kTitle, fmt::format("{}\n\n{}", RefusalHeading(), refusal.what()));
+/// A player who started the game from its icon sees no standard error, so it is said in a window too.
+void Refuse(const StartupError& refusal, const Options& options) {
+    const std::string reason = RefusalReason(refusal.what());
+    Log::Error("{}", reason);
+    if (IsRefusalBoxed(options, isatty(STDERR_FILENO) == 1))
+        ShowSystemMessage(kTitle, fmt::format("{}\n\n{}", RefusalHeading(), reason));
 }
 
 Bitmap Icon() {
@@ -73,14 +77,14 @@ void Play(Options options) {
 int main(int argc, char** argv) {
     using namespace brindlemar;
 
+    Options options;
     try {
         CLI::App parser("Brindlemar: merge on the grid, win the battle.");
-        Options options;
         if (const std::optional<int> exitCode = options.Parse(parser, argc, argv)) return *exitCode;
         Play(options);
         return EXIT_SUCCESS;
     } catch (const StartupError& refusal) {
-        Refuse(refusal);
+        Refuse(refusal, options);
         return EXIT_FAILURE;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());

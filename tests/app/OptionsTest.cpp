@@ -46,6 +46,15 @@ TEST(Options, AMistakeOnTheCommandLineIsOneLineAndAFailure) {
         EXPECT_THAT(messages, ElementsAre(HasSubstr("--help"))) << arguments.front();
     }
 
+    // Written with "=", an empty value is not taken for a missing one, nor the next argument for it.
+    const std::vector<const char*> emptyValues[] = {
+        {"--data-dir="}, {"--data-dir=", "--frames", "5"}, {"--frames", "5", "--remote-config="}, {"--scene="}};
+    for (const auto& arguments : emptyValues) {
+        std::vector<std::string> messages;
+        EXPECT_EQ(Parse(arguments, messages), EXIT_FAILURE) << arguments.back();
+        EXPECT_THAT(messages, ElementsAre(HasSubstr("must not be empty"))) << arguments.back();
+    }
+
     std::vector<std::string> messages;
     EXPECT_EQ(Parse({"--data-dir", "somewhere", "--frames", "3", "--debug"}, messages), std::nullopt);
     EXPECT_THAT(messages, ElementsAre());
