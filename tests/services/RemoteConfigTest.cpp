@@ -44,6 +44,10 @@ TEST_F(RemoteConfigTest, WhatIsGivenReplacesItsDefaultAndTheRestStays) {
               (Tuning{true, 3, 2, "Hard", {1, 2, 3}}));
     EXPECT_EQ(Read(R"({"Tuning": {"enabled": 1, "count": 9}})"), Tuning{.count = 9});
     EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("Tuning.enabled")));
+
+    EXPECT_EQ(Read(R"({"Tuning": {"count": 4, "factor": 2, "factor": 3}, "Other": {"factor": 1}})"),
+              Tuning{.count = 4});
+    EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("Tuning.factor is given more than once")));
 }
 
 TEST_F(RemoteConfigTest, WhatIsWrongIsNamedOnceAndTheDefaultsApply) {
@@ -62,6 +66,9 @@ TEST_F(RemoteConfigTest, WhatIsWrongIsNamedOnceAndTheDefaultsApply) {
         {R"({"Tuning": {"count": 4, "prices": [2, 1]}})", "Tuning: prices must rise"},
         {R"({"Tuning": {"cuont": 4}})", "no field cuont"},
         {R"({"Tunnig": {"count": 4}, "Other": {}})", "no record Tunnig"},
+        {R"({"Tuning": {"count": 4, "count": 5}})", "Tuning.count is given more than once"},
+        {R"({"Tuning": {"count": 5}, "Other": {"count": 4}, "Tuning": {"count": 5, "count": 5}})",
+         "Tuning.count is given more than once"},
     };
     for (const auto& [json, complaint] : cases) {
         EXPECT_EQ(Read(json), Tuning()) << json;

@@ -42,6 +42,12 @@ struct BonusBlockConditions : RemoteRecord<BonusBlockConditions> {
     int minBonusBlockWaveIndex = Value("minBonusBlockWaveIndex", 2);
     int maxBonusBlockWaveIndex = Value("maxBonusBlockWaveIndex", -1);
     int maxBonusBlockCountByRun = Value("maxBonusBlockCountByRun", 1);
+
+    void CheckRules(RemoteFields& fields) const {
+        if (minBonusBlockWaveIndex == -1 || maxBonusBlockWaveIndex == -1) return;
+        fields.CheckOrder("minBonusBlockWaveIndex", minBonusBlockWaveIndex, "maxBonusBlockWaveIndex",
+                          maxBonusBlockWaveIndex);
+    }
 };
 
 /// The boost offered on a level's reward. Below 1, taking it would cost the player some of the reward.

@@ -7,7 +7,7 @@ namespace brindlemar::RemoteClasses {
 /// -1 for no maximum.
 constexpr RemoteLimits kLevelCount{.min = -1, .max = 1000};
 /// Each is drawn and shown on its own.
-constexpr RemoteLimits kShardsInASummon{.max = 100};
+constexpr RemoteLimits kShardsInASummon{.min = 0, .max = 100};
 
 /// Strength and prices of the three weapons of a world, fixed or variants.
 struct WeaponBalancing : RemoteRecord<WeaponBalancing> {
@@ -62,6 +62,8 @@ struct WeaponShardable : RemoteRecord<WeaponShardable> {
 
     void CheckRules(RemoteFields& fields) const {
         fields.CheckOrder("minUnlockProba", minUnlockProba, "maxUnlockProba", maxUnlockProba);
+        fields.CheckOrder("minTierTwoUnlockLevel", minTierTwoUnlockLevel, "maxTierTwoUnlockLevel",
+                          maxTierTwoUnlockLevel);
     }
 };
 

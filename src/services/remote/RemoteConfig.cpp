@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -20,9 +21,28 @@ RemoteValue ToValue(const Json& json) {
     return {};
 }
 
-Json ReadRecords(const std::filesystem::path& file) {
+/// The fields that a record's object gives more than once, by record. A parsed object keeps one value of each.
+using Repeats = std::map<std::string, std::set<std::string>, std::less<>>;
+
+/// Sees the keys as they come, since the parsed objects no longer show a repeat.
+Json::parser_callback_t RepeatFinder(Repeats& repeats) {
+    return [&repeats, record = std::string(), seen = std::set<std::string>()](int depth, Json::parse_event_t event,
+                                                                              Json& parsed) mutable {
+        if (event != Json::parse_event_t::key) return true;
+        std::string key = parsed.get<std::string>();
+        if (depth == 1) {
+            record = std::move(key);
+            seen.clear();
+        } else if (depth == 2 && !seen.insert(key).second) {
+            repeats[record].insert(std::move(key));
+        }
+        return true;
+    };
+}
+
+Json ReadRecords(const std::filesystem::path& file, Repeats& repeats) {
     try {
-        Json records = Json::parse(std::ifstream(file));
+        Json records = Json::parse(std::ifstream(file), RepeatFinder(repeats));
         if (records.is_object()) return records;
         Log::Error("Remote configuration: {} must hold an object; the defaults apply.", file.string());
     } catch (const std::exception& error) {
@@ -34,7 +54,8 @@ Json ReadRecords(const std::filesystem::path& file) {
 }  // namespace
 
 RemoteConfig::RemoteConfig(const std::filesystem::path& file, std::span<const std::string_view> records) {
-    const Json read = ReadRecords(file);
+    Repeats repeats;
+    const Json read = ReadRecords(file, repeats);
     for (const auto& [record, fields] : read.items()) {
         if (std::ranges::find(records, record) == records.end()) {
             Log::Warning("Remote configuration: there is no record {}.", record);
@@ -45,6 +66,11 @@ RemoteConfig::RemoteConfig(const std::filesystem::path& file, std::span<const st
             continue;
         }
         for (const auto& [name, value] : fields.items()) m_Items[record][name] = ToValue(value);
+        // Which of the two was meant is anyone's guess.
+        for (const std::string& name : repeats[record]) {
+            Log::Error("Remote configuration: {}.{} is given more than once; its default applies.", record, name);
+            m_Items[record].erase(name);
+        }
     }
 }
 

@@ -73,7 +73,7 @@ void RemoteFields::Check(bool isSound, std::string_view problem) {
     m_IsSound = false;
 }
 
-void RemoteFields::CheckOrder(std::string_view low, float lowValue, std::string_view high, float highValue) {
+void RemoteFields::CheckOrder(std::string_view low, double lowValue, std::string_view high, double highValue) {
     Check(lowValue <= highValue, fmt::format("{} must not exceed {}", low, high));
 }
 

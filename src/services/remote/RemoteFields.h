@@ -36,7 +36,7 @@ public:
     /// For a rule across fields. When it is broken, the whole record keeps its defaults.
     void Check(bool isSound, std::string_view problem);
     /// For the two ends of a range.
-    void CheckOrder(std::string_view low, float lowValue, std::string_view high, float highValue);
+    void CheckOrder(std::string_view low, double lowValue, std::string_view high, double highValue);
 
     /// Reports the fields that the record does not have; returns whether every `Check` held.
     bool Finish() const;

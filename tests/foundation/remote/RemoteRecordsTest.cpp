@@ -104,6 +104,8 @@ protected:
 TEST_F(RemoteRecordsTest, EveryFieldIsReadUnderItsNameAndHasItsListedDefaultOnTheNextBoot) {
     Json changed = ListedDefaults();
     ChangeEveryValue(changed);
+    // From none, one more is a last wave before the first.
+    changed["BonusBlockConditions"]["maxBonusBlockWaveIndex"] = 9;
     BootOn(changed.dump());
     ExpectFeatures(changed);
     ExpectBalancing(changed);
@@ -148,12 +150,16 @@ TEST_F(RemoteRecordsTest, EveryReadyFileAndTheBoundsThemselvesAreTakenWithoutARe
     BootOn(R"({"EnemyBalancing": {"enemyGenMinXNoise": -7, "enemyGenMaxXNoise": -7, "enemyLifeWeights": [1e-3, 1, 1]},
                "CardCurrency": {"freeCardProba": 1, "minLowCardPriceFactor": 0, "maxLowCardPriceFactor": 0},
                "WeaponShardable": {"premiumInvokePrice": 0, "minUnlockProba": 1, "maxUnlockProba": 1},
-               "EndRewardConditions": {"endRewardMultiplier": 1}})");
+               "EndRewardConditions": {"endRewardMultiplier": 1},
+               "BonusBlockConditions": {"minBonusBlockWaveIndex": 5, "maxBonusBlockWaveIndex": -1},
+               "WeaponVariant": {"invokeShardCount": 0}})");
     AllRecords::ReadAll();
     EXPECT_EQ(EnemyBalancing::GetConfig().enemyGenMaxXNoise, -7);
     EXPECT_EQ(CardCurrency::GetConfig().freeCardProba, 1);
     EXPECT_EQ(WeaponShardable::GetConfig().premiumInvokePrice, 0);
     EXPECT_EQ(EndRewardConditions::GetConfig().endRewardMultiplier, 1);
+    EXPECT_EQ(BonusBlockConditions::GetConfig().minBonusBlockWaveIndex, 5);
+    EXPECT_EQ(WeaponVariant::GetConfig().invokeShardCount, 0);
 }
 
 TEST_F(RemoteRecordsTest, AValueThatWouldStallInvertOrPayIsNamedAndEveryDefaultApplies) {
@@ -184,6 +190,12 @@ TEST_F(RemoteRecordsTest, AValueThatWouldStallInvertOrPayIsNamedAndEveryDefaultA
         {R"({"EvolveCurrency": {"rewardFactors": [-1]}})", "EvolveCurrency.rewardFactors"},
         {R"({"EndRewardConditions": {"endRewardMultiplier": 0.5}})", "EndRewardConditions.endRewardMultiplier"},
         {R"({"BossFights": {"regenLifeFactor": -0.1}})", "BossFights.regenLifeFactor"},
+        {R"({"WeaponShardable": {"minTierTwoUnlockLevel": 9}})",
+         "WeaponShardable: minTierTwoUnlockLevel must not exceed maxTierTwoUnlockLevel"},
+        {R"({"BonusBlockConditions": {"minBonusBlockWaveIndex": 5, "maxBonusBlockWaveIndex": 3}})",
+         "BonusBlockConditions: minBonusBlockWaveIndex must not exceed maxBonusBlockWaveIndex"},
+        {R"({"WeaponShardable": {"invokeShardCount": -3}})", "WeaponShardable.invokeShardCount must be at least 0"},
+        {R"({"WeaponVariant": {"invokeShardCount": -1}})", "WeaponVariant.invokeShardCount must be at least 0"},
     };
     for (const auto& [json, complaint] : cases) {
         BootOn(json);
