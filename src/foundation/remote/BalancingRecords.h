@@ -41,6 +41,9 @@ struct GeneralBalancing : RemoteRecord<GeneralBalancing> {
     float evolvePriceAgeInc = Value("evolvePriceAgeInc", 0.02f, kNotNegative);
     float evolvePriceTimelineInc = Value("evolvePriceTimelineInc", 0.05f);
     float evolvePriceTimelineMax = Value("evolvePriceTimelineMax", 1.f, kNotNegative);
+
+    /// What would make a figure that the game derives from these values unusable, if anything.
+    std::optional<std::string> FigureProblem() const;
 };
 
 /// How enemies move, share out the strength of a wave and spread along the lane.
@@ -74,6 +77,9 @@ struct EnemyBalancing : RemoteRecord<EnemyBalancing> {
         fields.Check(std::ranges::is_sorted(enemyGenCurveTimes), "enemyGenCurveTimes must not fall");
         fields.Check(std::ranges::is_sorted(intraLevelCurveTimes), "intraLevelCurveTimes must not fall");
     }
+
+    /// What would make a figure that the game derives from these values unusable, if anything.
+    std::optional<std::string> FigureProblem() const;
 };
 
 /// How many worlds each timeline has.

@@ -64,6 +64,9 @@ struct MainMenuRetake : RemoteRecord<MainMenuRetake> {
 struct BossFights : RemoteRecord<BossFights> {
     bool enableSystem = Value("enableSystem", false);
     float regenLifeFactor = Value("regenLifeFactor", 0.033f, kNotNegative);
+
+    /// What would make a figure that the game derives from these values unusable, if anything.
+    std::optional<std::string> FigureProblem() const;
 };
 
 /// The board's second rule set, in which pieces come from the level's sets and merge by level.

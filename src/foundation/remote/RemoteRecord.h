@@ -22,12 +22,18 @@ public:
     static const Record& GetConfig() { return ZephraTavik::GetItemOrDefault<Record>(); }
 
     /// Builds the record again, this time with its initialisers reading from `fields`, then holds it to the rules
-    /// across its fields that a record may have in `CheckRules(RemoteFields&) const`.
+    /// across its fields that a record may have in `CheckRules(RemoteFields&) const`. A record whose values the game
+    /// multiplies into other figures says in `FigureProblem() const` which of those would be unusable; then each field
+    /// that makes one so, taken after those read before it, keeps its default.
     void Describe(RemoteFields& fields) {
         Record& record = static_cast<Record&>(*this);
-        record = Record{RemoteRecord(fields)};
-        m_Source = nullptr;
+        record = Built(fields);
         if constexpr (requires { record.CheckRules(fields); }) record.CheckRules(fields);
+        if constexpr (requires { record.FigureProblem(); }) {
+            if (!fields.IsSound() || !record.FigureProblem()) return;
+            record = WithUsableFigures(fields);
+            if constexpr (requires { record.CheckRules(fields); }) record.CheckRules(fields);
+        }
     }
 
 protected:
@@ -60,6 +66,26 @@ private:
     struct Wait {
         Subscription subscription;
     };
+
+    static Record Built(RemoteFields& fields) {
+        Record record{RemoteRecord(fields)};
+        static_cast<RemoteRecord&>(record).m_Source = nullptr;
+        return record;
+    }
+
+    static Record WithUsableFigures(const RemoteFields& fields) {
+        std::vector<std::string> kept;
+        for (const std::string& name : fields.Taken()) {
+            kept.push_back(name);
+            RemoteFields trial = fields.Only(kept);
+            if (const std::optional<std::string> problem = Built(trial).FigureProblem()) {
+                fields.Refuse(name, *problem);
+                kept.pop_back();
+            }
+        }
+        RemoteFields usable = fields.Only(kept);
+        return Built(usable);
+    }
 
     static void GetCVValuesAfterZTInit(const ZephraTavikInitCallbackResult&) { GetConfig(); }
 

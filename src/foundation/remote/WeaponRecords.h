@@ -26,6 +26,9 @@ struct WeaponBalancing : RemoteRecord<WeaponBalancing> {
     float unlockPriceRoundValue = Value("unlockPriceRoundValue", 10.f, kPriceStep);
     std::vector<float> upgradePriceDiscounts = Table<float>("upgradePriceDiscounts", {1, 1, 1}, kNotNegative);
     float upgradePriceRoundValue = Value("upgradePriceRoundValue", 5.f, kPriceStep);
+
+    /// What would make a figure that the game derives from these values unusable, if anything.
+    std::optional<std::string> FigureProblem() const;
 };
 
 /// The weapon mode in which weapons are summoned and levelled with shards.
@@ -65,6 +68,9 @@ struct WeaponShardable : RemoteRecord<WeaponShardable> {
         fields.CheckOrder("minTierTwoUnlockLevel", minTierTwoUnlockLevel, "maxTierTwoUnlockLevel",
                           maxTierTwoUnlockLevel);
     }
+
+    /// What would make a figure that the game derives from these values unusable, if anything.
+    std::optional<std::string> FigureProblem() const;
 };
 
 /// The weapon mode in which each of the three slots holds one of several variants.

@@ -56,8 +56,11 @@ std::string GetFormatedStatValue(float value, const StatFormatData& format, bool
 }
 
 float GetWaveDuration(float distance) {
-    const float baseSpeed = RemoteClasses::EnemyBalancing::GetConfig().enemySpeeds.front();
-    return (distance + kSpawnDistance - kStrikingDistance) / baseSpeed;
+    return GetWaveDuration(distance, RemoteClasses::EnemyBalancing::GetConfig().enemySpeeds.front());
+}
+
+float GetWaveDuration(float distance, float speed) {
+    return (distance + kSpawnDistance - kStrikingDistance) / speed;
 }
 
 }  // namespace brindlemar::GameSystem

@@ -27,5 +27,7 @@ std::string GetFormatedStatValue(float value, const StatFormatData& format, bool
 
 /// How long an enemy at the base speed takes to bring the end of a wave of that length up to the hero.
 float GetWaveDuration(float distance);
+/// The same at that speed.
+float GetWaveDuration(float distance, float speed);
 
 }  // namespace brindlemar::GameSystem

@@ -27,8 +27,7 @@ void Campaign::Describe(Fields& fields) {
 }
 
 void Campaign::OnWake() {
-    m_Worlds = Content::Current().LoadFolder<WorldData>("Worlds");
-    std::ranges::sort(m_Worlds, {}, &WorldData::m_Order);
+    m_Worlds = WorldData::LoadAll();
 }
 
 void Campaign::LoadSavedPosition() {

@@ -54,6 +54,7 @@ void RemoteFields::operator()(std::string_view name, T& value, const RemoteLimit
         T converted{};
         Convert(field->second, limits, converted);
         value = std::move(converted);
+        m_Taken.emplace_back(name);
     } catch (const Refusal& refusal) {
         Log::Error("Remote configuration: {}.{} must {}; its default applies.", m_Record, name, refusal.demand);
     }
@@ -75,6 +76,18 @@ void RemoteFields::Check(bool isSound, std::string_view problem) {
 
 void RemoteFields::CheckOrder(std::string_view low, double lowValue, std::string_view high, double highValue) {
     Check(lowValue <= highValue, fmt::format("{} must not exceed {}", low, high));
+}
+
+RemoteFields RemoteFields::Only(std::span<const std::string> names) const {
+    RemoteItem item;
+    for (const std::string& name : names) {
+        if (const auto field = m_Given.find(name); field != m_Given.end()) item.insert(*field);
+    }
+    return {m_Record, std::move(item)};
+}
+
+void RemoteFields::Refuse(std::string_view name, std::string_view figure) const {
+    Log::Error("Remote configuration: {}.{} would make {}; its default applies.", m_Record, name, figure);
 }
 
 bool RemoteFields::Finish() const {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,7 +28,8 @@ struct RemoteLimits {
 /// A value of the wrong type or outside its limits is reported by name, and the field keeps its default.
 class RemoteFields {
 public:
-    RemoteFields(std::string_view record, RemoteItem item) : m_Record(record), m_Unread(std::move(item)) {}
+    RemoteFields(std::string_view record, RemoteItem item)
+        : m_Record(record), m_Given(item), m_Unread(std::move(item)) {}
 
     /// `T` is bool, int, float, std::string, or a vector of int or float.
     template <class T>
@@ -41,9 +43,19 @@ public:
     /// Reports the fields that the record does not have; returns whether every `Check` held.
     bool Finish() const;
 
+    /// The fields read so far whose values were taken, in the order they were read.
+    const std::vector<std::string>& Taken() const { return m_Taken; }
+    /// The same record with no more than these of its fields given.
+    RemoteFields Only(std::span<const std::string> names) const;
+    /// For a field whose value, taken with those before it, makes a figure that the game derives from it unusable.
+    void Refuse(std::string_view name, std::string_view figure) const;
+    bool IsSound() const { return m_IsSound; }
+
 private:
     std::string_view m_Record;
+    RemoteItem m_Given;
     RemoteItem m_Unread;
+    std::vector<std::string> m_Taken;
     bool m_IsSound = true;
 };
 

@@ -5,7 +5,11 @@
 namespace brindlemar {
 
 WeaponMode ConfiguredWeaponMode() {
-    if (RemoteClasses::WeaponShardable::GetConfig().enableSystem) return WeaponMode::WEAPON_SHARDABLE;
+    return WeaponModeWith(RemoteClasses::WeaponShardable::GetConfig());
+}
+
+WeaponMode WeaponModeWith(const RemoteClasses::WeaponShardable& shardable) {
+    if (shardable.enableSystem) return WeaponMode::WEAPON_SHARDABLE;
     if (RemoteClasses::WeaponVariant::GetConfig().enableSystem) return WeaponMode::WEAPON_VARIANT;
     return WeaponMode::CONTROL;
 }

@@ -21,11 +21,14 @@ struct Tier {
     int maxLevel;
 };
 
-Tier ConfiguredTier(int index) {
-    const auto& config = WeaponShardable::GetConfig();
+Tier TierOf(const WeaponShardable& config, int index) {
     if (index == 0) return {config.damageFactorTierOne, config.damageUpgradeFactorTierOne, config.maxLevelTierOne};
     if (index == 1) return {config.damageFactorTierTwo, config.damageUpgradeFactorTierTwo, config.maxLevelTierTwo};
     return {config.damageFactorTierThree, config.damageUpgradeFactorTierThree, config.maxLevelTierThree};
+}
+
+Tier ConfiguredTier(int index) {
+    return TierOf(WeaponShardable::GetConfig(), index);
 }
 
 }  // namespace
@@ -59,9 +62,17 @@ float WeaponShardableData::GetDamage(int worldIndex, int level) const {
     const WeaponMode mode = ConfiguredWeaponMode();
     if (mode == WeaponMode::CONTROL) return 0;
     if (mode == WeaponMode::WEAPON_VARIANT) return WeaponSlotBalance{worldIndex, m_TierIndex}.Damage(level);
-    const Tier tier = ConfiguredTier(m_TierIndex);
-    const float base = tier.damageFactor * WeaponShardable::GetConfig().damageBase[worldIndex];
+    return GetShardableDamage(WeaponShardable::GetConfig(), worldIndex, level);
+}
+
+float WeaponShardableData::GetShardableDamage(const WeaponShardable& config, int worldIndex, int level) const {
+    const Tier tier = TierOf(config, m_TierIndex);
+    const float base = tier.damageFactor * config.damageBase[worldIndex];
     return m_DamageFactor * Arithmetic::Compound(base, tier.damageUpgradeFactor, level);
+}
+
+int WeaponShardableData::GetShardableMaxLevel(const WeaponShardable& config) const {
+    return TierOf(config, m_TierIndex).maxLevel;
 }
 
 float WeaponShardableData::GetDamage() const {
@@ -72,7 +83,10 @@ float WeaponShardableData::GetCooldown(int worldIndex, int level) const {
     const WeaponMode mode = ConfiguredWeaponMode();
     if (mode == WeaponMode::CONTROL) return 0;
     if (mode == WeaponMode::WEAPON_VARIANT) return WeaponSlotBalance{worldIndex, m_TierIndex}.Cooldown(level);
-    const auto& config = WeaponShardable::GetConfig();
+    return GetShardableCooldown(WeaponShardable::GetConfig(), worldIndex, level);
+}
+
+float WeaponShardableData::GetShardableCooldown(const WeaponShardable& config, int worldIndex, int level) const {
     return m_CooldownFactor *
            Arithmetic::Compound(config.cooldownBase[worldIndex], config.cooldownUpgradeFactor, level);
 }

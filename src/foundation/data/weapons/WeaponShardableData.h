@@ -7,6 +7,9 @@ namespace brindlemar {
 
 class CombatDamager;
 class PathBullet;
+namespace RemoteClasses {
+struct WeaponShardable;
+}
 
 /// Whether a weapon's number is followed by what its next level changes.
 enum class UpgradePreview { Hidden, Shown };
@@ -27,6 +30,10 @@ public:
     float GetCooldown(int worldIndex, int level) const;
     float GetCooldown(int worldIndex) const { return GetCooldown(worldIndex, GetLevel()); }
     float GetCooldown() const;
+    /// In the shardable mode, with that record.
+    float GetShardableDamage(const RemoteClasses::WeaponShardable& config, int worldIndex, int level) const;
+    float GetShardableCooldown(const RemoteClasses::WeaponShardable& config, int worldIndex, int level) const;
+    int GetShardableMaxLevel(const RemoteClasses::WeaponShardable& config) const;
 
     std::string GetFormatedDamage(int worldIndex, int level, UpgradePreview preview = UpgradePreview::Hidden) const;
     std::string GetFormatedDamage(int worldIndex, UpgradePreview preview = UpgradePreview::Hidden) const;

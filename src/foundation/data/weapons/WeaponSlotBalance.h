@@ -2,11 +2,17 @@
 
 namespace brindlemar {
 
+namespace RemoteClasses {
+struct WeaponBalancing;
+}
+
 /// Strength and soft-currency prices, level by level, of what stands in one of a world's three weapon slots: a fixed
 /// weapon, or the variants of that tier.
 struct WeaponSlotBalance {
     int worldIndex = 0;
     int slot = 0;
+    /// None for the record in force.
+    const RemoteClasses::WeaponBalancing* record = nullptr;
 
     float Damage(int level) const;
     float Cooldown(int level) const;
@@ -16,6 +22,9 @@ struct WeaponSlotBalance {
     int UnlockPrice() const;
     /// From that level to the next, with no regard to a maximum.
     int UpgradePrice(int level) const;
+
+private:
+    const RemoteClasses::WeaponBalancing& Balancing() const;
 };
 
 }  // namespace brindlemar

@@ -1,5 +1,6 @@
 #include "foundation/data/worlds/WorldData.h"
 
+#include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 #include "foundation/data/weapons/WeaponData.h"
 #include "foundation/data/weapons/WeaponMode.h"
@@ -19,10 +20,9 @@ namespace {
 using Arithmetic::Compound;
 using RemoteClasses::GeneralBalancing;
 
-WaveGrowth ConfiguredGrowth() {
-    const auto& general = GeneralBalancing::GetConfig();
-    const auto& enemies = RemoteClasses::EnemyBalancing::GetConfig();
-    WaveGrowth growth{general.mainFactors, general.counterFactors, {}};
+WaveGrowth GrowthWith(const WorldBalancing& balancing) {
+    const auto& enemies = balancing.enemies;
+    WaveGrowth growth{balancing.general.mainFactors, balancing.general.counterFactors, {}};
     if (enemies.enableIntraLevelCurve) {
         growth.curve = CurveFromTables(enemies.intraLevelCurveTimes, enemies.intraLevelCurveValues,
                                        enemies.intraLevelCurveInTangents, enemies.intraLevelCurveOutTangents);
@@ -36,10 +36,10 @@ int LevelOffset(int worldIndex) {
     return std::max(1, SaveManager::Instance()->GetLastEvolveLevel(worldIndex)) - 1;
 }
 
-float WavePower(float tankiness, int worldIndex) {
-    const auto& general = GeneralBalancing::GetConfig();
-    if (ConfiguredWeaponMode() != WeaponMode::WEAPON_SHARDABLE) return tankiness * general.powerMults[worldIndex];
-    return general.refTankinessValues[worldIndex] * RemoteClasses::WeaponShardable::GetConfig().enemyPowerFactor;
+float WavePower(float tankiness, int worldIndex, const WorldBalancing& balancing) {
+    const auto& general = balancing.general;
+    if (balancing.mode != WeaponMode::WEAPON_SHARDABLE) return tankiness * general.powerMults[worldIndex];
+    return general.refTankinessValues[worldIndex] * balancing.shardable.enemyPowerFactor;
 }
 
 }  // namespace
@@ -65,10 +65,26 @@ void WorldData::Describe(Fields& fields) {
     for (const LevelData* level : levels) m_Levels.push_back(*level);
 }
 
+WorldBalancing WorldBalancing::Configured() {
+    return {GeneralBalancing::GetConfig(), RemoteClasses::EnemyBalancing::GetConfig(),
+            RemoteClasses::WeaponShardable::GetConfig(), ConfiguredWeaponMode()};
+}
+
+float WorldBalancing::InLevelReward(int worldIndex, int levelIndex) const {
+    return Compound(general.ilcRewardBases[worldIndex], general.ilcRewardIncs[worldIndex], levelIndex);
+}
+
+float WorldBalancing::SoftReward(int worldIndex, int steps) const {
+    return Compound(general.scRewardBases[worldIndex], general.scRewardIncs[worldIndex], steps);
+}
+
 WorldData WorldData::GetBalancedWorld(int worldIndex) const {
-    const auto& general = GeneralBalancing::GetConfig();
-    const WaveGrowth growth = ConfiguredGrowth();
-    const int offset = LevelOffset(worldIndex);
+    return GetBalancedWorld(worldIndex, LevelOffset(worldIndex), WorldBalancing::Configured());
+}
+
+WorldData WorldData::GetBalancedWorld(int worldIndex, int offset, const WorldBalancing& balancing) const {
+    const auto& general = balancing.general;
+    const WaveGrowth growth = GrowthWith(balancing);
     const int w = worldIndex;
 
     WorldData world = *this;
@@ -79,13 +95,19 @@ WorldData WorldData::GetBalancedWorld(int worldIndex) const {
         for (int waveIndex = 0; waveIndex < Count(level.m_Waves); ++waveIndex) {
             WaveData& wave = level.m_Waves[waveIndex];
             wave.m_Tankiness = growth.Tankiness(base, waveIndex, Count(level.m_Waves));
-            wave.m_Power = WavePower(wave.m_Tankiness, w);
+            wave.m_Power = WavePower(wave.m_Tankiness, w, balancing);
         }
-        level.m_ILCRewardBase = RoundToInt(Compound(general.ilcRewardBases[w], general.ilcRewardIncs[w], levelIndex));
+        level.m_ILCRewardBase = RoundToInt(balancing.InLevelReward(w, levelIndex));
         level.m_ILCRewardOffset = general.ilcRewardOffsets[w];
-        level.m_SCReward = RoundToInt(Compound(general.scRewardBases[w], general.scRewardIncs[w], steps));
+        level.m_SCReward = RoundToInt(balancing.SoftReward(w, steps));
     }
     return world;
+}
+
+std::vector<const WorldData*> WorldData::LoadAll() {
+    std::vector<const WorldData*> worlds = Content::Current().LoadFolder<WorldData>("Worlds");
+    std::ranges::sort(worlds, {}, &WorldData::m_Order);
+    return worlds;
 }
 
 std::string WorldData::GetLocalizedDisplayName(int timelineIndex) const {

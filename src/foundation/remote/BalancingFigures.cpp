@@ -1,0 +1,168 @@
+#include <cmath>
+
+#include "engine/content/Content.h"
+#include "engine/math/Numbers.h"
+#include "foundation/data/weapons/WeaponShardableData.h"
+#include "foundation/data/weapons/WeaponSlotBalance.h"
+#include "foundation/data/worlds/EnemyData.h"
+#include "foundation/data/worlds/WorldData.h"
+#include "foundation/remote/AllRecords.h"
+#include "foundation/remote/RemoteCurve.h"
+#include "foundation/stats/GameSystem.h"
+#include "run/waves/WavePlan.h"
+
+// Each record that is read checks the figures with the records below it in this list as they are in force, and with
+// the defaults of those above it, which are checked again with its values when they are read: EnemyBalancing,
+// WeaponShardable, GeneralBalancing, BossFights. No record's check reads one above it, so none waits on itself.
+namespace brindlemar::RemoteClasses {
+namespace {
+
+using Problem = std::optional<std::string>;
+
+/// A world's fixed weapons, or its tiers of variants.
+constexpr int kWeaponSlots = 3;
+
+/// A wave that comes within reach of the hero only after this long cannot be played through. Far slower than that,
+/// a step of an enemy is lost on the place it stands at.
+constexpr float kLongestWalk = 3600;
+
+Problem Unusable(float figure, std::string_view what) {
+    if (std::isfinite(figure)) return std::nullopt;
+    return fmt::format("{} {}", what, std::isnan(figure) ? "not a number" : "infinite");
+}
+
+Problem TooLong(float walk, std::string_view who) {
+    if (walk <= kLongestWalk) return std::nullopt;
+    return fmt::format("{} take {:.3g} s to reach the hero", who, walk);
+}
+
+/// Without the game's data types, as in the tests of the engine and of the records alone, there is no campaign.
+std::vector<const WorldData*> CampaignWorlds() {
+    if (!Content::Current().Types().FindAsset(kTypeName<WorldData>)) return {};
+    return WorldData::LoadAll();
+}
+
+std::string LevelName(int world, int level) {
+    return fmt::format("level {} of age {}", level + 1, world + 1);
+}
+
+/// Its enemies and its boss, as the wave director makes them.
+Problem WaveProblem(const WorldData& world, const WaveData& wave, bool hasBoss, const std::string& where,
+                    const EnemyBalancing& enemies, const BossFights& bosses) {
+    if (Problem problem = Unusable(wave.m_Tankiness, "the tankiness of " + where)) return problem;
+    if (Problem problem = Unusable(wave.m_Power, "the power of " + where)) return problem;
+
+    for (const WaveData::WavePart& part : wave.m_Parts) {
+        const float speed = ClampedAt(enemies.enemySpeeds, world.m_Enemies.at(part.m_EnemyIndex)->m_Index);
+        if (Problem problem = TooLong(GameSystem::GetWaveDuration(wave.m_Distance, speed), "the enemies of " + where))
+            return problem;
+    }
+    const Curve spread = CurveFromTables(enemies.enemyGenCurveTimes, enemies.enemyGenCurveValues,
+                                         enemies.enemyGenCurveInTangents, enemies.enemyGenCurveOutTangents);
+    const std::vector<PlannedEnemy> planned =
+        PlanWave(wave, GameSystem::GetWaveDuration(wave.m_Distance, enemies.enemySpeeds.front()), enemies);
+    for (int i = 0; i < Count(planned); ++i) {
+        const std::string enemy = fmt::format("enemy {} of {}", i + 1, where);
+        if (Problem problem = Unusable(planned[i].life, "the life of " + enemy)) return problem;
+        if (Problem problem = Unusable(planned[i].damage, "the damage of " + enemy)) return problem;
+        const float t = i == 0 ? 0 : static_cast<float>(i) / static_cast<float>(Count(planned) - 1);
+        if (Problem problem = Unusable(wave.m_Distance * spread.Evaluate01(t), "the place of " + enemy)) return problem;
+    }
+
+    if (!hasBoss || !bosses.enableSystem) return std::nullopt;
+    const float duration = GameSystem::GetWaveDuration(0, enemies.enemySpeeds.front());
+    if (Problem problem = TooLong(duration, "the boss of " + where)) return problem;
+    if (Problem problem = Unusable(duration * wave.m_Tankiness, "the life of the boss of " + where)) return problem;
+    if (Problem problem = Unusable(duration * wave.m_Power, "the damage of the boss of " + where)) return problem;
+    return Unusable(duration * wave.m_Power * bosses.regenLifeFactor, "the healing of pieces in " + where);
+}
+
+/// Every level of every age, on its first visit.
+Problem CampaignProblem(const WorldBalancing& balancing, const BossFights& bosses) {
+    const std::vector<const WorldData*> worlds = CampaignWorlds();
+    for (int w = 0; w < Count(worlds); ++w) {
+        const WorldData world = worlds[w]->GetBalancedWorld(w, 0, balancing);
+        for (int l = 0; l < Count(world.m_Levels); ++l) {
+            const std::string level = LevelName(w, l);
+            if (Problem problem = Unusable(balancing.InLevelReward(w, l), "the wave reward of " + level))
+                return problem;
+            if (Problem problem = Unusable(balancing.SoftReward(w, l), "the reward of " + level)) return problem;
+            const std::vector<WaveData>& waves = world.m_Levels[l].m_Waves;
+            for (int i = 0; i < Count(waves); ++i) {
+                // The very first level has none only in the first timeline.
+                const bool hasBoss = i + 1 == Count(waves);
+                const std::string where = fmt::format("wave {} of {}", i + 1, level);
+                if (Problem problem = WaveProblem(world, waves[i], hasBoss, where, balancing.enemies, bosses))
+                    return problem;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// The pow of a level is monotonic, so a figure that is usable at both ends of the levels is usable between them.
+template <class Figure>
+Problem LevelsProblem(int lastLevel, const Figure& figure, std::string_view what) {
+    for (const int level : {0, std::max(lastLevel, 0)}) {
+        if (Problem problem = Unusable(figure(level), fmt::format("{} at level {}", what, level + 1))) return problem;
+    }
+    return std::nullopt;
+}
+
+Problem ShardableWeaponsProblem(const WeaponShardable& config) {
+    const std::vector<const WorldData*> worlds = CampaignWorlds();
+    for (int w = 0; w < Count(worlds); ++w) {
+        for (const WeaponShardableData* weapon : worlds[w]->m_WeaponShardables) {
+            const int last = weapon->GetShardableMaxLevel(config);
+            const std::string name = fmt::format("{} of age {}", weapon->m_Key, w + 1);
+            const auto damage = [&](int level) { return weapon->GetShardableDamage(config, w, level); };
+            const auto cooldown = [&](int level) { return weapon->GetShardableCooldown(config, w, level); };
+            if (Problem problem = LevelsProblem(last, damage, "the damage of " + name)) return problem;
+            if (Problem problem = LevelsProblem(last, cooldown, "the cooldown of " + name)) return problem;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Problem EnemyBalancing::FigureProblem() const {
+    const WeaponShardable shardable;
+    return CampaignProblem({GeneralBalancing(), *this, shardable, WeaponModeWith(shardable)}, BossFights());
+}
+
+Problem WeaponShardable::FigureProblem() const {
+    if (enableSystem) {
+        if (Problem problem = ShardableWeaponsProblem(*this)) return problem;
+    }
+    return CampaignProblem({GeneralBalancing(), EnemyBalancing::GetConfig(), *this, WeaponModeWith(*this)},
+                           BossFights());
+}
+
+Problem GeneralBalancing::FigureProblem() const {
+    return CampaignProblem({*this, EnemyBalancing::GetConfig(), WeaponShardable::GetConfig(), ConfiguredWeaponMode()},
+                           BossFights());
+}
+
+Problem BossFights::FigureProblem() const {
+    return CampaignProblem(WorldBalancing::Configured(), *this);
+}
+
+Problem WeaponBalancing::FigureProblem() const {
+    for (int w = 0; w < Count(damageBase); ++w) {
+        for (int slot = 0; slot < kWeaponSlots; ++slot) {
+            const WeaponSlotBalance weapon{w, slot, this};
+            const std::string name = fmt::format("weapon {} of age {}", slot + 1, w + 1);
+            const auto damage = [&](int level) { return weapon.Damage(level); };
+            const auto cooldown = [&](int level) { return weapon.Cooldown(level); };
+            const auto power = [&](int level) { return weapon.Power(level); };
+            if (Problem problem = LevelsProblem(stepCount - 1, damage, "the damage of " + name)) return problem;
+            if (Problem problem = LevelsProblem(stepCount - 1, cooldown, "the cooldown of " + name)) return problem;
+            if (Problem problem = LevelsProblem(stepCount - 1, power, "the damage per second of " + name))
+                return problem;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace brindlemar::RemoteClasses

@@ -1,0 +1,94 @@
+#include "foundation/remote/AllRecords.h"
+#include "support/FoundationTest.h"
+
+namespace brindlemar::RemoteClasses {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// The records read over the campaign's own worlds, levels, waves and weapons.
+class RemoteFiguresTest : public FoundationTest {
+protected:
+    void ReadAll(const std::string& json) {
+        Boot(AllTypes());
+        ZephraTavik::Initialize(
+            {.remoteConfigFile = m_Folder.Write("remote.json", json), .records = AllRecords::Names()});
+        AllRecords::ReadAll();
+    }
+
+    TemporaryFolder m_Folder;
+};
+
+std::string Six(const char* value) {
+    return fmt::format("[{0}, {0}, {0}, {0}, {0}, {0}]", value);
+}
+
+TEST_F(RemoteFiguresTest, AFieldThatWouldMakeAFigureInfiniteOrNotANumberIsNamedAndKeepsItsDefault) {
+    const std::string fifteen =
+        fmt::format("[{0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}]", 400);
+    const std::pair<std::string, const char*> cases[] = {
+        // Products past the largest float.
+        {R"({"GeneralBalancing": {"mainFactors": )" + fifteen + "}}",
+         "GeneralBalancing.mainFactors would make the tankiness of wave"},
+        {R"({"GeneralBalancing": {"mainFactors": [3e38, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]}})",
+         "GeneralBalancing.mainFactors would make the tankiness of wave 1 of level 1 of age 1 not a number"},
+        {R"({"GeneralBalancing": {"refTankinessValues": )" + Six("3e38") + "}}",
+         "GeneralBalancing.refTankinessValues would make the tankiness of wave"},
+        {R"({"GeneralBalancing": {"scRewardIncs": )" + Six("1e10") + "}}",
+         "GeneralBalancing.scRewardIncs would make the reward of level"},
+        {R"({"EnemyBalancing": {"enemyDamageWeights": [3e38, 3e38, 3e38]}})",
+         "EnemyBalancing.enemyDamageWeights would make the damage of enemy"},
+        {R"({"WeaponShardable": {"enableSystem": true, "cooldownBase": )" + Six("3e38") + "}}",
+         "WeaponShardable.cooldownBase would make the cooldown of"},
+        {R"({"WeaponShardable": {"enemyPowerFactor": 1e38, "enableSystem": true}})",
+         "WeaponShardable.enemyPowerFactor would make the damage of enemy"},
+        {R"({"BossFights": {"enableSystem": true, "regenLifeFactor": 3e38}})",
+         "BossFights.regenLifeFactor would make the healing of pieces in wave"},
+        // Products below the smallest float: a cooldown of none is a damage per second without end.
+        {R"({"WeaponBalancing": {"cooldownIntraFactor": 1e-30}})",
+         "WeaponBalancing.cooldownIntraFactor would make the damage per second of weapon 1 of age 1 at level 15"},
+        // A speed at which enemies never come.
+        {R"({"EnemyBalancing": {"enemySpeeds": [1e-30, 0.8, 1, 0.8]}})",
+         "EnemyBalancing.enemySpeeds would make the enemies of wave 1 of level 1 of age 1 take 8e+30 s"},
+        {R"({"EnemyBalancing": {"enemySpeeds": [0.8, 0.8, 1e-4, 0.8]}})", "EnemyBalancing.enemySpeeds would make"},
+    };
+    for (const auto& [json, complaint] : cases) {
+        ReadAll(json);
+        EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr(complaint))) << json;
+        EXPECT_EQ(GeneralBalancing::GetConfig().mainFactors, GeneralBalancing().mainFactors) << json;
+        EXPECT_EQ(EnemyBalancing::GetConfig().enemySpeeds, EnemyBalancing().enemySpeeds) << json;
+    }
+}
+
+TEST_F(RemoteFiguresTest, OnlyTheFieldThatTipsAFigureOverKeepsItsDefault) {
+    ReadAll(R"({"GeneralBalancing": {"profileName": "Hard", "refTankinessValues": [2, 2, 2, 2, 2, 2],
+                                      "mainFactors": [1, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400,
+                                                      400, 400], "powerMults": [2, 2, 2, 2, 2, 2]}})");
+    EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("GeneralBalancing.mainFactors")));
+    EXPECT_EQ(GeneralBalancing::GetConfig().profileName, "Hard");
+    EXPECT_EQ(GeneralBalancing::GetConfig().refTankinessValues, std::vector<float>(6, 2));
+    EXPECT_EQ(GeneralBalancing::GetConfig().powerMults, std::vector<float>(6, 2));
+    EXPECT_EQ(GeneralBalancing::GetConfig().mainFactors, GeneralBalancing().mainFactors);
+
+    // Each alone is usable; it is the record read second that names its field.
+    ReadAll(R"({"EnemyBalancing": {"enemySpeeds": [0.005, 0.005, 0.005, 0.005]},
+                "GeneralBalancing": {"refTankinessValues": [1e33, 1e33, 1e33, 1e33, 1e33, 1e33]}})");
+    EXPECT_THAT(TakeComplaints(),
+                ElementsAre(HasSubstr("GeneralBalancing.refTankinessValues would make the life of enemy")));
+    EXPECT_EQ(EnemyBalancing::GetConfig().enemySpeeds, std::vector<float>(4, 0.005f));
+}
+
+TEST_F(RemoteFiguresTest, ALevelThatIsMerelySlowOrAFigureOfAModeThatIsOffIsTaken) {
+    ReadAll(R"({"EnemyBalancing": {"enemySpeeds": [0.01, 0.01, 0.01, 0.01]},
+                "WeaponShardable": {"cooldownBase": [3e38, 3e38, 3e38, 3e38, 3e38, 3e38]},
+                "BossFights": {"regenLifeFactor": 3e38},
+                "GeneralBalancing": {"refTankinessValues": [1e-38, 1e-38, 1e-38, 1e-38, 1e-38, 1e-38]}})");
+    EXPECT_THAT(TakeComplaints(), IsEmpty());
+    EXPECT_EQ(EnemyBalancing::GetConfig().enemySpeeds, std::vector<float>(4, 0.01f));
+    EXPECT_EQ(WeaponShardable::GetConfig().cooldownBase, std::vector<float>(6, 3e38f));
+}
+
+}  // namespace
+}  // namespace brindlemar::RemoteClasses
