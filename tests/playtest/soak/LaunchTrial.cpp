@@ -31,7 +31,12 @@ void PlayIn(const fs::path& folder, int number) {
     DemandNoErrors(game);
 }
 
-std::string Mutate(const TemporaryFolder& folder, nlohmann::json config, Dice& dice) {
+struct Mutation {
+    std::string story;
+    bool isConfigChanged = false;
+};
+
+Mutation Mutate(const TemporaryFolder& folder, nlohmann::json config, Dice& dice) {
     const int kind = dice.Below(10);
     std::string story = kind < 4 ? MutateConfigValues(config, dice) : "";
     const fs::path configFile = folder.Write("remote-config.json", config.dump());
@@ -39,17 +44,25 @@ std::string Mutate(const TemporaryFolder& folder, nlohmann::json config, Dice& d
     if (kind >= 3 && kind < 8) story += MutateSaveValues(folder.Path(), dice);
     if (kind >= 8) story += MutateBytes(folder.Path() / "prefs.db", dice);
     if (kind == 9) story += MutateBytes(folder.Path() / "prefs.db.good", dice);
-    return story;
+    return {story, kind < 4};
 }
 
-void PlayALittle(Playtest& game, Dice& dice) {
+void PlayALittle(Playtest& game, Dice& dice, bool isConfigChanged) {
     if (dice.OneIn(8)) RunErrands(game);
     if (dice.OneIn(2)) Demand(PlayLikeAMonkey(game, kBrowsingSeconds), "the game is stuck");
     Demand(PlayRun(game, 1).outcome != Outcome::Stuck, "no run can be started");
+    // Whatever figures the remote configuration makes, a level ends, won or lost.
+    if (isConfigChanged) {
+        const RunReport level = PlayRun(game);
+        Demand(level.outcome != Outcome::Stuck, fmt::format("wave {} of {} stalls", level.wave, level.waveCount));
+        fmt::print(stderr, "level {} {} in {:.0f} game seconds\n", level.level + 1,
+                   level.outcome == Outcome::Won ? "won" : "lost", level.gameSeconds);
+        return;
+    }
     Demand(PlayLikeAMonkey(game, dice.OneIn(10) ? 10 * kBattleSeconds : kBattleSeconds), "the game is stuck");
     if (dice.OneIn(40)) Engine::Current().Draw();
 
-    // Playing to the end would take too long, and under absurd figures for ever.
+    // Playing to the end would take too long.
     if (CurrentPhase() != GamePhase::GAME || !dice.OneIn(5)) return;
     FSMManager::Instance()->ChangePhase(dice.OneIn(2) ? GamePhase::SUCCESS : GamePhase::FAILURE);
     Demand(PlayRun(game).outcome != Outcome::Stuck, "there is no way back to the menu");
@@ -61,7 +74,8 @@ void Launch(const fs::path& original, int number, int launch, const fs::path& di
     fs::copy(original, folder.Path());
     Dice dice(launch);
     const int combination = dice.OneIn(5) ? launch : number;
-    std::ofstream(diary) << Mutate(folder, SwitchCombination(combination), dice);
+    const Mutation mutation = Mutate(folder, SwitchCombination(combination), dice);
+    std::ofstream(diary) << mutation.story;
 
     Playtest::Settings settings = FreshGame(combination, launch);
     settings.remoteConfig.clear();
@@ -69,7 +83,7 @@ void Launch(const fs::path& original, int number, int launch, const fs::path& di
     settings.frameSeconds = kFrameSeconds;
     try {
         Playtest game(settings);
-        PlayALittle(game, dice);
+        PlayALittle(game, dice, mutation.isConfigChanged);
     } catch (const StartupError& refusal) {
         fmt::print(stderr, "launch {} was refused: {}\n", launch, refusal.what());
     }

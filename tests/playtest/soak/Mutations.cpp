@@ -16,7 +16,9 @@ using Value = Preferences::Value;
 
 constexpr int kMostMutations = 12;
 constexpr int kIntegers[] = {0, 1, -1, 2, 3, 5, 6, 14, 15, 16, 99, -99, 1000, 100'000, INT_MAX - 1, INT_MAX, INT_MIN};
-constexpr double kReals[] = {0, 1e-38, 1e-6, 0.5, -0.5, 1, -1, 2.5, 30, 1e4, 1e10, -1e10, 3e38, -3e38, 1e300};
+/// Some of them overflow or underflow only once they are multiplied together, or raised to the power of a level.
+constexpr double kReals[] = {0,   1e-45, 1e-38, 1e-30, 1e-20, 1e-6, 0.01,  0.5,  -0.5,  1,    -1,
+                             2.5, 30,    400,   1e4,   1e10,  1e20, -1e10, 3e38, -3e38, 1e300};
 constexpr const char* kTexts[] = {"",     "x",  "-1", "{}",       "[]",         "null",       ",,,",
                                   "0,0,", "{0", "<b", "\xff\xfe", "9999-12-31", "0000-00-00", "99999999999999999999,"};
 /// Facts that a played-in save may well not hold.
