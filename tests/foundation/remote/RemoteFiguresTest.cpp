@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "foundation/remote/AllRecords.h"
+#include "platform/Paths.h"
 #include "support/FoundationTest.h"
 
 namespace brindlemar::RemoteClasses {
@@ -78,6 +81,14 @@ TEST_F(RemoteFiguresTest, OnlyTheFieldThatTipsAFigureOverKeepsItsDefault) {
     EXPECT_THAT(TakeComplaints(),
                 ElementsAre(HasSubstr("GeneralBalancing.refTankinessValues would make the life of enemy")));
     EXPECT_EQ(EnemyBalancing::GetConfig().enemySpeeds, std::vector<float>(4, 0.005f));
+}
+
+TEST_F(RemoteFiguresTest, EveryReadyFileMakesUsableFigures) {
+    const auto folder = std::filesystem::canonical(Paths::ContentFolder()).parent_path() / "config";
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        ReadAll((std::ostringstream() << std::ifstream(file.path()).rdbuf()).str());
+        EXPECT_THAT(TakeComplaints(), IsEmpty()) << file.path().filename();
+    }
 }
 
 TEST_F(RemoteFiguresTest, ALevelThatIsMerelySlowOrAFigureOfAModeThatIsOffIsTaken) {
