@@ -44,6 +44,13 @@ TEST_F(BossMishapTest, ABossDiesOfItsOwnReflectedBlow) {
     EXPECT_THAT(m_Endings, ElementsAre(true));
 }
 
+TEST_F(BossMishapTest, ABossFasterThanTheWholeLaneInAFrameStillStopsAtTheHero) {
+    ASSERT_NO_FATAL_FAILURE(Meet("troll"));
+    m_Boss->SetSpeed(1e6f);
+    ASSERT_TRUE(Soon(&IsHeroHurt));
+    EXPECT_LT(std::abs(m_Boss->Object().Position().x - Hero().Object().Position().x), 10);
+}
+
 TEST_F(BossMishapTest, AReflectedBlastFellsTheEyeMonsterWhichStillRises) {
     ASSERT_NO_FATAL_FAILURE(Meet("eye-monster"));
     Reflect(1000);

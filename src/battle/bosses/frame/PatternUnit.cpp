@@ -101,8 +101,9 @@ void PatternUnit::CloseIn() {
     if (std::abs(gap) <= EngageRange()) {
         if (isWalking || EngagesWhileWaiting()) Engage();
     } else if (isWalking) {
-        const float step = GetStat("Speed") * m_SlowFactor * Time::Delta();
-        Object().SetPosition(position + kRight * (gap > 0 ? step : -step));
+        // A step longer than the gap would jump past the hero, and the next one back past it again, for ever.
+        const float step = std::min(GetStat("Speed") * m_SlowFactor * Time::Delta(), std::abs(gap));
+        Object().SetPosition(position + kRight * std::copysign(step, gap));
     } else {
         ChangePattern(PatternType::MOVE);
     }
