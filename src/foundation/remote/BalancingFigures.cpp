@@ -1,4 +1,7 @@
 #include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
 
 #include "engine/content/Content.h"
 #include "engine/math/Numbers.h"
@@ -29,6 +32,14 @@ constexpr float kLongestWalk = 3600;
 Problem Unusable(float figure, std::string_view what) {
     if (std::isfinite(figure)) return std::nullopt;
     return fmt::format("{} {}", what, std::isnan(figure) ? "not a number" : "infinite");
+}
+
+/// A weapon that deals less than the smallest float deals nothing, and a level in which neither side can be hurt never
+/// ends.
+Problem Harmless(float damage, std::string_view what) {
+    if (Problem problem = Unusable(damage, what)) return problem;
+    if (damage >= std::numeric_limits<float>::min()) return std::nullopt;
+    return fmt::format("{} vanish", what);
 }
 
 Problem TooLong(float walk, std::string_view who) {
@@ -101,10 +112,10 @@ Problem CampaignProblem(const WorldBalancing& balancing, const BossFights& bosse
 }
 
 /// The pow of a level is monotonic, so a figure that is usable at both ends of the levels is usable between them.
-template <class Figure>
-Problem LevelsProblem(int lastLevel, const Figure& figure, std::string_view what) {
+template <class Figure, class Check>
+Problem LevelsProblem(int lastLevel, const Figure& figure, std::string_view what, const Check& check) {
     for (const int level : {0, std::max(lastLevel, 0)}) {
-        if (Problem problem = Unusable(figure(level), fmt::format("{} at level {}", what, level + 1))) return problem;
+        if (Problem problem = check(figure(level), fmt::format("{} at level {}", what, level + 1))) return problem;
     }
     return std::nullopt;
 }
@@ -117,8 +128,8 @@ Problem ShardableWeaponsProblem(const WeaponShardable& config) {
             const std::string name = fmt::format("{} of age {}", weapon->m_Key, w + 1);
             const auto damage = [&](int level) { return weapon->GetShardableDamage(config, w, level); };
             const auto cooldown = [&](int level) { return weapon->GetShardableCooldown(config, w, level); };
-            if (Problem problem = LevelsProblem(last, damage, "the damage of " + name)) return problem;
-            if (Problem problem = LevelsProblem(last, cooldown, "the cooldown of " + name)) return problem;
+            if (Problem problem = LevelsProblem(last, damage, "the damage of " + name, Harmless)) return problem;
+            if (Problem problem = LevelsProblem(last, cooldown, "the cooldown of " + name, Unusable)) return problem;
         }
     }
     return std::nullopt;
@@ -156,9 +167,11 @@ Problem WeaponBalancing::FigureProblem() const {
             const auto damage = [&](int level) { return weapon.Damage(level); };
             const auto cooldown = [&](int level) { return weapon.Cooldown(level); };
             const auto power = [&](int level) { return weapon.Power(level); };
-            if (Problem problem = LevelsProblem(stepCount - 1, damage, "the damage of " + name)) return problem;
-            if (Problem problem = LevelsProblem(stepCount - 1, cooldown, "the cooldown of " + name)) return problem;
-            if (Problem problem = LevelsProblem(stepCount - 1, power, "the damage per second of " + name))
+            if (Problem problem = LevelsProblem(stepCount - 1, damage, "the damage of " + name, Harmless))
+                return problem;
+            if (Problem problem = LevelsProblem(stepCount - 1, cooldown, "the cooldown of " + name, Unusable))
+                return problem;
+            if (Problem problem = LevelsProblem(stepCount - 1, power, "the damage per second of " + name, Unusable))
                 return problem;
         }
     }

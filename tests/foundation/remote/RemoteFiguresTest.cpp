@@ -52,6 +52,11 @@ TEST_F(RemoteFiguresTest, AFieldThatWouldMakeAFigureInfiniteOrNotANumberIsNamedA
         // Products below the smallest float: a cooldown of none is a damage per second without end.
         {R"({"WeaponBalancing": {"cooldownIntraFactor": 1e-30}})",
          "WeaponBalancing.cooldownIntraFactor would make the damage per second of weapon 1 of age 1 at level 15"},
+        // A weapon that hurts nobody, against enemies that hurt nobody, never ends a level.
+        {R"({"WeaponShardable": {"enableSystem": true, "damageUpgradeFactorTierOne": 1e-20}})",
+         "WeaponShardable.damageUpgradeFactorTierOne would make the damage of"},
+        {R"({"WeaponBalancing": {"damageIntraFactor": 1e-20}})",
+         "WeaponBalancing.damageIntraFactor would make the damage of weapon 1 of age 1 at level 15 vanish"},
         // A speed at which enemies never come.
         {R"({"EnemyBalancing": {"enemySpeeds": [1e-30, 0.8, 1, 0.8]}})",
          "EnemyBalancing.enemySpeeds would make the enemies of wave 1 of level 1 of age 1 take 8e+30 s"},
