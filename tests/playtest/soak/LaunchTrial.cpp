@@ -55,8 +55,12 @@ void PlayALittle(Playtest& game, Dice& dice, bool isConfigChanged) {
     if (isConfigChanged) {
         const RunReport level = PlayRun(game);
         Demand(level.outcome != Outcome::Stuck, fmt::format("wave {} of {} stalls", level.wave, level.waveCount));
-        fmt::print(stderr, "level {} {} in {:.0f} game seconds\n", level.level + 1,
-                   level.outcome == Outcome::Won ? "won" : "lost", level.gameSeconds);
+        const std::vector<std::string> errors = game.TakeErrors();
+        const auto figures = std::ranges::count_if(errors, [](const std::string& error) {
+            return error.starts_with("Remote configuration") && error.find(" would make ") != std::string::npos;
+        });
+        fmt::print(stderr, "level {} {} in {:.0f} game seconds, {} errors of which {} on figures\n", level.level + 1,
+                   level.outcome == Outcome::Won ? "won" : "lost", level.gameSeconds, errors.size(), figures);
         return;
     }
     Demand(PlayLikeAMonkey(game, dice.OneIn(10) ? 10 * kBattleSeconds : kBattleSeconds), "the game is stuck");
