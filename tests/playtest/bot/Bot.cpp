@@ -23,7 +23,7 @@ class Bot {
 public:
     Bot(Playtest& game, Skill skill) : m_Game(game), m_Style(RunStyle::Of(skill, game)) {}
 
-    RunReport Play(std::optional<int> stopAtWave) {
+    RunReport Play(std::optional<int> stopAtWave, std::optional<float> stopAfterGameSeconds) {
         while (true) {
             Watch();
             if (m_Ending && CurrentPhase() == GamePhase::PREPARATION) {
@@ -32,6 +32,7 @@ public:
             }
             if (stopAtWave && CurrentPhase() == GamePhase::GAME && m_Report.wave >= *stopAtWave)
                 return Report(Outcome::Stopped);
+            if (stopAfterGameSeconds && m_Report.gameSeconds >= *stopAfterGameSeconds) return Report(Outcome::Stopped);
             const float idleSeconds = m_Progress.IdleSeconds();
             if (idleSeconds >= Progress::kStuckSeconds) return Report(Outcome::Stuck);
 
@@ -101,7 +102,11 @@ private:
 }  // namespace
 
 RunReport PlayRun(Playtest& game, std::optional<int> stopAtWave, Skill skill) {
-    return Bot(game, skill).Play(stopAtWave);
+    return Bot(game, skill).Play(stopAtWave, std::nullopt);
+}
+
+RunReport PlayRunFor(Playtest& game, float gameSeconds) {
+    return Bot(game, Skill::Strong).Play(std::nullopt, gameSeconds);
 }
 
 }  // namespace brindlemar

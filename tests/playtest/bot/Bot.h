@@ -29,5 +29,7 @@ struct RunReport {
 /// and goes back to the menu. With `stopAtWave` it lets go once that wave, from 1, has begun.
 /// It reads the game's state to decide, but acts only through the pointer.
 RunReport PlayRun(Playtest& game, std::optional<int> stopAtWave = {}, Skill skill = Skill::Strong);
+/// The same, but it lets go once the run has lasted that long.
+RunReport PlayRunFor(Playtest& game, float gameSeconds);
 
 }  // namespace brindlemar

@@ -18,6 +18,12 @@ namespace fs = std::filesystem;
 constexpr float kFrameSeconds = 1.f / 20;
 constexpr float kBrowsingSeconds = 4;
 constexpr float kBattleSeconds = 6;
+/// Remote values may make a level as slow as they like, short of a stall.
+constexpr float kSlowLevelSeconds = 3600;
+
+const char* OutcomeName(Outcome outcome) {
+    return outcome == Outcome::Won ? "won" : outcome == Outcome::Lost ? "lost" : "still going";
+}
 
 /// Leaves a save with purchases, quests and offers in it and, for most numbers, an interrupted run.
 void PlayIn(const fs::path& folder, int number) {
@@ -53,14 +59,18 @@ void PlayALittle(Playtest& game, Dice& dice, bool isConfigChanged) {
     Demand(PlayRun(game, 1).outcome != Outcome::Stuck, "no run can be started");
     // Whatever figures the remote configuration makes, a level ends, won or lost.
     if (isConfigChanged) {
-        const RunReport level = PlayRun(game);
+        const RunReport level = PlayRunFor(game, kSlowLevelSeconds);
         Demand(level.outcome != Outcome::Stuck, fmt::format("wave {} of {} stalls", level.wave, level.waveCount));
         const std::vector<std::string> errors = game.TakeErrors();
         const auto figures = std::ranges::count_if(errors, [](const std::string& error) {
             return error.starts_with("Remote configuration") && error.find(" would make ") != std::string::npos;
         });
         fmt::print(stderr, "level {} {} in {:.0f} game seconds, {} errors of which {} on figures\n", level.level + 1,
-                   level.outcome == Outcome::Won ? "won" : "lost", level.gameSeconds, errors.size(), figures);
+                   OutcomeName(level.outcome), level.gameSeconds, errors.size(), figures);
+        // A level that still moves on after that long is slow, and not stalled.
+        if (level.outcome != Outcome::Stopped) return;
+        FSMManager::Instance()->ChangePhase(GamePhase::FAILURE);
+        Demand(PlayRun(game).outcome != Outcome::Stuck, "there is no way back to the menu");
         return;
     }
     Demand(PlayLikeAMonkey(game, dice.OneIn(10) ? 10 * kBattleSeconds : kBattleSeconds), "the game is stuck");
