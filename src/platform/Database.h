@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/Preferences.h"
 
@@ -34,6 +35,8 @@ public:
     /// `ReadWrite` makes the file if need be, and `Existing` does not. A `Frozen` file is read without so much as a
     /// lock file beside it, which works in a read-only folder, but sees nothing of what its write-ahead log holds.
     Database(const std::filesystem::path& file, Access access);
+    /// A read-only database of which `image` holds every byte, named `file` in what it reports.
+    Database(const std::filesystem::path& file, std::string_view image);
 
     void Run(const char* sql, std::initializer_list<Preferences::Value> arguments = {},
              const std::function<void(Row)>& onRow = {});

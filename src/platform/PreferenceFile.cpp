@@ -96,22 +96,21 @@ std::optional<Preferences::Values> ReadReplacement(const fs::path& draft) {
     return std::nullopt;
 }
 
-/// Throws `DatabaseError` over damage: what is not a file, or committed saves that the journal would lose. Tells
-/// whether it holds saves that a reader of the file alone would miss.
-bool HoldsLatestSaves(const fs::path& file) {
+/// Throws `DatabaseError` over damage: what is not a file, or committed saves that the journal would lose.
+WriteAheadLog::Finding ExamineJournal(const fs::path& file) {
     for (const char* part : {"-wal", "-shm"}) {
         if (IsThere(WithSuffix(file, part))) RequireFile(WithSuffix(file, part));
     }
     const fs::path journal = WithSuffix(file, "-wal");
-    if (!IsThere(journal)) return false;
-    const WriteAheadLog::Finding finding = WriteAheadLog::Examine(journal);
+    if (!IsThere(journal)) return {WriteAheadLog::Contents::Nothing, ""};
+    WriteAheadLog::Finding finding = WriteAheadLog::Examine(journal);
     if (finding.contents == WriteAheadLog::Contents::Damage) {
         throw DatabaseError(
             fmt::format("{}: the record of the latest saves is damaged {}, and the saves after it would be lost",
                         journal.string(), finding.where),
             true);
     }
-    return finding.contents == WriteAheadLog::Contents::Writes;
+    return finding;
 }
 
 }  // namespace
@@ -183,19 +182,16 @@ std::optional<Preferences::Values> PreferenceFile::FinishRecovery() {
 
 std::optional<Preferences::Values> PreferenceFile::ReadFile() const {
     RequireFile(m_File);
-    const bool holdsLatestSaves = HoldsLatestSaves(m_File);
-    try {
-        return ReadSave(Database(m_File, Database::Access::Existing), m_File);
-    } catch (const DatabaseError& error) {
-        if (error.IsDamage()) throw;
+    // Read in a way that changes nothing, so that damage is set aside as it was found.
+    const WriteAheadLog::Finding journal = ExamineJournal(m_File);
+    if (journal.contents != WriteAheadLog::Contents::Writes)
+        return ReadSave(Database(m_File, Database::Access::Frozen), m_File);
+    // SQLite would drop the journal of a file without so much as a page.
+    std::error_code unread;
+    if (fs::file_size(m_File, unread) == 0) {
+        throw DatabaseError(m_File.string() + ": it is empty, while its journal holds the latest saves", true);
     }
-    // A folder that cannot be written, which rules out the index that finds the newest pages in the journal.
-    if (holdsLatestSaves) {
-        throw DatabaseError(WithSuffix(m_File, "-wal").string() +
-                                " holds the latest saves, which cannot be read in a folder that cannot be written",
-                            false);
-    }
-    return ReadSave(Database(m_File, Database::Access::Frozen), m_File);
+    return ReadSave(Database(m_File, WriteAheadLog::Applied(m_File, WithSuffix(m_File, "-wal"), journal)), m_File);
 }
 
 Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {

@@ -194,6 +194,37 @@ TEST_F(PreferencesTest, AJournalThatWouldLoseCommittedSavesIsDamageButOneTornInI
     }
 }
 
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideWithItsJournalAsTheyWereFound) {
+    const std::pair<const char*, std::function<void(std::string&)>> damages[] = {
+        {"emptied", [](std::string& file) { file.clear(); }},
+        {"overwritten", [](std::string& file) { file = "not a database"; }},
+        {"cut to its first bytes", [](std::string& file) { file.resize(50); }},
+    };
+    for (const bool hasGoodCopy : {true, false}) {
+        for (const auto& [what, damage] : damages) {
+            SCOPED_TRACE(fmt::format("{}, {}", what, hasGoodCopy ? "beside its good copy" : "alone"));
+            Empty();
+            KillInPlay();
+            if (!hasGoodCopy) fs::remove(m_Folder.Path() / "prefs.db.good");
+            std::string file = m_Folder.Read("prefs.db");
+            damage(file);
+            m_Folder.Write("prefs.db", file);
+            const std::string journal = m_Folder.Read("prefs.db-wal");
+            const std::string index = m_Folder.Read("prefs.db-shm");
+            m_Messages.clear();
+
+            const Preferences store(m_Folder.Path());
+            EXPECT_EQ(store.GetRecovery(), hasGoodCopy ? Preferences::Recovery::Restored : Preferences::Recovery::Lost);
+            EXPECT_EQ(store.GetInt("coins"), hasGoodCopy ? 40 : 0);
+            EXPECT_THAT(m_Messages, ElementsAre(HasSubstr("kept as")));
+            // Compared whole, but not printed, which would be pages of bytes.
+            EXPECT_TRUE(m_Folder.Read("prefs.db.damaged") == file);
+            EXPECT_TRUE(m_Folder.Read("prefs.db.damaged-wal") == journal);
+            EXPECT_TRUE(m_Folder.Read("prefs.db.damaged-shm") == index);
+        }
+    }
+}
+
 TEST_F(PreferencesTest, ARecoveryKilledBeforeItsReplacementIsInIsFinishedAndTold) {
     SaveProgress();
     m_Folder.Write("prefs.db", "not a database");
