@@ -24,9 +24,9 @@ using StoreFiles::WithSuffix;
 constexpr std::string_view kTable = "prefs(key TEXT PRIMARY KEY, value)";
 
 /// Anything else could not be read, or would never answer. A file out of reach is no damage.
-void RequireFile(const fs::path& file) {
+void RequireFile(const fs::path& file, fs::file_status (*statusOf)(const fs::path&, std::error_code&) = fs::status) {
     std::error_code ignored;
-    if (!fs::is_regular_file(fs::status(file, ignored))) {
+    if (!fs::is_regular_file(statusOf(file, ignored))) {
         throw DatabaseError(
             fmt::format("{}: {}", file.string(), IsThere(file) ? "it is not a file" : "it is not there"), true);
     }
@@ -99,7 +99,8 @@ std::optional<Preferences::Values> ReadReplacement(const fs::path& draft) {
 /// Throws `DatabaseError` over damage: what is not a file, or committed saves that the journal would lose.
 WriteAheadLog::Finding ExamineJournal(const fs::path& file) {
     for (const char* part : {"-wal", "-shm"}) {
-        if (IsThere(WithSuffix(file, part))) RequireFile(WithSuffix(file, part));
+        // SQLite will not open a journal through a link.
+        if (IsThere(WithSuffix(file, part))) RequireFile(WithSuffix(file, part), fs::symlink_status);
     }
     const fs::path journal = WithSuffix(file, "-wal");
     if (!IsThere(journal)) return {WriteAheadLog::Contents::Nothing, ""};

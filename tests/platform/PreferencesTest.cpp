@@ -352,12 +352,17 @@ TEST_F(PreferencesTest, WhatIsNoFileIsSetAsideLikeADamagedOne) {
         {"prefs.db-wal", [](const fs::path& file) { fs::create_directory(file); }, fs::file_type::directory},
         {"prefs.db-shm", [](const fs::path& file) { mkfifo(file.c_str(), 0600); }, fs::file_type::fifo},
         {"prefs.db-shm", [](const fs::path& file) { fs::create_directory(file); }, fs::file_type::directory},
+        {"prefs.db-wal", [&](const fs::path& file) { fs::create_symlink(m_Folder.Path() / "elsewhere", file); },
+         fs::file_type::symlink},
+        {"prefs.db-shm", [&](const fs::path& file) { fs::create_symlink(m_Folder.Path() / "elsewhere", file); },
+         fs::file_type::symlink},
     };
     for (const auto& [name, make, type] : oddities) {
         SCOPED_TRACE(name);
         Empty();
         SaveProgress();
         fs::remove(inPlaceOf(name));
+        m_Folder.Write("elsewhere", "someone else's");
         make(inPlaceOf(name));
         m_Messages.clear();
         {
@@ -374,6 +379,7 @@ TEST_F(PreferencesTest, WhatIsNoFileIsSetAsideLikeADamagedOne) {
         const Preferences next(m_Folder.Path());
         EXPECT_EQ(next.GetInt("coins"), 41);
         EXPECT_EQ(next.GetRecovery(), Preferences::Recovery::None);
+        EXPECT_EQ(m_Folder.Read("elsewhere"), "someone else's");
     }
 }
 
