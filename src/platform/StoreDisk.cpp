@@ -31,13 +31,15 @@ void Require(const std::error_code& failure, std::string_view what, const fs::pa
     if (failure) Fail(what, file, failure.message());
 }
 
-void SyncOpened(const fs::path& file, int flags, std::string_view what) {
+/// Where `file` may not be read, it cannot be opened to be synced: that is for the caller to judge.
+void SyncOpened(const fs::path& file, int flags, bool isUnreadableFine = false) {
     const int descriptor = open(file.c_str(), flags | O_CLOEXEC);
-    if (descriptor < 0) Fail(what, file, std::strerror(errno));
+    if (descriptor < 0 && errno == EACCES && isUnreadableFine) return;
+    if (descriptor < 0) Fail("synced", file, std::strerror(errno));
     const bool isSynced = fsync(descriptor) == 0;
     const int reason = errno;
     close(descriptor);
-    if (!isSynced) Fail(what, file, std::strerror(reason));
+    if (!isSynced) Fail("synced", file, std::strerror(reason));
 }
 
 }  // namespace
@@ -48,7 +50,7 @@ void Watch(Watcher watcher) {
 
 void Sync(const fs::path& file) {
     Announce(Step::Sync, file);
-    SyncOpened(file, O_RDONLY, "synced");
+    SyncOpened(file, O_RDONLY);
 }
 
 void Rename(const fs::path& from, const fs::path& to) {
@@ -60,7 +62,9 @@ void Rename(const fs::path& from, const fs::path& to) {
 
 void SyncFolder(const fs::path& folder) {
     Announce(Step::SyncFolder, folder);
-    SyncOpened(folder, O_RDONLY | O_DIRECTORY, "synced");
+    // A folder that may be written but not listed cannot be opened, and so cannot be synced: its renames are whole
+    // all the same, and only a loss of power soon after could undo them.
+    SyncOpened(folder, O_RDONLY | O_DIRECTORY, true);
 }
 
 void Remove(const fs::path& file) {

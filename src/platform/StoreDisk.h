@@ -22,7 +22,7 @@ void Watch(Watcher watcher);
 void Sync(const std::filesystem::path& file);
 /// Replaces `to`, should it be there.
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
-/// Makes the renames in the folder outlast a loss of power.
+/// Makes the renames in the folder outlast a loss of power, where the folder may be read.
 void SyncFolder(const std::filesystem::path& folder);
 /// A file that is not there is no failure.
 void Remove(const std::filesystem::path& file);

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
@@ -523,6 +524,30 @@ TEST_F(PreferencesTest, AGoodCopyOutOfReachStopsTheStartRatherThanBeTakenForDama
     EXPECT_THAT(SetAside(), ElementsAre());
     fs::permissions(m_Folder.Path() / "prefs.db.good", fs::perms::owner_read);
     EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(40));
+}
+
+TEST_F(PreferencesTest, AFolderThatCannotBeListedKeepsItsGoodCopyAndFinishesARecovery) {
+    const fs::path folder = m_Folder.Path() / "unlisted";
+    fs::create_directory(folder);
+    AsAPlayer(m_Folder.Path(), [&] {
+        fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+        Preferences(folder).SetInt("coins", 40);
+        {
+            Preferences store(folder);
+            Demand(!store.IsFailing(), "the good copy was not brought up to date");
+            store.SetInt("coins", 41);
+        }
+        Demand(SavedValues(folder / "prefs.db.good").at("coins") == Preferences::Value(41), "the good copy is behind");
+
+        std::ofstream(folder / "prefs.db", std::ios::trunc) << "not a database";
+        for (const auto recovery : {Preferences::Recovery::Restored, Preferences::Recovery::None}) {
+            Preferences store(folder);
+            Demand(store.GetInt("coins") == 41 && store.GetRecovery() == recovery, "the good copy did not take over");
+            Demand(!store.IsFailing(), fmt::format("{}", fmt::join(m_Messages, "\n")));
+            store.ForgetRecovery();
+        }
+    });
+    fs::permissions(folder, fs::perms::owner_all);
 }
 
 TEST_F(PreferencesTest, ADataFolderThatLeadsNowhereIsRefused) {
