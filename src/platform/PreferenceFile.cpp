@@ -96,6 +96,16 @@ std::optional<Preferences::Values> ReadReplacement(const fs::path& draft) {
     return std::nullopt;
 }
 
+/// What the file holds, without the saves in its journal, if it is sound alone.
+std::optional<Preferences::Values> ReadWithoutJournal(const fs::path& file) {
+    try {
+        RequireFile(file);
+        return ReadSave(Database(file, Database::Access::Frozen), file);
+    } catch (const DatabaseError&) {
+        return std::nullopt;
+    }
+}
+
 /// Throws `DatabaseError` over damage: what is not a file, or committed saves that the journal would lose.
 WriteAheadLog::Finding ExamineJournal(const fs::path& file) {
     for (const char* part : {"-wal", "-shm"}) {
@@ -232,7 +242,11 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
         return *good;
     }
 
-    Preferences::Values fresh = marked({}, Preferences::Recovery::Lost);
+    // With the journal's damage, or an odd object beside it, the file itself may still hold an older state.
+    const std::optional<Preferences::Values> older = ReadWithoutJournal(m_File);
+    const Preferences::Values values =
+        older ? marked(*older, Preferences::Recovery::Restored) : marked({}, Preferences::Recovery::Lost);
+    const std::string_view instead = older ? "the save as it stands without its journal" : "a fresh save";
     std::string goodCopy = "there is no good copy";
     try {
         // Unreadable as it is, it may still hold what someone could save.
@@ -242,18 +256,19 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
     } catch (const DatabaseError& failure) {
         m_Standing = Standing::Unrestored;
         report(aside, fmt::format("its good copy is damaged too, and cannot be moved aside ({}), so both stay as they "
-                                  "are, and the game starts afresh without saving",
-                                  failure.what()));
-        return fresh;
+                                  "are, and {} stands in without saving",
+                                  failure.what(), instead));
+        return values;
     }
     try {
-        Replace(fresh, aside);
-        report(aside, goodCopy + ", so the game starts afresh");
+        Replace(values, aside);
+        report(aside, fmt::format("{}, so {}", goodCopy,
+                                  older ? fmt::format("{} takes its place", instead) : "the game starts afresh"));
     } catch (const DatabaseError& failure) {
         m_Standing = Standing::Unrestored;
-        report(aside, fmt::format("{}, and a fresh save cannot take its place ({})", goodCopy, failure.what()));
+        report(aside, fmt::format("{}, and {} cannot take its place ({})", goodCopy, instead, failure.what()));
     }
-    return fresh;
+    return values;
 }
 
 void PreferenceFile::Replace(const Preferences::Values& values, std::optional<fs::path>& aside) {

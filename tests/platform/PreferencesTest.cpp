@@ -195,6 +195,24 @@ TEST_F(PreferencesTest, AJournalThatWouldLoseCommittedSavesIsDamageButOneTornInI
     }
 }
 
+TEST_F(PreferencesTest, ADamagedJournalBesideADamagedGoodCopyGivesWayToTheFileAsItStands) {
+    KillInPlay();
+    std::string journal = m_Folder.Read("prefs.db-wal");
+    journal[20] = static_cast<char>(journal[20] ^ 1);
+    m_Folder.Write("prefs.db-wal", journal);
+    const std::string goodCopy = m_Folder.Read("prefs.db.good").substr(0, 5000);
+    m_Folder.Write("prefs.db.good", goodCopy);
+    m_Messages.clear();
+
+    const Preferences store(m_Folder.Path());
+    EXPECT_EQ(store.GetInt("coins"), 40);
+    EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::Restored);
+    EXPECT_THAT(m_Messages, ElementsAre(AllOf(HasSubstr("good copy is damaged too"),
+                                              HasSubstr("the save as it stands without its journal takes its place"))));
+    EXPECT_TRUE(m_Folder.Read("prefs.db.damaged-wal") == journal);
+    EXPECT_TRUE(m_Folder.Read("prefs.db.good.damaged") == goodCopy);
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideWithItsJournalAsTheyWereFound) {
     const std::pair<const char*, std::function<void(std::string&)>> damages[] = {
         {"emptied", [](std::string& file) { file.clear(); }},
