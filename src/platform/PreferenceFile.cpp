@@ -149,7 +149,10 @@ Preferences::Values PreferenceFile::Load() {
                 m_Standing = Standing::New;
                 return {};
             }
-            if (std::optional<Preferences::Values> replacement = FinishRecovery()) return *replacement;
+            if (std::optional<Preferences::Values> replacement = FinishRecovery()) {
+                KeepMissingGoodCopy();
+                return *replacement;
+            }
             throw DatabaseError(m_File.string() + ": it is not there, and the recovery before left no whole save",
                                 true);
         }
@@ -164,8 +167,15 @@ Preferences::Values PreferenceFile::Load() {
         return *values;
     } catch (const DatabaseError& error) {
         if (!error.IsDamage()) throw StartupError(fmt::format("the saved progress cannot be read ({})", error.what()));
-        return Recover(error);
+        Preferences::Values values = Recover(error);
+        KeepMissingGoodCopy();
+        return values;
     }
+}
+
+void PreferenceFile::KeepMissingGoodCopy() {
+    // Else the progress would have none until the next save, which may never come.
+    if (m_Standing != Standing::Unrestored && !IsThere(m_GoodCopy)) KeepGoodCopy();
 }
 
 bool PreferenceFile::IsRecoveryUnderWay() const {

@@ -47,6 +47,7 @@ private:
     void Replace(const Preferences::Values& values, std::optional<std::filesystem::path>& aside);
     Database& Writable();
     void KeepGoodCopy();
+    void KeepMissingGoodCopy();
 
     FolderLock m_Lock;
     std::filesystem::path m_File;

@@ -75,9 +75,18 @@ fs::path TruncateBehindAFolder(const fs::path& folder) {
     return Truncate(folder);
 }
 
+constexpr std::string_view kNotADatabase = "not a database";
+
 fs::path TruncateBoth(const fs::path& folder) {
-    std::ofstream(folder / "prefs.db.good", std::ios::trunc) << "not a database";
+    std::ofstream(folder / "prefs.db.good", std::ios::trunc) << kNotADatabase;
     return Truncate(folder);
+}
+
+/// The file alone still holds all the progress, from before the saves in the journal.
+fs::path DamageTheJournalAndTheGoodCopy(const fs::path& folder) {
+    const fs::path journal = DamageTheJournal(folder);
+    std::ofstream(folder / "prefs.db.good", std::ios::trunc) << kNotADatabase;
+    return journal;
 }
 
 /// What a recovery of both leaves when it is killed before its replacement is renamed in: no prefs.db, no good copy.
@@ -110,7 +119,7 @@ struct Damage {
     fs::path (*apply)(const fs::path& folder);
     /// Whether the good copy is damaged too, so that the game starts afresh, and says so.
     bool isProgressLost = false;
-    /// Whether there is no good copy until the start has written one.
+    /// Whether there is no sound good copy until the start has written one.
     bool isGoodCopyGone = false;
 };
 
@@ -126,6 +135,7 @@ const Damage kDamages[] = {{"Truncated", Truncate},
                            {"JournalFolder", ReplaceTheJournalWithAFolder},
                            {"RestoringFolder", TruncateBehindAFolder},
                            {"BothDamaged", TruncateBoth, true},
+                           {"JournalAndGoodCopyDamaged", DamageTheJournalAndTheGoodCopy, false, true},
                            {"RecoveryOfBothCutShort", CutShortARecoveryOfBoth, true},
                            {"GoodCopyFolder", ReplaceTheGoodCopyWithAFolder, false, true},
                            {"Sound", LeaveAlone}};
@@ -195,7 +205,8 @@ protected:
             EXPECT_THAT(ContentsSetAside(), Contains(*m_Damaged));
             return;
         }
-        if (!GetParam().isGoodCopyGone || fs::is_regular_file(m_Folder.Path() / "prefs.db.good")) {
+        if (const fs::path goodCopy = m_Folder.Path() / "prefs.db.good";
+            !GetParam().isGoodCopyGone || (fs::is_regular_file(goodCopy) && Contents(goodCopy) != kNotADatabase)) {
             EXPECT_THAT(Lost(SavedValues(m_Folder.Path() / "prefs.db.good")), IsEmpty());
         }
         {
