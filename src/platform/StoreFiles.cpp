@@ -12,6 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::array<const char*, 3> kWithJournal = {"", "-wal", "-shm"};
+constexpr std::array<const char*, 2> kJournal = {"-wal", "-shm"};
 
 }  // namespace
 
@@ -29,14 +30,26 @@ std::optional<fs::path> SetAside(const fs::path& file) {
         return std::ranges::any_of(kWithJournal, [&](const char* part) { return IsThere(WithSuffix(name, part)); });
     };
     fs::path aside = WithSuffix(file, ".damaged");
-    for (int number = 2; isTaken(aside); ++number) aside = WithSuffix(file, fmt::format(".damaged-{}", number));
+    std::optional<fs::path> last;
+    for (int number = 2; isTaken(aside); ++number) {
+        last = aside;
+        aside = WithSuffix(file, fmt::format(".damaged-{}", number));
+    }
     // The file first: a journal left behind with no file is set aside by the next try, whereas a file left without
-    // its journal would read as an older state.
+    // its journal would read as an older state. That next try sends it after its file.
     const bool isThere = IsThere(file);
+    const auto isLeftBehindBy = [&](const fs::path& taken) {
+        const auto isAt = [](const fs::path& name, const char* part) { return IsThere(WithSuffix(name, part)); };
+        return IsThere(taken) && std::ranges::any_of(kJournal, [&](const char* part) { return isAt(file, part); }) &&
+               std::ranges::none_of(kJournal, [&](const char* part) { return isAt(file, part) && isAt(taken, part); });
+    };
+    const bool isLeftBehind = !isThere && last && isLeftBehindBy(*last);
+    if (isLeftBehind) aside = *last;
     for (const char* part : kWithJournal) {
         if (IsThere(WithSuffix(file, part))) StoreDisk::Rename(WithSuffix(file, part), WithSuffix(aside, part));
     }
-    return isThere ? std::optional(aside) : std::nullopt;
+    if (isThere || isLeftBehind) return aside;
+    return std::nullopt;
 }
 
 void ClearWay(const fs::path& file) {

@@ -266,6 +266,26 @@ TEST_F(PreferencesTest, ARecoveryKilledBeforeItsReplacementIsInIsFinishedAndTold
     EXPECT_EQ(m_Folder.Read("prefs.db.good.damaged"), "not a database");
 }
 
+TEST_F(PreferencesTest, AJournalLeftBehindByAKillFollowsItsFileAndIsNamed) {
+    KillInPlay();
+    m_Folder.Write("prefs.db", "not a database");
+    const std::string journal = m_Folder.Read("prefs.db-wal");
+    EXPECT_EQ(RunApart([&] {
+                  StoreDisk::Watch([](StoreDisk::Step step, const fs::path&, const fs::path& source) {
+                      if (step == StoreDisk::Step::Rename && source.filename() == "prefs.db-wal") raise(SIGKILL);
+                  });
+                  const Preferences store(m_Folder.Path());
+              }),
+              Fate::Killed);
+    m_Messages.clear();
+    EXPECT_EQ(Preferences(m_Folder.Path()).GetInt("coins"), 40);
+    EXPECT_THAT(m_Messages, ElementsAre(HasSubstr("kept as " + (m_Folder.Path() / "prefs.db.damaged").string())));
+    EXPECT_THAT(SetAside(), ElementsAre(Pair("prefs.db.damaged", fs::file_type::regular),
+                                        Pair("prefs.db.damaged-shm", fs::file_type::regular),
+                                        Pair("prefs.db.damaged-wal", fs::file_type::regular)));
+    EXPECT_TRUE(m_Folder.Read("prefs.db.damaged-wal") == journal);
+}
+
 TEST_F(PreferencesTest, AFirstStartCutShortBeforeItsTableIsMadeLeavesANewPlayer) {
     // What a kill leaves once the file is opened, and once it is switched to its journal.
     const std::function<void(Database&)> cutsShort[] = {[](Database&) {},

@@ -219,6 +219,20 @@ protected:
         if (m_Damaged) {
             EXPECT_THAT(ContentsSetAside(), Contains(*m_Damaged));
         }
+        EXPECT_THAT(JournalsApart(), IsEmpty());
+    }
+
+    /// Journals set aside without their file, which a reader could not tell apart from any other.
+    std::vector<std::string> JournalsApart() const {
+        std::vector<std::string> apart;
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_Folder.Path())) {
+            const std::string name = entry.path().filename();
+            if (!name.starts_with("prefs.db.damaged") || !(name.ends_with("-wal") || name.ends_with("-shm"))) continue;
+            if (!fs::exists(fs::symlink_status(m_Folder.Path() / name.substr(0, name.size() - 4)))) {
+                apart.push_back(name);
+            }
+        }
+        return apart;
     }
 
     /// Plays a start through, and tells how many steps it took.
