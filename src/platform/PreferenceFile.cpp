@@ -260,7 +260,9 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
     std::string goodCopy = "there is no good copy";
     try {
         // Unreadable as it is, it may still hold what someone could save.
-        if (const std::optional<fs::path> goodAside = SetAside(m_GoodCopy)) {
+        // One that a recovery cut short set aside already, which the next start should name all the same.
+        if (const std::optional<fs::path> goodAside =
+                IsThere(m_GoodCopy) ? SetAside(m_GoodCopy) : StoreFiles::LastSetAside(m_GoodCopy)) {
             goodCopy = fmt::format("its good copy is damaged too, and kept as {}", goodAside->string());
         }
     } catch (const DatabaseError& failure) {

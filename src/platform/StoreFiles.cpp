@@ -25,16 +25,31 @@ bool IsThere(const fs::path& file) {
     return fs::exists(fs::symlink_status(file, ignored));
 }
 
-std::optional<fs::path> SetAside(const fs::path& file) {
-    const auto isTaken = [](const fs::path& name) {
-        return std::ranges::any_of(kWithJournal, [&](const char* part) { return IsThere(WithSuffix(name, part)); });
-    };
+namespace {
+
+bool IsTaken(const fs::path& name) {
+    return std::ranges::any_of(kWithJournal, [&](const char* part) { return IsThere(WithSuffix(name, part)); });
+}
+
+/// The name that the next setting aside takes, and the one before it, if any.
+std::pair<fs::path, std::optional<fs::path>> NamesAside(const fs::path& file) {
     fs::path aside = WithSuffix(file, ".damaged");
     std::optional<fs::path> last;
-    for (int number = 2; isTaken(aside); ++number) {
+    for (int number = 2; IsTaken(aside); ++number) {
         last = aside;
         aside = WithSuffix(file, fmt::format(".damaged-{}", number));
     }
+    return {aside, last};
+}
+
+}  // namespace
+
+std::optional<fs::path> LastSetAside(const fs::path& file) {
+    return NamesAside(file).second;
+}
+
+std::optional<fs::path> SetAside(const fs::path& file) {
+    auto [aside, last] = NamesAside(file);
     // The file first: a journal left behind with no file is set aside by the next try, whereas a file left without
     // its journal would read as an older state. That next try sends it after its file.
     const bool isThere = IsThere(file);

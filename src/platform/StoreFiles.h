@@ -21,6 +21,8 @@ bool IsThere(const std::filesystem::path& file);
 /// Moves the file and its journal to names that are free (".damaged", then ".damaged-2"...), and returns the file's new
 /// name, if it was there.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
+/// The name under which the file was last set aside, if ever.
+std::optional<std::filesystem::path> LastSetAside(const std::filesystem::path& file);
 
 /// Sets aside a folder that stands where the store keeps a file of its own, which nothing could be renamed over.
 void ClearWay(const std::filesystem::path& file);

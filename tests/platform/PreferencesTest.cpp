@@ -286,6 +286,24 @@ TEST_F(PreferencesTest, AJournalLeftBehindByAKillFollowsItsFileAndIsNamed) {
     EXPECT_TRUE(m_Folder.Read("prefs.db.damaged-wal") == journal);
 }
 
+TEST_F(PreferencesTest, AGoodCopySetAsideByARecoveryCutShortIsNamedByTheNext) {
+    SaveProgress();
+    m_Folder.Write("prefs.db", "not a database");
+    m_Folder.Write("prefs.db.good", "not a database");
+    EXPECT_EQ(RunApart([&] {
+                  StoreDisk::Watch([](StoreDisk::Step step, const fs::path&, const fs::path& source) {
+                      if (step == StoreDisk::Step::Rename && source.filename() == "prefs.db") raise(SIGKILL);
+                  });
+                  const Preferences store(m_Folder.Path());
+              }),
+              Fate::Killed);
+    ASSERT_FALSE(fs::exists(m_Folder.Path() / "prefs.db.good"));
+    m_Messages.clear();
+    EXPECT_EQ(Preferences(m_Folder.Path()).GetRecovery(), Preferences::Recovery::Lost);
+    EXPECT_THAT(m_Messages, ElementsAre(HasSubstr("its good copy is damaged too, and kept as " +
+                                                  (m_Folder.Path() / "prefs.db.good.damaged").string())));
+}
+
 TEST_F(PreferencesTest, AFirstStartCutShortBeforeItsTableIsMadeLeavesANewPlayer) {
     // What a kill leaves once the file is opened, and once it is switched to its journal.
     const std::function<void(Database&)> cutsShort[] = {[](Database&) {},
