@@ -20,13 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The first link on the way to `folder` that leads nowhere, such as to a drive that is not plugged in.
-std::optional<fs::path> LinkToNowhere(const fs::path& folder) {
+/// Why the first link on the way to `folder` that leads nowhere, such as to a drive that is not plugged in, does so.
+std::optional<std::string> LinkToNowhere(const fs::path& folder) {
     fs::path way;
     for (const fs::path& part : folder) {
         way /= part;
-        std::error_code ignored;
-        if (fs::is_symlink(fs::symlink_status(way, ignored)) && !fs::exists(fs::status(way, ignored))) return way;
+        std::error_code failure;
+        if (!fs::is_symlink(fs::symlink_status(way, failure)) || fs::exists(fs::status(way, failure))) continue;
+        if (failure.value() == ELOOP) return fmt::format("the links from {} lead round in a loop", way.string());
+        return fmt::format("{} leads to {}, which is not there", way.string(), fs::read_symlink(way, failure).string());
     }
     return std::nullopt;
 }
@@ -66,9 +68,8 @@ FolderLock::FolderLock(const fs::path& folder) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     // A new game there would take the save's place the moment the drive came back.
-    if (const std::optional<fs::path> link = LinkToNowhere(folder)) {
-        throw StartupError(fmt::format("the data folder {} cannot be reached: {} leads to {}, which is not there",
-                                       folder.string(), link->string(), fs::read_symlink(*link, ignored).string()));
+    if (const std::optional<std::string> reason = LinkToNowhere(folder)) {
+        throw StartupError(fmt::format("the data folder {} cannot be reached: {}", folder.string(), *reason));
     }
 
     // A file of its own, which a folder that cannot be listed still lets the game open.

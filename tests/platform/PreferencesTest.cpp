@@ -608,11 +608,16 @@ TEST_F(PreferencesTest, AFolderThatCannotBeListedKeepsItsGoodCopyAndFinishesARec
 
 TEST_F(PreferencesTest, ADataFolderThatLeadsNowhereIsRefused) {
     fs::create_symlink(m_Folder.Path() / "drive" / "saves", m_Folder.Path() / "saves");
-    try {
-        const Preferences store(m_Folder.Path() / "saves" / "brindlemar");
-        ADD_FAILURE() << "a folder that leads nowhere was taken for a new player's";
-    } catch (const StartupError& refusal) {
-        EXPECT_THAT(refusal.what(), AllOf(HasSubstr("saves"), HasSubstr("not there")));
+    fs::create_symlink(m_Folder.Path() / "there", m_Folder.Path() / "back");
+    fs::create_symlink(m_Folder.Path() / "back", m_Folder.Path() / "there");
+    const std::pair<const char*, const char*> links[] = {{"saves", "which is not there"}, {"back", "in a loop"}};
+    for (const auto& [link, reason] : links) {
+        try {
+            const Preferences store(m_Folder.Path() / link / "brindlemar");
+            ADD_FAILURE() << "a folder that leads nowhere was taken for a new player's";
+        } catch (const StartupError& refusal) {
+            EXPECT_THAT(refusal.what(), AllOf(HasSubstr(link), HasSubstr(reason)));
+        }
     }
     EXPECT_FALSE(fs::exists(m_Folder.Path() / "drive"));
 }
