@@ -1,6 +1,7 @@
 #include "platform/Database.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include <fmt/core.h>
@@ -89,8 +90,7 @@ void Database::WriteCopy(const std::filesystem::path& file) {
         Run("VACUUM INTO ?", {file.string()});
     } catch (const DatabaseError& failure) {
         // Named after the file that could not be written, rather than the one it copies.
-        throw DatabaseError(fmt::format("{} cannot be written: {}", file.string(), sqlite3_errmsg(m_Connection.get())),
-                            failure.IsDamage());
+        throw DatabaseError(fmt::format("{} cannot be written: {}", file.string(), Reason()), failure.IsDamage());
     }
 }
 
@@ -98,7 +98,15 @@ void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
     // Our statements are fixed, so a plain error means that the table is not the one we wrote.
     const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw DatabaseError(fmt::format("{}: {}", m_File.string(), sqlite3_errmsg(m_Connection.get())), isDamage);
+    throw DatabaseError(fmt::format("{}: {}", m_File.string(), Reason()), isDamage);
+}
+
+std::string Database::Reason() const {
+    // SQLite says "disk I/O error" where the system says why, such as that the disk is full.
+    const int result = sqlite3_errcode(m_Connection.get()) & 0xff;
+    const int system = sqlite3_system_errno(m_Connection.get());
+    if ((result == SQLITE_IOERR || result == SQLITE_FULL) && system != 0) return std::strerror(system);
+    return sqlite3_errmsg(m_Connection.get());
 }
 
 }  // namespace brindlemar

@@ -45,6 +45,8 @@ public:
 
 private:
     void Check(int result) const;
+    /// Why the last call failed.
+    std::string Reason() const;
 
     std::filesystem::path m_File;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;

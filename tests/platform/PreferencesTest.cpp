@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
 #include <fmt/ranges.h>
@@ -488,7 +489,9 @@ TEST_F(PreferencesTest, ANearlyFullDiskIsToldInTheNamesOfTheFilesItWillNotTake) 
         store.SetInt("coins", 41);
         store.Flush();
         Demand(store.IsFailing(), "the good copy was behind, yet nothing told so");
-        Demand(m_Messages.size() == 1 && m_Messages[0].find("prefs.db.good.new cannot be written") != std::string::npos,
+        // In the system's words, which say that the disk is full where it is, rather than SQLite's.
+        Demand(m_Messages.size() == 1 && m_Messages[0].find(fmt::format("prefs.db.good.new cannot be written: {}",
+                                                                        std::strerror(EFBIG))) != std::string::npos,
                fmt::format("{}", fmt::join(m_Messages, "\n")));
     });
     EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(40));
