@@ -515,7 +515,7 @@ TEST_F(PreferencesTest, ANearlyFullDiskIsToldInTheNamesOfTheFilesItWillNotTake) 
     });
 }
 
-TEST_F(PreferencesTest, AFolderThatCannotBeWrittenShowsTheNewestStateOrNone) {
+TEST_F(PreferencesTest, AFolderThatCannotBeWrittenShowsTheNewestState) {
     const TemporaryFolder frozen;
     {
         Database writer(m_Folder.Path() / "prefs.db", Database::Access::ReadWrite);
@@ -532,13 +532,8 @@ TEST_F(PreferencesTest, AFolderThatCannotBeWrittenShowsTheNewestStateOrNone) {
     for (const char* name : {"prefs.db", "prefs.db-wal"}) {
         fs::permissions(frozen.Path() / name, fs::perms::others_read, fs::perm_options::add);
     }
-    AsAPlayer(frozen.Path(), [&] {
-        try {
-            Demand(Preferences(frozen.Path()).GetInt("coins") == 41, "an older state was shown");
-        } catch (const StartupError& refusal) {
-            fmt::print(stderr, "refused: {}\n", refusal.what());
-        }
-    });
+    AsAPlayer(frozen.Path(),
+              [&] { Demand(Preferences(frozen.Path()).GetInt("coins") == 41, "an older state was shown"); });
     fs::permissions(frozen.Path(), fs::perms::owner_all);
 }
 
