@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Log.h"
+#include "playtest/soak/Process.h"
 #include "services/ZephraTavik.h"
 #include "services/analytics/AnalyticsClient.h"
 #include "services/analytics/AnalyticsLog.h"
@@ -40,6 +45,29 @@ TEST_F(AnalyticsTest, TheFileStaysBoundedAndKeepsTheNewestEvents) {
         EXPECT_LE(file.file_size(), AnalyticsLog::kMostBytes);
     }
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(m_Folder.Path())), 2);
+}
+
+TEST_F(AnalyticsTest, WhatStandsInTheFilesPlaceIsToldOnceAndHoldsNothingUp) {
+    const std::filesystem::path file = m_Folder.Path() / "analytics.jsonl";
+    const std::pair<const char*, std::function<void()>> obstacles[] = {
+        {"a folder", [&] { std::filesystem::create_directory(file); }},
+        {"a pipe", [&] { mkfifo(file.c_str(), 0600); }},
+    };
+    for (const auto& [what, make] : obstacles) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(file);
+        make();
+        EXPECT_EQ(RunApart([&] {
+                      // A pipe that nothing reads holds up whatever opens it to write, for ever.
+                      alarm(5);
+                      std::vector<std::string> told;
+                      Log::Redirect([&](Log::Severity, std::string_view message) { told.emplace_back(message); });
+                      for (int event = 0; event < 3; ++event) AnalyticsClient::SendDesignEvent("merge");
+                      Demand(told.size() == 1 && told[0].find("cannot be written") != std::string::npos,
+                             fmt::format("{} messages", told.size()));
+                  }),
+                  Fate::Finished);
+    }
 }
 
 }  // namespace

@@ -50,7 +50,10 @@ void AnalyticsLog::Append(const std::string& line) {
         std::filesystem::rename(m_File, std::filesystem::path(m_File) += ".old", failure);
         if (failure) std::filesystem::resize_file(m_File, 0, failure);
     }
-    if (std::ofstream file(m_File, std::ios::app); file << line << std::flush) return;
+    // A pipe would hold the game up until something read it, and a folder takes no line.
+    const std::filesystem::file_status status = std::filesystem::status(m_File, failure);
+    const bool isWritable = !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
+    if (std::ofstream file; isWritable && (file.open(m_File, std::ios::app), file << line << std::flush)) return;
     if (!std::exchange(m_HasReportedFailure, true)) Log::Warning("{} cannot be written.", m_File.string());
 }
 
