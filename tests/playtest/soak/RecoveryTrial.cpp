@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -52,9 +53,8 @@ Damage TruncateTheSave(const fs::path& folder, Dice& dice) {
     return {"a truncated save", file};
 }
 
-/// Leaves the saves of a game killed in play in the journal, and a byte of them damaged, anywhere before the last
-/// frame: a damaged last frame is what a transaction cut short looks like, and no damage.
-Damage DamageTheJournal(const fs::path& folder, Dice& dice) {
+/// Leaves the saves of a game killed in play in the journal.
+fs::path KillInPlay(const fs::path& folder, Dice& dice) {
     const int saves = 2 + dice.Below(5);
     Demand(RunApart([&] {
                Preferences store(folder);
@@ -65,7 +65,13 @@ Damage DamageTheJournal(const fs::path& folder, Dice& dice) {
                raise(SIGKILL);
            }) == Fate::Killed,
            "the game in play was not killed");
-    const fs::path file = folder / "prefs.db-wal";
+    return folder / "prefs.db-wal";
+}
+
+/// Damages a byte of the journal's saves, anywhere before the last frame: a damaged last frame is what a transaction
+/// cut short looks like, and no damage.
+Damage DamageTheJournal(const fs::path& folder, Dice& dice) {
+    const fs::path file = KillInPlay(folder, dice);
     std::string journal = Contents(file);
     constexpr std::size_t kHeaderBytes = 32;
     std::size_t pageBytes = 0;
@@ -76,6 +82,14 @@ Damage DamageTheJournal(const fs::path& folder, Dice& dice) {
     journal[at] = static_cast<char>(journal[at] ^ (1 + dice.Below(255)));
     std::ofstream(file, std::ios::binary | std::ios::trunc) << journal;
     return {"a damaged journal", file};
+}
+
+/// Empties the save beside a journal of saves, which SQLite would read by dropping the journal: it is to be kept as it
+/// was.
+Damage EmptyTheSaveBesideItsJournal(const fs::path& folder, Dice& dice) {
+    const fs::path journal = KillInPlay(folder, dice);
+    fs::resize_file(folder / "prefs.db", 0);
+    return {"a save emptied beside its journal", journal};
 }
 
 /// What a launch's store shares with the trial: how far it got on the damaged save, and when, in microseconds.
@@ -111,8 +125,8 @@ void Trials::Recoveries(int number, int kills) {
     ShowSignOfLife();
     const Preferences::Values good = SavedValues(pristine.Path() / "prefs.db.good");
     Dice dice(number);
-    const Damage damaged =
-        dice.OneIn(2) ? DamageTheJournal(pristine.Path(), dice) : TruncateTheSave(pristine.Path(), dice);
+    constexpr std::array kDamages = {TruncateTheSave, DamageTheJournal, EmptyTheSaveBesideItsJournal};
+    const Damage damaged = dice.OneOf(kDamages)(pristine.Path(), dice);
     const std::string damage = Contents(damaged.file);
 
     Playtest::Settings settings = FreshGame(number / 2, number);
