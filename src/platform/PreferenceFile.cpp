@@ -254,7 +254,7 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
 
     // With the journal's damage, or an odd object beside it, the file itself may still hold an older state.
     const std::optional<Preferences::Values> older = ReadWithoutJournal(m_File);
-    const Preferences::Values values =
+    Preferences::Values values =
         older ? marked(*older, Preferences::Recovery::Restored) : marked({}, Preferences::Recovery::Lost);
     const std::string_view instead = older ? "the save as it stands without its journal" : "a fresh save";
     std::string goodCopy = "there is no good copy";
