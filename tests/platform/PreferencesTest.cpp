@@ -76,6 +76,17 @@ protected:
                   Fate::Killed);
     }
 
+    /// Ends a start as it moves the file of that name.
+    void KillAStartAsItMoves(std::string_view name) const {
+        EXPECT_EQ(RunApart([&] {
+                      StoreDisk::Watch([&](StoreDisk::Step step, const fs::path&, const fs::path& source) {
+                          if (step == StoreDisk::Step::Rename && source.filename() == name) raise(SIGKILL);
+                      });
+                      const Preferences store(m_Folder.Path());
+                  }),
+                  Fate::Killed);
+    }
+
     /// The names of what was set aside, and what they are.
     std::map<std::string, fs::file_type> SetAside() const {
         std::map<std::string, fs::file_type> aside;
@@ -245,39 +256,35 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideWithItsJournalAsTheyWereFound) {
     }
 }
 
-TEST_F(PreferencesTest, ARecoveryKilledBeforeItsReplacementIsInIsFinishedAndTold) {
-    SaveProgress();
-    m_Folder.Write("prefs.db", "not a database");
-    m_Folder.Write("prefs.db.good", "not a database");
-    EXPECT_EQ(RunApart([&] {
-                  StoreDisk::Watch([](StoreDisk::Step step, const fs::path&, const fs::path& source) {
-                      if (step == StoreDisk::Step::Rename && source.extension() == ".restoring") raise(SIGKILL);
-                  });
-                  const Preferences store(m_Folder.Path());
-              }),
-              Fate::Killed);
-    ASSERT_FALSE(fs::exists(m_Folder.Path() / "prefs.db"));
-    ASSERT_FALSE(fs::exists(m_Folder.Path() / "prefs.db.good"));
+TEST_F(PreferencesTest, ARecoveryOfBothKilledBeforeItsReplacementIsInIsFinishedAndTold) {
+    const std::pair<const char*, std::string> kills[] = {
+        {"prefs.db.restoring", "was being recovered"},
+        {"prefs.db",
+         "its good copy is damaged too, and kept as " + (m_Folder.Path() / "prefs.db.good.damaged").string()},
+    };
+    for (const auto& [moved, told] : kills) {
+        SCOPED_TRACE(moved);
+        Empty();
+        SaveProgress();
+        m_Folder.Write("prefs.db", "not a database");
+        m_Folder.Write("prefs.db.good", "not a database");
+        KillAStartAsItMoves(moved);
+        ASSERT_FALSE(fs::exists(m_Folder.Path() / "prefs.db.good"));
 
-    m_Messages.clear();
-    EXPECT_EQ(Preferences(m_Folder.Path()).GetRecovery(), Preferences::Recovery::Lost);
-    EXPECT_THAT(m_Messages, ElementsAre(HasSubstr("was being recovered")));
-    EXPECT_EQ(Preferences(m_Folder.Path()).GetRecovery(), Preferences::Recovery::Lost);
-    EXPECT_THAT(SetAside(), ElementsAre(Pair("prefs.db.damaged", fs::file_type::regular)));
-    EXPECT_EQ(m_Folder.Read("prefs.db.good.damaged"), "not a database");
+        m_Messages.clear();
+        EXPECT_EQ(Preferences(m_Folder.Path()).GetRecovery(), Preferences::Recovery::Lost);
+        EXPECT_THAT(m_Messages, ElementsAre(HasSubstr(told)));
+        EXPECT_EQ(Preferences(m_Folder.Path()).GetRecovery(), Preferences::Recovery::Lost);
+        EXPECT_THAT(SetAside(), ElementsAre(Pair("prefs.db.damaged", fs::file_type::regular)));
+        EXPECT_EQ(m_Folder.Read("prefs.db.good.damaged"), "not a database");
+    }
 }
 
 TEST_F(PreferencesTest, AJournalLeftBehindByAKillFollowsItsFileAndIsNamed) {
     KillInPlay();
     m_Folder.Write("prefs.db", "not a database");
     const std::string journal = m_Folder.Read("prefs.db-wal");
-    EXPECT_EQ(RunApart([&] {
-                  StoreDisk::Watch([](StoreDisk::Step step, const fs::path&, const fs::path& source) {
-                      if (step == StoreDisk::Step::Rename && source.filename() == "prefs.db-wal") raise(SIGKILL);
-                  });
-                  const Preferences store(m_Folder.Path());
-              }),
-              Fate::Killed);
+    KillAStartAsItMoves("prefs.db-wal");
     m_Messages.clear();
     EXPECT_EQ(Preferences(m_Folder.Path()).GetInt("coins"), 40);
     EXPECT_THAT(m_Messages, ElementsAre(HasSubstr("kept as " + (m_Folder.Path() / "prefs.db.damaged").string())));
@@ -285,24 +292,6 @@ TEST_F(PreferencesTest, AJournalLeftBehindByAKillFollowsItsFileAndIsNamed) {
                                         Pair("prefs.db.damaged-shm", fs::file_type::regular),
                                         Pair("prefs.db.damaged-wal", fs::file_type::regular)));
     EXPECT_TRUE(m_Folder.Read("prefs.db.damaged-wal") == journal);
-}
-
-TEST_F(PreferencesTest, AGoodCopySetAsideByARecoveryCutShortIsNamedByTheNext) {
-    SaveProgress();
-    m_Folder.Write("prefs.db", "not a database");
-    m_Folder.Write("prefs.db.good", "not a database");
-    EXPECT_EQ(RunApart([&] {
-                  StoreDisk::Watch([](StoreDisk::Step step, const fs::path&, const fs::path& source) {
-                      if (step == StoreDisk::Step::Rename && source.filename() == "prefs.db") raise(SIGKILL);
-                  });
-                  const Preferences store(m_Folder.Path());
-              }),
-              Fate::Killed);
-    ASSERT_FALSE(fs::exists(m_Folder.Path() / "prefs.db.good"));
-    m_Messages.clear();
-    EXPECT_EQ(Preferences(m_Folder.Path()).GetRecovery(), Preferences::Recovery::Lost);
-    EXPECT_THAT(m_Messages, ElementsAre(HasSubstr("its good copy is damaged too, and kept as " +
-                                                  (m_Folder.Path() / "prefs.db.good.damaged").string())));
 }
 
 TEST_F(PreferencesTest, AFirstStartCutShortBeforeItsTableIsMadeLeavesANewPlayer) {
