@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/Viewport.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Box.h"
 #include "foundation/localization/Localization.h"
@@ -7,6 +8,7 @@
 #include "support/GameTest.h"
 #include "ui/currency/CurrencyCounter.h"
 #include "ui/currency/CurrencyView.h"
+#include "ui/menu/PreparationView.h"
 #include "ui/save/SaveTroubleView.h"
 
 namespace brindlemar {
@@ -44,6 +46,18 @@ protected:
             if (counter->Object().IsActiveInHierarchy() && !banner.Intersection(place).IsEmpty()) ++under;
         }
         return under;
+    }
+
+    /// The parts of the menu that run from one side of the screen to the other, or fill it, and fall short of that.
+    static std::vector<std::string> PartsShortOfTheScreen() {
+        const Vec2 screen = Viewport::Size();
+        std::vector<std::string> shortfalls;
+        for (const char* part : {"Backdrop", "TopBar", "TabBar"}) {
+            const Bounds place = PreparationView::Instance()->Object().Find(part)->Get<Box>()->WorldBounds();
+            const bool fills = std::string_view(part) != "Backdrop" || (place.min.y <= 0 && place.max.y >= screen.y);
+            if (place.min.x > 0.5f || place.max.x < screen.x - 0.5f || !fills) shortfalls.emplace_back(part);
+        }
+        return shortfalls;
     }
 };
 
@@ -98,6 +112,7 @@ TEST_F(SaveTroubleTest, TheBannerStaysWhileWritesFailAndCoversNoButton) {
         Tap(tab);
         EXPECT_THAT(Covered(), ElementsAre()) << tab;
         EXPECT_EQ(CountersUnderTheBanner(), 0) << tab;
+        EXPECT_THAT(PartsShortOfTheScreen(), ElementsAre()) << tab;
     }
 
     // It follows the game into a run, and out of the scene that a run's end loads.

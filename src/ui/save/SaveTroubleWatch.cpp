@@ -6,19 +6,30 @@
 #include "engine/widgets/Box.h"
 #include "run/FSMManager.h"
 #include "ui/currency/CurrencyView.h"
+#include "ui/menu/MenuBackdrop.h"
 #include "ui/menu/PreparationView.h"
 #include "ui/save/SaveTroubleView.h"
 
 namespace brindlemar {
 namespace {
 
-/// Shrinks a screen evenly towards its bottom edge, so that it leaves that much room at the top: squeezing its layout
-/// instead would push its panels into each other.
+/// Shrinks a screen into what lies below that much room at the top. It is laid out on a box as tall as before, or as
+/// tall as a screen may be if that is shorter, and as much wider as it takes to keep the screen's width once shrunk:
+/// squeezing its layout would push its panels into each other, and shrinking it as it stands would leave strips down
+/// its sides where the scene behind shows. The menu's landscape stays just as it was, over the whole screen.
 void LeaveRoomAtTop(Component* screen, float room) {
     if (!screen) return;
-    const float height = Viewport::Size().y;
-    screen->Object().Get<Box>()->SetAnchoredPosition({0, -room / 2});
-    screen->Object().SetLocalScale(Vec3((height - room) / height));
+    const Vec2 size = Viewport::Size();
+    const float scale = std::min(1.f, (size.y - room) / ViewportFit::kDesignHeight);
+    const Vec2 grown = (Vec2(size.x, size.y - room) / scale - size) / 2.f;
+    Box& box = *screen->Object().Get<Box>();
+    box.SetMargin({.left = -grown.x, .top = -grown.y, .right = -grown.x, .bottom = -grown.y});
+    box.SetAnchoredPosition({0, -room / 2});
+    screen->Object().SetLocalScale(Vec3(scale));
+    for (MenuBackdrop* backdrop : screen->Object().GetAllBelow<MenuBackdrop>()) {
+        backdrop->Object().Get<Box>()->SetAnchoredPosition({0, room / 2 / scale});
+        backdrop->Object().SetLocalScale(Vec3(1 / scale));
+    }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ private:
     Handle<SaveTroubleView> m_Banner;
     Vec2 m_MenuAt;
     Vec2 m_RunAt;
-    /// What the menu moves down by while the banner is up.
+    /// The room at the top that the menu leaves the banner.
     float m_MenuRoom = 0;
     float m_Room = 0;
     float m_Height = 0;
