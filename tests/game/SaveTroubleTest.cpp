@@ -1,10 +1,12 @@
 #include <fstream>
 
+#include "battle/hero/CombatUnit_Character.h"
 #include "engine/Viewport.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Box.h"
 #include "foundation/localization/Localization.h"
 #include "platform/Database.h"
+#include "run/GameManager.h"
 #include "support/GameTest.h"
 #include "ui/currency/CurrencyCounter.h"
 #include "ui/currency/CurrencyView.h"
@@ -44,6 +46,17 @@ protected:
         for (CurrencyCounter* counter : CurrencyView::Instance()->Object().GetAllBelow<CurrencyCounter>()) {
             const Bounds place = counter->Object().Get<Box>()->WorldBounds();
             if (counter->Object().IsActiveInHierarchy() && !banner.Intersection(place).IsEmpty()) ++under;
+        }
+        return under;
+    }
+
+    /// The popup ribbons on show that the banner lies over.
+    static int RibbonsUnderTheBanner() {
+        const Bounds banner = SaveTroubleView::Instance()->Object().Get<Box>()->WorldBounds();
+        int under = 0;
+        for (Box* box : Scenes::Root().GetAllBelow<Box>()) {
+            const bool isRibbon = box->Object().Name() == "Ribbon" && box->Object().IsActiveInHierarchy();
+            if (isRibbon && !banner.Intersection(box->WorldBounds()).IsEmpty()) ++under;
         }
         return under;
     }
@@ -121,6 +134,16 @@ TEST_F(SaveTroubleTest, TheBannerStaysWhileWritesFailAndCoversNoButton) {
     EXPECT_TRUE(Shows("SaveTroubleView"));
     EXPECT_THAT(Covered(), ElementsAre());
     EXPECT_EQ(CountersUnderTheBanner(), 0);
+    // Nor does it hide the top of a popup that a run opens.
+    Tap("ProgressionView.OnPauseButton");
+    Tap("PauseView.OnQuitButton");
+    EXPECT_EQ(RibbonsUnderTheBanner(), 0) << "pause";
+    Tap("PauseView.OnReturnNoButton");
+    Tap("PauseView.OnResumeButton");
+    GameManager::Instance()->GetCharacter()->Die();
+    m_Game->Wait(1.5f);
+    ASSERT_TRUE(Shows("ReviveView"));
+    EXPECT_EQ(RibbonsUnderTheBanner(), 0) << "revive";
     Scenes::Load("Game");
     m_Game->Wait(1);
     EXPECT_TRUE(Shows("SaveTroubleView"));
