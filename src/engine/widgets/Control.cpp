@@ -27,7 +27,11 @@ bool Control::IsUsable() const {
 }
 
 bool Control::IsHoldingOffTaps() const {
-    return Time::RealNow() < m_HeldOffUntil || IsBeingPlaced();
+    return IsWaitingOutHoldOff() || IsBeingPlaced();
+}
+
+bool Control::IsWaitingOutHoldOff() const {
+    return Time::RealNow() < m_HeldOffUntil;
 }
 
 bool Control::IsBeingPlaced() const {

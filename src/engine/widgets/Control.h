@@ -18,6 +18,8 @@ public:
     /// For a moment of real time, set in the theme, it takes no press: call it when the control has just come to mean
     /// something else under the player's finger, so that a tap meant for what was there before does not land on it.
     void HoldOffTaps();
+    /// Within the moment that `HoldOffTaps` began, in which it should not look as if it could be pressed.
+    bool IsWaitingOutHoldOff() const;
     /// Also while an animation draws it away from where it is laid out, as while a popup comes in: a tap lands where
     /// the control is laid out, which the player cannot see until then.
     bool IsHoldingOffTaps() const;

@@ -24,7 +24,8 @@ void Pressable::Describe(Fields& fields) {
 
 void Pressable::Wrap(Painter& painter) {
     const Theme& theme = Skin::Current().theme;
-    if (m_TurnsGrey && !IsInteractable()) painter.TurnGrey(theme.disabledTint);
+    // A control that an animation is still bringing in is seen to move; one that holds off taps where it stands is not.
+    if (m_TurnsGrey && (!IsInteractable() || IsWaitingOutHoldOff())) painter.TurnGrey(theme.disabledTint);
 
     const float depth = m_Springs ? Depth() : 0;
     if (std::abs(depth) < kUnseenDepth) return;

@@ -5,7 +5,8 @@
 
 namespace brindlemar {
 
-/// Base of buttons and toggles: it sinks under the pointer, springs back, and turns grey while not interactable.
+/// Base of buttons and toggles: it sinks under the pointer, springs back, and turns grey while not interactable or
+/// while it holds off taps.
 /// All of that happens in the drawing only, so the game is free to scale and tint the object.
 class Pressable : public Control {
 public:
