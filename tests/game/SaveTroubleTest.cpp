@@ -50,13 +50,13 @@ protected:
         return under;
     }
 
-    /// The popup ribbons on show that the banner lies over.
-    static int RibbonsUnderTheBanner() {
+    /// The objects of that name on show that the banner lies over.
+    static int UnderTheBanner(std::string_view name) {
         const Bounds banner = SaveTroubleView::Instance()->Object().Get<Box>()->WorldBounds();
         int under = 0;
         for (Box* box : Scenes::Root().GetAllBelow<Box>()) {
-            const bool isRibbon = box->Object().Name() == "Ribbon" && box->Object().IsActiveInHierarchy();
-            if (isRibbon && !banner.Intersection(box->WorldBounds()).IsEmpty()) ++under;
+            const bool isNamed = box->Object().Name() == name && box->Object().IsActiveInHierarchy();
+            if (isNamed && !banner.Intersection(box->WorldBounds()).IsEmpty()) ++under;
         }
         return under;
     }
@@ -137,13 +137,18 @@ TEST_F(SaveTroubleTest, TheBannerStaysWhileWritesFailAndCoversNoButton) {
     // Nor does it hide the top of a popup that a run opens.
     Tap("ProgressionView.OnPauseButton");
     Tap("PauseView.OnQuitButton");
-    EXPECT_EQ(RibbonsUnderTheBanner(), 0) << "pause";
+    EXPECT_EQ(UnderTheBanner("Ribbon"), 0) << "pause";
     Tap("PauseView.OnReturnNoButton");
     Tap("PauseView.OnResumeButton");
     GameManager::Instance()->GetCharacter()->Die();
     m_Game->Wait(1.5f);
     ASSERT_TRUE(Shows("ReviveView"));
-    EXPECT_EQ(RibbonsUnderTheBanner(), 0) << "revive";
+    EXPECT_EQ(UnderTheBanner("Ribbon"), 0) << "revive";
+    Tap("ReviveView.OnNoThanksButton");
+    m_Game->Wait(2.5f);
+    ASSERT_TRUE(Shows("EndLevelView"));
+    EXPECT_EQ(UnderTheBanner("Emblem"), 0);
+    EXPECT_EQ(CountersUnderTheBanner(), 0) << "end";
     Scenes::Load("Game");
     m_Game->Wait(1);
     EXPECT_TRUE(Shows("SaveTroubleView"));

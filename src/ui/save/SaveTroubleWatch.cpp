@@ -38,6 +38,7 @@ void SaveTroubleWatch::Describe(Fields& fields) {
     fields("banner", m_Banner);
     fields("menuAt", m_MenuAt);
     fields("runAt", m_RunAt);
+    fields("endAt", m_EndAt);
     fields("menuRoom", m_MenuRoom);
 }
 
@@ -45,7 +46,7 @@ void SaveTroubleWatch::OnFrame() {
     const bool isFailing = Device::Store().IsFailing();
     // A scene without phases, such as the one that boots the game, has only the menu's top bar to keep clear of.
     const Handle<FSMManager> phases = FSMManager::Instance();
-    Place(phases && phases->CurrentPhase() != GamePhase::PREPARATION, isFailing);
+    Place(phases ? phases->CurrentPhase() : GamePhase::PREPARATION, isFailing);
 
     if (isFailing == m_Banner->IsVisible()) return;
     if (isFailing) {
@@ -55,15 +56,20 @@ void SaveTroubleWatch::OnFrame() {
     }
 }
 
-void SaveTroubleWatch::Place(bool inRun, bool isFailing) {
+void SaveTroubleWatch::Place(GamePhase phase, bool isFailing) {
     // Every tab of the menu is full up to its top bar, so there the banner goes above the bar and the menu steps back.
-    const float room = !inRun && isFailing ? m_MenuRoom : 0;
+    // In a run it lies under the run's counters, and once the run is over it takes the place of the run's top bar,
+    // which the end screens put away, and leaves theirs the room below.
+    const bool inMenu = phase == GamePhase::PREPARATION;
+    const float room = inMenu && isFailing ? m_MenuRoom : 0;
     const float height = Viewport::Size().y;
-    if (m_IsPlacedInRun == inRun && m_Room == room && m_Height == height) return;
-    m_IsPlacedInRun = inRun;
+    if (m_PlacedFor == phase && m_Room == room && m_Height == height) return;
+    m_PlacedFor = phase;
     m_Room = room;
     m_Height = height;
-    m_Banner->Object().Get<Box>()->SetAnchoredPosition(inRun ? m_RunAt : m_MenuAt);
+    m_Banner->Object().Get<Box>()->SetAnchoredPosition(inMenu                     ? m_MenuAt
+                                                       : phase == GamePhase::GAME ? m_RunAt
+                                                                                  : m_EndAt);
     LeaveRoomAtTop(PreparationView::Instance(), room);
     LeaveRoomAtTop(CurrencyView::Instance(), room);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "run/GamePhase.h"
 
 namespace brindlemar {
 
@@ -17,16 +18,17 @@ public:
     void OnFrame() override;
 
 private:
-    void Place(bool inRun, bool isFailing);
+    void Place(GamePhase phase, bool isFailing);
 
     Handle<SaveTroubleView> m_Banner;
     Vec2 m_MenuAt;
     Vec2 m_RunAt;
+    Vec2 m_EndAt;
     /// The room at the top that the menu leaves the banner.
     float m_MenuRoom = 0;
     float m_Room = 0;
     float m_Height = 0;
-    std::optional<bool> m_IsPlacedInRun;
+    std::optional<GamePhase> m_PlacedFor;
 };
 
 }  // namespace brindlemar
