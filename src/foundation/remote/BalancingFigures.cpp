@@ -12,11 +12,12 @@
 #include "foundation/remote/AllRecords.h"
 #include "foundation/remote/RemoteCurve.h"
 #include "foundation/stats/GameSystem.h"
+#include "foundation/utility/Arithmetic.h"
 #include "run/waves/WavePlan.h"
 
 // Each record that is read checks the figures with the records below it in this list as they are in force, and with
-// the defaults of those above it, which are checked again with its values when they are read: EnemyBalancing,
-// WeaponShardable, GeneralBalancing, BossFights. No record's check reads one above it, so none waits on itself.
+// the defaults of those above it, which are checked again with its values when they are read: LifeBalancing,
+// WeaponBalancing, EnemyBalancing, WeaponShardable, GeneralBalancing, BossFights. No record's check reads one above it, so none waits on itself.
 namespace brindlemar::RemoteClasses {
 namespace {
 
@@ -42,6 +43,11 @@ Problem Harmless(float damage, std::string_view what) {
     return fmt::format("{} vanish", what);
 }
 
+/// A hit smaller than the gap between floats around a life leaves that life as it was.
+bool Hurts(float damage, float life) {
+    return damage > 0 && life - damage < life;
+}
+
 Problem TooLong(float walk, std::string_view who) {
     if (walk <= kLongestWalk) return std::nullopt;
     return fmt::format("{} take {:.3g} s to reach the hero", who, walk);
@@ -57,9 +63,51 @@ std::string LevelName(int world, int level) {
     return fmt::format("level {} of age {}", level + 1, world + 1);
 }
 
+/// What the hero brings to a level of a world before any upgrade: a life, and the hardest hit among its weapons.
+struct Hero {
+    float life = 0;
+    float damage = 0;
+};
+
+struct HeroRecords {
+    const WeaponBalancing& weapons;
+    const LifeBalancing& life;
+
+    Hero InWorld(const WorldData& world, int worldIndex, const WorldBalancing& balancing) const {
+        Hero hero{.life = life.Life(worldIndex, 0)};
+        if (balancing.mode == WeaponMode::WEAPON_SHARDABLE) {
+            for (const WeaponShardableData* weapon : world.m_WeaponShardables)
+                hero.damage = std::max(hero.damage, weapon->GetShardableDamage(balancing.shardable, worldIndex, 0));
+        } else {
+            for (int slot = 0; slot < kWeaponSlots; ++slot)
+                hero.damage = std::max(hero.damage, WeaponSlotBalance{worldIndex, slot, &weapons}.Damage(0));
+        }
+        return hero;
+    }
+
+    static HeroRecords Configured() { return {WeaponBalancing::GetConfig(), LifeBalancing::GetConfig()}; }
+};
+
+/// A level in which the enemies cannot hurt the hero, and the hero cannot hurt one of them, never ends.
+struct Stalemate {
+    Hero hero;
+    bool heroHurt = false;
+    bool enemiesHurt = true;
+
+    void Meet(float enemyLife, float enemyDamage) {
+        heroHurt = heroHurt || Hurts(enemyDamage, hero.life);
+        enemiesHurt = enemiesHurt && Hurts(hero.damage, enemyLife);
+    }
+
+    Problem Reached(const std::string& where) const {
+        if (heroHurt || enemiesHurt) return std::nullopt;
+        return fmt::format("the hero and the enemies of {} unable to hurt each other", where);
+    }
+};
+
 /// Its enemies and its boss, as the wave director makes them.
 Problem WaveProblem(const WorldData& world, const WaveData& wave, bool hasBoss, const std::string& where,
-                    const EnemyBalancing& enemies, const BossFights& bosses) {
+                    const EnemyBalancing& enemies, const BossFights& bosses, const Hero& hero) {
     if (Problem problem = Unusable(wave.m_Tankiness, "the tankiness of " + where)) return problem;
     if (Problem problem = Unusable(wave.m_Power, "the power of " + where)) return problem;
 
@@ -72,27 +120,33 @@ Problem WaveProblem(const WorldData& world, const WaveData& wave, bool hasBoss, 
                                          enemies.enemyGenCurveInTangents, enemies.enemyGenCurveOutTangents);
     const std::vector<PlannedEnemy> planned =
         PlanWave(wave, GameSystem::GetWaveDuration(wave.m_Distance, enemies.enemySpeeds.front()), enemies);
+    Stalemate stalemate{hero};
     for (int i = 0; i < Count(planned); ++i) {
         const std::string enemy = fmt::format("enemy {} of {}", i + 1, where);
         if (Problem problem = Unusable(planned[i].life, "the life of " + enemy)) return problem;
         if (Problem problem = Unusable(planned[i].damage, "the damage of " + enemy)) return problem;
         const float t = i == 0 ? 0 : static_cast<float>(i) / static_cast<float>(Count(planned) - 1);
         if (Problem problem = Unusable(wave.m_Distance * spread.Evaluate01(t), "the place of " + enemy)) return problem;
+        stalemate.Meet(planned[i].life, planned[i].damage);
     }
 
-    if (!hasBoss || !bosses.enableSystem) return std::nullopt;
+    if (!hasBoss || !bosses.enableSystem) return stalemate.Reached(where);
     const float duration = GameSystem::GetWaveDuration(0, enemies.enemySpeeds.front());
     if (Problem problem = TooLong(duration, "the boss of " + where)) return problem;
     if (Problem problem = Unusable(duration * wave.m_Tankiness, "the life of the boss of " + where)) return problem;
     if (Problem problem = Unusable(duration * wave.m_Power, "the damage of the boss of " + where)) return problem;
-    return Unusable(duration * wave.m_Power * bosses.regenLifeFactor, "the healing of pieces in " + where);
+    if (Problem problem = Unusable(duration * wave.m_Power * bosses.regenLifeFactor, "the healing of pieces in " + where))
+        return problem;
+    stalemate.Meet(duration * wave.m_Tankiness, duration * wave.m_Power);
+    return stalemate.Reached(where);
 }
 
 /// Every level of every age, on its first visit.
-Problem CampaignProblem(const WorldBalancing& balancing, const BossFights& bosses) {
+Problem CampaignProblem(const WorldBalancing& balancing, const BossFights& bosses, const HeroRecords& heroRecords) {
     const std::vector<const WorldData*> worlds = CampaignWorlds();
     for (int w = 0; w < Count(worlds); ++w) {
         const WorldData world = worlds[w]->GetBalancedWorld(w, 0, balancing);
+        const Hero hero = heroRecords.InWorld(world, w, balancing);
         for (int l = 0; l < Count(world.m_Levels); ++l) {
             const std::string level = LevelName(w, l);
             if (Problem problem = Unusable(balancing.InLevelReward(w, l), "the wave reward of " + level))
@@ -103,12 +157,20 @@ Problem CampaignProblem(const WorldBalancing& balancing, const BossFights& bosse
                 // The very first level has none only in the first timeline.
                 const bool hasBoss = i + 1 == Count(waves);
                 const std::string where = fmt::format("wave {} of {}", i + 1, level);
-                if (Problem problem = WaveProblem(world, waves[i], hasBoss, where, balancing.enemies, bosses))
+                if (Problem problem = WaveProblem(world, waves[i], hasBoss, where, balancing.enemies, bosses, hero))
                     return problem;
             }
         }
     }
     return std::nullopt;
+}
+
+/// For the hero's records, which are read before those of the campaign.
+Problem DefaultCampaignProblem(const HeroRecords& hero) {
+    const WeaponShardable shardable;
+    const EnemyBalancing enemies;
+    const GeneralBalancing general;
+    return CampaignProblem({general, enemies, shardable, WeaponModeWith(shardable)}, BossFights(), hero);
 }
 
 /// The pow of a level is monotonic, so a figure that is usable at both ends of the levels is usable between them.
@@ -137,9 +199,19 @@ Problem ShardableWeaponsProblem(const WeaponShardable& config) {
 
 }  // namespace
 
+float LifeBalancing::Life(int worldIndex, int level) const {
+    const float life = Arithmetic::Compound(valueBase[worldIndex], valueMultiplier, std::max(level, 0));
+    return lifeRoundValue * static_cast<float>(FloorToInt(life / lifeRoundValue));
+}
+
+Problem LifeBalancing::FigureProblem() const {
+    return DefaultCampaignProblem({WeaponBalancing(), *this});
+}
+
 Problem EnemyBalancing::FigureProblem() const {
     const WeaponShardable shardable;
-    return CampaignProblem({GeneralBalancing(), *this, shardable, WeaponModeWith(shardable)}, BossFights());
+    return CampaignProblem({GeneralBalancing(), *this, shardable, WeaponModeWith(shardable)}, BossFights(),
+                           HeroRecords::Configured());
 }
 
 Problem WeaponShardable::FigureProblem() const {
@@ -147,16 +219,16 @@ Problem WeaponShardable::FigureProblem() const {
         if (Problem problem = ShardableWeaponsProblem(*this)) return problem;
     }
     return CampaignProblem({GeneralBalancing(), EnemyBalancing::GetConfig(), *this, WeaponModeWith(*this)},
-                           BossFights());
+                           BossFights(), HeroRecords::Configured());
 }
 
 Problem GeneralBalancing::FigureProblem() const {
     return CampaignProblem({*this, EnemyBalancing::GetConfig(), WeaponShardable::GetConfig(), ConfiguredWeaponMode()},
-                           BossFights());
+                           BossFights(), HeroRecords::Configured());
 }
 
 Problem BossFights::FigureProblem() const {
-    return CampaignProblem(WorldBalancing::Configured(), *this);
+    return CampaignProblem(WorldBalancing::Configured(), *this, HeroRecords::Configured());
 }
 
 Problem WeaponBalancing::FigureProblem() const {
@@ -175,7 +247,7 @@ Problem WeaponBalancing::FigureProblem() const {
                 return problem;
         }
     }
-    return std::nullopt;
+    return DefaultCampaignProblem({*this, LifeBalancing::GetConfig()});
 }
 
 }  // namespace brindlemar::RemoteClasses

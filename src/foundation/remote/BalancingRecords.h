@@ -96,6 +96,12 @@ struct LifeBalancing : RemoteRecord<LifeBalancing> {
     float valueMultiplier = Value("valueMultiplier", 1.613f, kNotNegative);
     std::vector<float> valueBase = Table<float>("valueBase", {20, 30, 45, 68, 100, 150}, kNotNegative);
     float lifeRoundValue = Value("lifeRoundValue", 10.f, kDivisor);
+
+    /// The hero's life in that world at that upgrade level, rounded down to a multiple of `lifeRoundValue`.
+    float Life(int worldIndex, int level) const;
+
+    /// What would make a figure that the game derives from these values unusable, if anything.
+    std::optional<std::string> FigureProblem() const;
 };
 
 /// The tokens that cards are bought with during a run, and the prices of cards.

@@ -34,10 +34,7 @@ bool IsLevelMax() {
 }
 
 float Life(int level) {
-    const auto& balancing = LifeBalancing::GetConfig();
-    const float base = balancing.valueBase[GameManager::Instance()->GetWorldIndex()];
-    const float life = Arithmetic::Compound(base, balancing.valueMultiplier, std::max(level, 0));
-    return balancing.lifeRoundValue * static_cast<float>(FloorToInt(life / balancing.lifeRoundValue));
+    return LifeBalancing::GetConfig().Life(GameManager::Instance()->GetWorldIndex(), level);
 }
 
 int Price() {

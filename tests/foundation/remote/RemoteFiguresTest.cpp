@@ -88,6 +88,39 @@ TEST_F(RemoteFiguresTest, OnlyTheFieldThatTipsAFigureOverKeepsItsDefault) {
     EXPECT_EQ(EnemyBalancing::GetConfig().enemySpeeds, std::vector<float>(4, 0.005f));
 }
 
+TEST_F(RemoteFiguresTest, AFieldThatLeavesNeitherSideAbleToHurtTheOtherIsNamedAndKeepsItsDefault) {
+    const std::string harmless = Six("0");
+    const std::pair<std::string, const char*> cases[] = {
+        // The hero's hits of about one are lost on a life of two billion.
+        {R"({"GeneralBalancing": {"powerMults": )" + harmless + R"(, "refTankinessValues": )" + Six("1e9") + "}}",
+         "GeneralBalancing.powerMults would make the hero and the enemies of wave 1 of level 1 of age 1 "
+         "unable to hurt each other"},
+        {R"({"GeneralBalancing": {"powerMults": )" + Six("1e-38") + R"(, "refTankinessValues": )" + Six("1e9") +
+             "}}",
+         "GeneralBalancing.powerMults would make the hero and the enemies of wave 1"},
+        {R"({"WeaponBalancing": {"damageBase": )" + Six("1e-30") + R"(}, "GeneralBalancing": {"powerMults": )" +
+             harmless + "}}",
+         "GeneralBalancing.powerMults would make the hero and the enemies of wave 1"},
+        // The enemies' hits are lost on a life of a billion and a half.
+        {R"({"LifeBalancing": {"valueBase": )" + Six("1e9") + R"(}, "WeaponBalancing": {"damageBase": )" +
+             Six("1e-30") + "}}",
+         "WeaponBalancing.damageBase would make the hero and the enemies of wave 1"},
+        {R"({"WeaponShardable": {"enableSystem": true, "enemyPowerFactor": 0, "damageBase": )" + Six("1e-30") + "}}",
+         "WeaponShardable.enemyPowerFactor would make the hero and the enemies of wave 1"},
+        {R"({"BossFights": {"enableSystem": true}, "GeneralBalancing": {"powerMults": )" + harmless +
+             R"(, "refTankinessValues": )" + Six("1e9") + "}}",
+         "GeneralBalancing.powerMults would make the hero and the enemies of wave 1"},
+    };
+    for (const auto& [json, complaint] : cases) {
+        ReadAll(json);
+        EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr(complaint))) << json;
+    }
+    ReadAll(cases[0].first);
+    TakeComplaints();
+    EXPECT_EQ(GeneralBalancing::GetConfig().powerMults, GeneralBalancing().powerMults);
+    EXPECT_EQ(GeneralBalancing::GetConfig().refTankinessValues, std::vector<float>(6, 1e9f));
+}
+
 TEST_F(RemoteFiguresTest, EveryReadyFileMakesUsableFigures) {
     const auto folder = std::filesystem::canonical(Paths::ContentFolder()).parent_path() / "config";
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
