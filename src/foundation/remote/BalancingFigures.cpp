@@ -205,6 +205,13 @@ float LifeBalancing::Life(int worldIndex, int level) const {
 }
 
 Problem LifeBalancing::FigureProblem() const {
+    for (int w = 0; w < Count(valueBase); ++w) {
+        const std::string life = fmt::format("the hero's life in age {}", w + 1);
+        if (Problem problem = Unusable(Life(w, std::max(stepCount - 1, 0)), life + " at its last level"))
+            return problem;
+        // It is shown in whole points; one that shows as none ends every level at the first hit.
+        if (!(RoundToInt(Life(w, 0)) >= 1)) return life + " none";
+    }
     return DefaultCampaignProblem({WeaponBalancing(), *this});
 }
 

@@ -7,6 +7,7 @@
 namespace brindlemar::RemoteClasses {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -119,6 +120,21 @@ TEST_F(RemoteFiguresTest, AFieldThatLeavesNeitherSideAbleToHurtTheOtherIsNamedAn
     TakeComplaints();
     EXPECT_EQ(GeneralBalancing::GetConfig().powerMults, GeneralBalancing().powerMults);
     EXPECT_EQ(GeneralBalancing::GetConfig().refTankinessValues, std::vector<float>(6, 1e9f));
+}
+
+TEST_F(RemoteFiguresTest, AFieldThatLeavesTheHeroWithoutLifeIsNamedAndKeepsItsDefault) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"LifeBalancing": {"valueBase": )" + Six("0") + "}}",
+         "LifeBalancing.valueBase would make the hero's life in age 1 none"},
+        {R"({"LifeBalancing": {"lifeRoundValue": 1e30}})", "LifeBalancing.lifeRoundValue would make the hero's life"},
+        {R"({"LifeBalancing": {"valueBase": )" + Six("1e-45") + R"(, "lifeRoundValue": 1e-45, "valueMultiplier": 1e-45}})",
+         "LifeBalancing.valueBase would make the hero's life in age 1 none"},
+    };
+    for (const auto& [json, complaint] : cases) {
+        ReadAll(json);
+        EXPECT_THAT(TakeComplaints(), Contains(HasSubstr(complaint))) << json;
+        EXPECT_GE(LifeBalancing::GetConfig().Life(0, 0), 1) << json;
+    }
 }
 
 TEST_F(RemoteFiguresTest, EveryReadyFileMakesUsableFigures) {
