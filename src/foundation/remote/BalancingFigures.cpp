@@ -26,7 +26,8 @@ using Problem = std::optional<std::string>;
 /// A world's fixed weapons, or its tiers of variants.
 constexpr int kWeaponSlots = 3;
 
-/// A wave that comes within reach of the hero only after this long cannot be played through. Far slower than that,
+/// A wave that comes within reach of the hero only after this long, or a weapon that fires only after it, cannot be
+/// played through. Far slower than that,
 /// a step of an enemy is lost on the place it stands at.
 constexpr float kLongestWalk = 3600;
 
@@ -63,10 +64,15 @@ std::string LevelName(int world, int level) {
     return fmt::format("level {} of age {}", level + 1, world + 1);
 }
 
-/// What the hero brings to a level of a world before any upgrade: a life, and the hardest hit among its weapons.
+/// What the hero brings to a level of a world before any upgrade: a life, and the hardest hit among its weapons that
+/// fire within a level.
 struct Hero {
     float life = 0;
     float damage = 0;
+
+    void Arm(float hit, float cooldown) {
+        if (cooldown <= kLongestWalk) damage = std::max(damage, hit);
+    }
 };
 
 struct HeroRecords {
@@ -77,10 +83,13 @@ struct HeroRecords {
         Hero hero{.life = life.Life(worldIndex, 0)};
         if (balancing.mode == WeaponMode::WEAPON_SHARDABLE) {
             for (const WeaponShardableData* weapon : world.m_WeaponShardables)
-                hero.damage = std::max(hero.damage, weapon->GetShardableDamage(balancing.shardable, worldIndex, 0));
+                hero.Arm(weapon->GetShardableDamage(balancing.shardable, worldIndex, 0),
+                         weapon->GetShardableCooldown(balancing.shardable, worldIndex, 0));
         } else {
-            for (int slot = 0; slot < kWeaponSlots; ++slot)
-                hero.damage = std::max(hero.damage, WeaponSlotBalance{worldIndex, slot, &weapons}.Damage(0));
+            for (int slot = 0; slot < kWeaponSlots; ++slot) {
+                const WeaponSlotBalance weapon{worldIndex, slot, &weapons};
+                hero.Arm(weapon.Damage(0), weapon.Cooldown(0));
+            }
         }
         return hero;
     }
@@ -192,6 +201,9 @@ Problem ShardableWeaponsProblem(const WeaponShardable& config) {
             const auto cooldown = [&](int level) { return weapon->GetShardableCooldown(config, w, level); };
             if (Problem problem = LevelsProblem(last, damage, "the damage of " + name, Harmless)) return problem;
             if (Problem problem = LevelsProblem(last, cooldown, "the cooldown of " + name, Unusable)) return problem;
+            const auto power = [&](int level) { return damage(level) / cooldown(level); };
+            if (Problem problem = LevelsProblem(last, power, "the damage per second of " + name, Harmless))
+                return problem;
         }
     }
     return std::nullopt;
@@ -250,7 +262,7 @@ Problem WeaponBalancing::FigureProblem() const {
                 return problem;
             if (Problem problem = LevelsProblem(stepCount - 1, cooldown, "the cooldown of " + name, Unusable))
                 return problem;
-            if (Problem problem = LevelsProblem(stepCount - 1, power, "the damage per second of " + name, Unusable))
+            if (Problem problem = LevelsProblem(stepCount - 1, power, "the damage per second of " + name, Harmless))
                 return problem;
         }
     }

@@ -44,8 +44,6 @@ TEST_F(RemoteFiguresTest, AFieldThatWouldMakeAFigureInfiniteOrNotANumberIsNamedA
          "GeneralBalancing.scRewardIncs would make the reward of level"},
         {R"({"EnemyBalancing": {"enemyDamageWeights": [3e38, 3e38, 3e38]}})",
          "EnemyBalancing.enemyDamageWeights would make the damage of enemy"},
-        {R"({"WeaponShardable": {"enableSystem": true, "cooldownBase": )" + Six("3e38") + "}}",
-         "WeaponShardable.cooldownBase would make the cooldown of"},
         {R"({"WeaponShardable": {"enemyPowerFactor": 1e38, "enableSystem": true}})",
          "WeaponShardable.enemyPowerFactor would make the damage of enemy"},
         {R"({"BossFights": {"enableSystem": true, "regenLifeFactor": 3e38}})",
@@ -56,6 +54,11 @@ TEST_F(RemoteFiguresTest, AFieldThatWouldMakeAFigureInfiniteOrNotANumberIsNamedA
         // A weapon that hurts nobody, against enemies that hurt nobody, never ends a level.
         {R"({"WeaponShardable": {"enableSystem": true, "damageUpgradeFactorTierOne": 1e-20}})",
          "WeaponShardable.damageUpgradeFactorTierOne would make the damage of"},
+        // Nor does a weapon that never fires.
+        {R"({"WeaponBalancing": {"cooldowns": [3e38, 3e38, 3e38]}})",
+         "WeaponBalancing.cooldowns would make the damage per second of weapon 1 of age 1 at level 1 vanish"},
+        {R"({"WeaponShardable": {"enableSystem": true, "cooldownBase": )" + Six("3e38") + "}}",
+         "WeaponShardable.cooldownBase would make the damage per second of stone-t1-axe of age 1 at level 1 vanish"},
         {R"({"WeaponBalancing": {"damageIntraFactor": 1e-20}})",
          "WeaponBalancing.damageIntraFactor would make the damage of weapon 1 of age 1 at level 15 vanish"},
         // A speed at which enemies never come.
@@ -101,6 +104,9 @@ TEST_F(RemoteFiguresTest, AFieldThatLeavesNeitherSideAbleToHurtTheOtherIsNamedAn
          "GeneralBalancing.powerMults would make the hero and the enemies of wave 1"},
         {R"({"WeaponBalancing": {"damageBase": )" + Six("1e-30") + R"(}, "GeneralBalancing": {"powerMults": )" +
              harmless + "}}",
+         "GeneralBalancing.powerMults would make the hero and the enemies of wave 1"},
+        {R"({"WeaponBalancing": {"cooldowns": [1e5, 1e5, 1e5]}, "GeneralBalancing": {"powerMults": )" + harmless +
+             "}}",
          "GeneralBalancing.powerMults would make the hero and the enemies of wave 1"},
         // The enemies' hits are lost on a life of a billion and a half.
         {R"({"LifeBalancing": {"valueBase": )" + Six("1e9") + R"(}, "WeaponBalancing": {"damageBase": )" +
