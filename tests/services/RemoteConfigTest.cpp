@@ -67,8 +67,11 @@ TEST_F(RemoteConfigTest, WhatIsWrongIsNamedOnceAndTheDefaultsApply) {
         {R"({"Tuning": {"cuont": 4}})", "no field cuont"},
         {R"({"Tunnig": {"count": 4}, "Other": {}})", "no record Tunnig"},
         {R"({"Tuning": {"count": 4, "count": 5}})", "Tuning.count is given more than once"},
+        // Which copy of a record was meant is no clearer than for a field, whatever either copy holds.
         {R"({"Tuning": {"count": 5}, "Other": {"count": 4}, "Tuning": {"count": 5, "count": 5}})",
-         "Tuning.count is given more than once"},
+         "Tuning is given more than once"},
+        {R"({"Tuning": {"count": 4}, "Tuning": {}})", "Tuning is given more than once"},
+        {R"({"Tuning": {"count": 4, "count": 4}, "Tuning": {"count": 2}})", "Tuning is given more than once"},
     };
     for (const auto& [json, complaint] : cases) {
         EXPECT_EQ(Read(json), Tuning()) << json;

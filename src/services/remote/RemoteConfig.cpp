@@ -21,20 +21,25 @@ RemoteValue ToValue(const Json& json) {
     return {};
 }
 
-/// The fields that a record's object gives more than once, by record. A parsed object keeps one value of each.
-using Repeats = std::map<std::string, std::set<std::string>, std::less<>>;
+/// What the file gives more than once. A parsed object keeps one value of each.
+struct Repeats {
+    std::set<std::string, std::less<>> records;
+    /// By record, within one copy of it.
+    std::map<std::string, std::set<std::string>, std::less<>> fields;
+};
 
 /// Sees the keys as they come, since the parsed objects no longer show a repeat.
 Json::parser_callback_t RepeatFinder(Repeats& repeats) {
-    return [&repeats, record = std::string(), seen = std::set<std::string>()](int depth, Json::parse_event_t event,
-                                                                              Json& parsed) mutable {
+    return [&repeats, record = std::string(), records = std::set<std::string>(),
+            seen = std::set<std::string>()](int depth, Json::parse_event_t event, Json& parsed) mutable {
         if (event != Json::parse_event_t::key) return true;
         std::string key = parsed.get<std::string>();
         if (depth == 1) {
+            if (!records.insert(key).second) repeats.records.insert(key);
             record = std::move(key);
             seen.clear();
         } else if (depth == 2 && !seen.insert(key).second) {
-            repeats[record].insert(std::move(key));
+            repeats.fields[record].insert(std::move(key));
         }
         return true;
     };
@@ -61,13 +66,18 @@ RemoteConfig::RemoteConfig(const std::filesystem::path& file, std::span<const st
             Log::Warning("Remote configuration: there is no record {}.", record);
             continue;
         }
+        // As for a field, which copy was meant is anyone's guess.
+        if (repeats.records.contains(record)) {
+            Log::Error("Remote configuration: {} is given more than once; its defaults apply.", record);
+            continue;
+        }
         if (!fields.is_object()) {
             Log::Error("Remote configuration: {} must be an object; its defaults apply.", record);
             continue;
         }
         for (const auto& [name, value] : fields.items()) m_Items[record][name] = ToValue(value);
         // Which of the two was meant is anyone's guess.
-        for (const std::string& name : repeats[record]) {
+        for (const std::string& name : repeats.fields[record]) {
             Log::Error("Remote configuration: {}.{} is given more than once; its default applies.", record, name);
             m_Items[record].erase(name);
         }
