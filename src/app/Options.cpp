@@ -1,9 +1,12 @@
 #include "app/Options.h"
 
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <fstream>
+#include <set>
 
 #include <CLI/CLI.hpp>
 
@@ -55,13 +58,38 @@ void CheckRemoteConfig(const fs::path& file) {
     throw StartupError(fmt::format("the remote configuration {} is not a regular file", file.string()));
 }
 
-/// `--data-dir=` gives an empty value that the parser would read as no value at all, and take the next argument for it.
-void RefuseEmptyValues(int argc, const char* const* argv) {
+/// A mistake on the command line, said in the player's words rather than the parser's.
+struct ArgumentMistake : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Before the parser sees them. `--data-dir=` gives an empty value that the parser would read as no value at all, and
+/// take the next argument for it.
+void CheckArguments(const CLI::App& parser, int argc, const char* const* argv) {
+    std::set<std::string, std::less<>> given;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument.starts_with("--") && argument.find('=') == argument.size() - 1)
-            throw CLI::ValidationError(std::string(argument.substr(0, argument.size() - 1)), "must not be empty");
+        if (!argument.starts_with("--")) continue;
+        const std::size_t equals = argument.find('=');
+        const std::string name(argument.substr(0, equals));
+        const CLI::Option* option = parser.get_option_no_throw(name);
+        if (!option) continue;
+        if (!given.insert(name).second) throw ArgumentMistake(name + " is given more than once");
+        if (equals == argument.size() - 1) throw ArgumentMistake(name + " must not be empty");
+        const bool hasValue =
+            equals != std::string_view::npos || (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--"));
+        if (option->get_expected_min() > 0 && !hasValue) throw ArgumentMistake(name + " needs a value");
     }
+}
+
+/// Digits only: neither a sign, an exponent nor a base.
+std::optional<int> FrameCount(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    int count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isdigit(static_cast<unsigned char>(text[0])))
+        throw ArgumentMistake(fmt::format("--frames must be a whole number from 0 to {}, not {}", INT_MAX, text));
+    return count;
 }
 
 }  // namespace
@@ -75,17 +103,21 @@ std::optional<int> Options::Parse(CLI::App& parser, int argc, const char* const*
         ->check(kNotEmpty);
     parser.add_option("--scene", scene, "Start in another scene")->type_name("NAME")->check(kNotEmpty);
     parser.add_flag("--debug", isDebugEnabled, "The debug screen on F1, and the translation keys L and O");
-    parser.add_option("--frames", frames, "Quit after drawing this many frames")->type_name("N")->check(kNotEmpty);
+    std::string frameText;
+    parser.add_option("--frames", frameText, "Quit after drawing this many frames")->type_name("N")->check(kNotEmpty);
     parser.set_version_flag("--version", fmt::format("Brindlemar {}", AppVersion()));
     try {
-        RefuseEmptyValues(argc, argv);
+        CheckArguments(parser, argc, argv);
         parser.parse(argc, argv);
-        if (frames.value_or(0) < 0) throw CLI::ValidationError("--frames", "must not be negative");
+        frames = FrameCount(frameText);
         return std::nullopt;
     } catch (const CLI::Success& request) {
         return parser.exit(request);
     } catch (const CLI::ParseError& error) {
         Log::Error("{} (see --help)", error.what());
+        return EXIT_FAILURE;
+    } catch (const ArgumentMistake& mistake) {
+        Log::Error("{} (see --help)", mistake.what());
         return EXIT_FAILURE;
     }
 }

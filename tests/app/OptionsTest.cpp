@@ -55,6 +55,22 @@ TEST(Options, AMistakeOnTheCommandLineIsOneLineAndAFailure) {
         EXPECT_THAT(messages, ElementsAre(HasSubstr("must not be empty"))) << arguments.back();
     }
 
+    // In the player's words, not the parser's.
+    const std::pair<std::vector<const char*>, const char*> worded[] = {
+        {{"--frames", "99999999999"}, "--frames must be a whole number from 0 to 2147483647, not 99999999999"},
+        {{"--frames", "1e3"}, "--frames must be a whole number from 0 to 2147483647, not 1e3"},
+        {{"--frames", "0x10"}, "--frames must be a whole number"},
+        {{"--frames", "-1"}, "--frames must be a whole number"},
+        {{"--frames", "3", "--frames=4"}, "--frames is given more than once"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--scene", "--frames", "3"}, "--scene needs a value"},
+    };
+    for (const auto& [arguments, complaint] : worded) {
+        std::vector<std::string> messages;
+        EXPECT_EQ(Parse(arguments, messages), EXIT_FAILURE) << arguments.back();
+        EXPECT_THAT(messages, ElementsAre(HasSubstr(complaint))) << arguments.back();
+    }
+
     std::vector<std::string> messages;
     EXPECT_EQ(Parse({"--data-dir", "somewhere", "--frames", "3", "--debug"}, messages), std::nullopt);
     EXPECT_THAT(messages, ElementsAre());

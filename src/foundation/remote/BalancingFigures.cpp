@@ -17,7 +17,8 @@
 
 // Each record that is read checks the figures with the records below it in this list as they are in force, and with
 // the defaults of those above it, which are checked again with its values when they are read: LifeBalancing,
-// WeaponBalancing, EnemyBalancing, WeaponShardable, GeneralBalancing, BossFights. No record's check reads one above it, so none waits on itself.
+// WeaponBalancing, EnemyBalancing, WeaponShardable, GeneralBalancing, BossFights. No record's check reads one above it,
+// so none waits on itself.
 namespace brindlemar::RemoteClasses {
 namespace {
 
@@ -144,7 +145,8 @@ Problem WaveProblem(const WorldData& world, const WaveData& wave, bool hasBoss, 
     if (Problem problem = TooLong(duration, "the boss of " + where)) return problem;
     if (Problem problem = Unusable(duration * wave.m_Tankiness, "the life of the boss of " + where)) return problem;
     if (Problem problem = Unusable(duration * wave.m_Power, "the damage of the boss of " + where)) return problem;
-    if (Problem problem = Unusable(duration * wave.m_Power * bosses.regenLifeFactor, "the healing of pieces in " + where))
+    if (Problem problem =
+            Unusable(duration * wave.m_Power * bosses.regenLifeFactor, "the healing of pieces in " + where))
         return problem;
     stalemate.Meet(duration * wave.m_Tankiness, duration * wave.m_Power);
     return stalemate.Reached(where);

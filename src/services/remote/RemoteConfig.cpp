@@ -30,8 +30,8 @@ struct Repeats {
 
 /// Sees the keys as they come, since the parsed objects no longer show a repeat.
 Json::parser_callback_t RepeatFinder(Repeats& repeats) {
-    return [&repeats, record = std::string(), records = std::set<std::string>(),
-            seen = std::set<std::string>()](int depth, Json::parse_event_t event, Json& parsed) mutable {
+    return [&repeats, record = std::string(), records = std::set<std::string>(), seen = std::set<std::string>()](
+               int depth, Json::parse_event_t event, Json& parsed) mutable {
         if (event != Json::parse_event_t::key) return true;
         std::string key = parsed.get<std::string>();
         if (depth == 1) {

@@ -99,14 +99,12 @@ TEST_F(RemoteFiguresTest, AFieldThatLeavesNeitherSideAbleToHurtTheOtherIsNamedAn
         {R"({"GeneralBalancing": {"powerMults": )" + harmless + R"(, "refTankinessValues": )" + Six("1e9") + "}}",
          "GeneralBalancing.powerMults would make the hero and the enemies of wave 1 of level 1 of age 1 "
          "unable to hurt each other"},
-        {R"({"GeneralBalancing": {"powerMults": )" + Six("1e-38") + R"(, "refTankinessValues": )" + Six("1e9") +
-             "}}",
+        {R"({"GeneralBalancing": {"powerMults": )" + Six("1e-38") + R"(, "refTankinessValues": )" + Six("1e9") + "}}",
          "GeneralBalancing.powerMults would make the hero and the enemies of wave 1"},
         {R"({"WeaponBalancing": {"damageBase": )" + Six("1e-30") + R"(}, "GeneralBalancing": {"powerMults": )" +
              harmless + "}}",
          "GeneralBalancing.powerMults would make the hero and the enemies of wave 1"},
-        {R"({"WeaponBalancing": {"cooldowns": [1e5, 1e5, 1e5]}, "GeneralBalancing": {"powerMults": )" + harmless +
-             "}}",
+        {R"({"WeaponBalancing": {"cooldowns": [1e5, 1e5, 1e5]}, "GeneralBalancing": {"powerMults": )" + harmless + "}}",
          "GeneralBalancing.powerMults would make the hero and the enemies of wave 1"},
         // The enemies' hits are lost on a life of a billion and a half.
         {R"({"LifeBalancing": {"valueBase": )" + Six("1e9") + R"(}, "WeaponBalancing": {"damageBase": )" +
@@ -133,7 +131,8 @@ TEST_F(RemoteFiguresTest, AFieldThatLeavesTheHeroWithoutLifeIsNamedAndKeepsItsDe
         {R"({"LifeBalancing": {"valueBase": )" + Six("0") + "}}",
          "LifeBalancing.valueBase would make the hero's life in age 1 none"},
         {R"({"LifeBalancing": {"lifeRoundValue": 1e30}})", "LifeBalancing.lifeRoundValue would make the hero's life"},
-        {R"({"LifeBalancing": {"valueBase": )" + Six("1e-45") + R"(, "lifeRoundValue": 1e-45, "valueMultiplier": 1e-45}})",
+        {R"({"LifeBalancing": {"valueBase": )" + Six("1e-45") +
+             R"(, "lifeRoundValue": 1e-45, "valueMultiplier": 1e-45}})",
          "LifeBalancing.valueBase would make the hero's life in age 1 none"},
     };
     for (const auto& [json, complaint] : cases) {
