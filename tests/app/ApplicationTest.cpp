@@ -35,7 +35,7 @@ TEST(Application, RefusesASceneOrAConfigurationThatIsNotThere) {
 
 TEST(Driver, AnswersEveryLineAndPassesOnWhatTheGameLogged) {
     Playtest game({.remoteConfig = "{"});
-    EXPECT_THAT(Command::Run(game, "clock \"2026-03-02 00:00:01\"")["errors"].dump(), HasSubstr("does not parse"));
+    EXPECT_THAT(Command::Run(game, "clock \"2026-03-02 00:00:01\"")["errors"].dump(), HasSubstr("is not valid JSON"));
     EXPECT_EQ(Command::Run(game, "wait 2"), Json::parse(R"({"ok": true, "errors": []})"));
     EXPECT_EQ(Device::Now().Text(), "2026-03-02 00:00:03");
 

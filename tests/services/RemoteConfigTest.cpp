@@ -52,7 +52,9 @@ TEST_F(RemoteConfigTest, WhatIsGivenReplacesItsDefaultAndTheRestStays) {
 
 TEST_F(RemoteConfigTest, WhatIsWrongIsNamedOnceAndTheDefaultsApply) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"Tuning": {"count": 4)", "remote.json does not parse"},
+        {R"({"Tuning": {"count": 4)", "remote.json is not valid JSON at line 1, column 22;"},
+        {"{\n  \"Tuning\": {\"count\": 4,}\n}", "remote.json is not valid JSON at line 2, column 25;"},
+        {R"({"Tuning": {"count": 1e400}})", "remote.json holds a number too large to read;"},
         {R"([1])", "must hold an object"},
         {R"({"Tuning": 7})", "Tuning must be an object"},
         {R"({"Tuning": {"count": "4"}})", "Tuning.count must be a number"},

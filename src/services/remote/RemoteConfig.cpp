@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -45,13 +46,24 @@ Json::parser_callback_t RepeatFinder(Repeats& repeats) {
     };
 }
 
+/// Where the parser stopped, counted from 1 as an editor does.
+std::string Place(std::string_view text, std::size_t byte) {
+    const std::string_view before = text.substr(0, std::min(byte, text.size()) - std::min<std::size_t>(byte, 1));
+    const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    return fmt::format("line {}, column {}", std::ranges::count(before, '\n') + 1, before.size() - lineStart + 1);
+}
+
 Json ReadRecords(const std::filesystem::path& file, Repeats& repeats) {
+    const std::string text = (std::ostringstream() << std::ifstream(file).rdbuf()).str();
     try {
-        Json records = Json::parse(std::ifstream(file), RepeatFinder(repeats));
+        Json records = Json::parse(text, RepeatFinder(repeats));
         if (records.is_object()) return records;
         Log::Error("Remote configuration: {} must hold an object; the defaults apply.", file.string());
-    } catch (const std::exception& error) {
-        Log::Error("Remote configuration: {} does not parse; the defaults apply. {}", file.string(), error.what());
+    } catch (const Json::parse_error& error) {
+        Log::Error("Remote configuration: {} is not valid JSON at {}; the defaults apply.", file.string(),
+                   Place(text, error.byte));
+    } catch (const Json::out_of_range&) {
+        Log::Error("Remote configuration: {} holds a number too large to read; the defaults apply.", file.string());
     }
     return Json::object();
 }
