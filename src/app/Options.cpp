@@ -53,8 +53,16 @@ void CheckRemoteConfig(const fs::path& file) {
         throw StartupError(
             fmt::format("the remote configuration {} cannot be read: {}", file.string(), std::strerror(errno)));
     }
-    if (!fs::exists(file, ignored))
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (error == std::errc::filename_too_long)
+        throw StartupError(fmt::format("the remote configuration {} is too long a name for a file", file.string()));
+    if (!fs::exists(status)) {
+        if (fs::is_symlink(file, ignored))
+            throw StartupError(fmt::format("the remote configuration {} is a link to {}, which is not there",
+                                           file.string(), fs::read_symlink(file, ignored).string()));
         throw StartupError(fmt::format("there is no remote-configuration file {}", file.string()));
+    }
     throw StartupError(fmt::format("the remote configuration {} is not a regular file", file.string()));
 }
 

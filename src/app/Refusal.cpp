@@ -6,7 +6,9 @@ namespace brindlemar {
 
 std::string RefusalReason(std::string_view reason) {
     std::string sentence(reason);
-    if (!sentence.empty() && sentence.front() >= 'a' && sentence.front() <= 'z') sentence.front() += 'A' - 'a';
+    if (sentence.empty()) return sentence;
+    if (sentence.front() >= 'a' && sentence.front() <= 'z') sentence.front() += 'A' - 'a';
+    if (std::string_view(".!?").find(sentence.back()) == std::string_view::npos) sentence += '.';
     return sentence;
 }
 

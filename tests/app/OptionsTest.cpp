@@ -81,6 +81,7 @@ TEST(Options, AFolderOrFileThatTheGameCannotUseIsRefusedAndNothingIsMade) {
     const std::filesystem::path file = folder.Write("file", "");
     const std::filesystem::path fifo = folder.Path() / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("absent.json", folder.Path() / "dangling.json");
     const std::string longName(300, 'a');
     const std::pair<Options, const char*> cases[] = {
         {{.dataFolder = file}, "is not a folder"},
@@ -91,11 +92,14 @@ TEST(Options, AFolderOrFileThatTheGameCannotUseIsRefusedAndNothingIsMade) {
         {{.dataFolder = folder.Path(), .remoteConfigFile = fifo}, "not a regular file"},
         {{.dataFolder = folder.Path(), .remoteConfigFile = folder.Path()}, "not a regular file"},
         {{.dataFolder = folder.Path(), .remoteConfigFile = folder.Path() / "absent.json"}, "no remote-configuration"},
+        {{.dataFolder = folder.Path(), .remoteConfigFile = folder.Path() / "dangling.json"},
+         "dangling.json is a link to absent.json, which is not there"},
+        {{.dataFolder = folder.Path(), .remoteConfigFile = folder.Path() / longName}, "is too long a name for a file"},
     };
     for (const auto& [options, complaint] : cases) {
         EXPECT_THAT(Refusal(options), HasSubstr(complaint)) << options.dataFolder << " " << options.remoteConfigFile;
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 3);
 }
 
 TEST(Options, ARemoteConfigurationThatCannotBeReadIsRefused) {

@@ -14,9 +14,9 @@ TEST(Refusal, OnlyALaunchThatNoScriptOrTerminalWatchesWaitsOnABox) {
 }
 
 TEST(Refusal, TheReasonReadsAsASentence) {
-    EXPECT_EQ(RefusalReason("the data folder /x is not a folder"), "The data folder /x is not a folder");
-    EXPECT_EQ(RefusalReason("Another game"), "Another game");
-    EXPECT_EQ(RefusalReason("/x is not a folder"), "/x is not a folder");
+    EXPECT_EQ(RefusalReason("the data folder /x is not a folder"), "The data folder /x is not a folder.");
+    EXPECT_EQ(RefusalReason("Another game is running."), "Another game is running.");
+    EXPECT_EQ(RefusalReason("/x is not a folder"), "/x is not a folder.");
     EXPECT_EQ(RefusalReason(""), "");
 }
 

@@ -52,6 +52,7 @@ bool Hurts(float damage, float life) {
 
 Problem TooLong(float walk, std::string_view who) {
     if (walk <= kLongestWalk) return std::nullopt;
+    if (std::isinf(walk)) return fmt::format("{} never reach the hero", who);
     return fmt::format("{} take {:.3g} s to reach the hero", who, walk);
 }
 

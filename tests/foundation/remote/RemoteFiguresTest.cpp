@@ -65,6 +65,8 @@ TEST_F(RemoteFiguresTest, AFieldThatWouldMakeAFigureInfiniteOrNotANumberIsNamedA
         {R"({"EnemyBalancing": {"enemySpeeds": [1e-30, 0.8, 1, 0.8]}})",
          "EnemyBalancing.enemySpeeds would make the enemies of wave 1 of level 1 of age 1 take 8e+30 s"},
         {R"({"EnemyBalancing": {"enemySpeeds": [0.8, 0.8, 1e-4, 0.8]}})", "EnemyBalancing.enemySpeeds would make"},
+        {R"({"EnemyBalancing": {"enemySpeeds": [1e-45, 0.8, 1, 0.8]}})",
+         "EnemyBalancing.enemySpeeds would make the enemies of wave 1 of level 1 of age 1 never reach the hero"},
     };
     for (const auto& [json, complaint] : cases) {
         ReadAll(json);
