@@ -76,10 +76,25 @@ struct EnemyBalancing : RemoteRecord<EnemyBalancing> {
         // A curve finds its keys by time.
         fields.Check(std::ranges::is_sorted(enemyGenCurveTimes), "enemyGenCurveTimes must not fall");
         fields.Check(std::ranges::is_sorted(intraLevelCurveTimes), "intraLevelCurveTimes must not fall");
+        // A curve takes a key from each of its tables.
+        CheckKeys(fields, "enemyGenCurve",
+                  {&enemyGenCurveTimes, &enemyGenCurveValues, &enemyGenCurveInTangents, &enemyGenCurveOutTangents});
+        CheckKeys(
+            fields, "intraLevelCurve",
+            {&intraLevelCurveTimes, &intraLevelCurveValues, &intraLevelCurveInTangents, &intraLevelCurveOutTangents});
     }
 
     /// What would make a figure that the game derives from these values unusable, if anything.
     std::optional<std::string> FigureProblem() const;
+
+private:
+    static void CheckKeys(RemoteFields& fields, std::string_view curve,
+                          std::initializer_list<const std::vector<float>*> tables) {
+        const std::size_t keys = tables.begin()[0]->size();
+        fields.Check(
+            std::ranges::all_of(tables, [keys](const auto* table) { return table->size() == keys; }),
+            fmt::format("{0}Times, {0}Values, {0}InTangents and {0}OutTangents must be as long as each other", curve));
+    }
 };
 
 /// How many worlds each timeline has.

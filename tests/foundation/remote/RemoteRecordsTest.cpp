@@ -171,6 +171,11 @@ TEST_F(RemoteRecordsTest, AValueThatWouldStallInvertOrPayIsNamedAndEveryDefaultA
          "EnemyBalancing.enemyDamageWeights must be above"},
         {R"({"EnemyBalancing": {"intraLevelCurveTimes": [1, 0]}})",
          "EnemyBalancing: intraLevelCurveTimes must not fall"},
+        {R"({"EnemyBalancing": {"enemyGenCurveTimes": [0, 0.5, 1], "enemyGenCurveValues": [0]}})",
+         "EnemyBalancing: enemyGenCurveTimes, enemyGenCurveValues, enemyGenCurveInTangents and "
+         "enemyGenCurveOutTangents must be as long as each other"},
+        {R"({"EnemyBalancing": {"intraLevelCurveOutTangents": [1, 1, 1]}})",
+         "EnemyBalancing: intraLevelCurveTimes, intraLevelCurveValues"},
         {R"({"WeaponShardable": {"premiumInvokePrice": -300}})", "WeaponShardable.premiumInvokePrice must be at least"},
         {R"({"WeaponShardable": {"invokeScPriceFactor": -1.2}})", "WeaponShardable.invokeScPriceFactor"},
         {R"({"WeaponShardable": {"normalTierOneUnlockProba": 1.5}})", "WeaponShardable.normalTierOneUnlockProba"},
