@@ -153,25 +153,36 @@ Problem WaveProblem(const WorldData& world, const WaveData& wave, bool hasBoss, 
     return stalemate.Reached(where);
 }
 
-/// Every level of every age, on its first visit.
+/// Every level of an age, counted that many levels on.
+Problem WorldProblem(const WorldData& asset, int w, int offset, const WorldBalancing& balancing,
+                     const BossFights& bosses, const HeroRecords& heroRecords) {
+    const WorldData world = asset.GetBalancedWorld(w, offset, balancing);
+    const Hero hero = heroRecords.InWorld(world, w, balancing);
+    for (int l = 0; l < Count(world.m_Levels); ++l) {
+        std::string level = LevelName(w, l);
+        if (offset > 0) level += fmt::format(" (counted {} levels on, as the save has it)", offset);
+        if (Problem problem = Unusable(balancing.InLevelReward(w, l), "the wave reward of " + level)) return problem;
+        if (Problem problem = Unusable(balancing.SoftReward(w, SaturatingAdd(l, offset)), "the reward of " + level))
+            return problem;
+        const std::vector<WaveData>& waves = world.m_Levels[l].m_Waves;
+        for (int i = 0; i < Count(waves); ++i) {
+            // The very first level has none only in the first timeline.
+            const bool hasBoss = i + 1 == Count(waves);
+            const std::string where = fmt::format("wave {} of {}", i + 1, level);
+            if (Problem problem = WaveProblem(world, waves[i], hasBoss, where, balancing.enemies, bosses, hero))
+                return problem;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Every level of every age, on its first visit and on the next one that the save holds.
 Problem CampaignProblem(const WorldBalancing& balancing, const BossFights& bosses, const HeroRecords& heroRecords) {
     const std::vector<const WorldData*> worlds = CampaignWorlds();
     for (int w = 0; w < Count(worlds); ++w) {
-        const WorldData world = worlds[w]->GetBalancedWorld(w, 0, balancing);
-        const Hero hero = heroRecords.InWorld(world, w, balancing);
-        for (int l = 0; l < Count(world.m_Levels); ++l) {
-            const std::string level = LevelName(w, l);
-            if (Problem problem = Unusable(balancing.InLevelReward(w, l), "the wave reward of " + level))
-                return problem;
-            if (Problem problem = Unusable(balancing.SoftReward(w, l), "the reward of " + level)) return problem;
-            const std::vector<WaveData>& waves = world.m_Levels[l].m_Waves;
-            for (int i = 0; i < Count(waves); ++i) {
-                // The very first level has none only in the first timeline.
-                const bool hasBoss = i + 1 == Count(waves);
-                const std::string where = fmt::format("wave {} of {}", i + 1, level);
-                if (Problem problem = WaveProblem(world, waves[i], hasBoss, where, balancing.enemies, bosses, hero))
-                    return problem;
-            }
+        if (Problem problem = WorldProblem(*worlds[w], w, 0, balancing, bosses, heroRecords)) return problem;
+        if (const int offset = WorldData::SavedLevelOffset(w, balancing.mode); offset > 0) {
+            if (Problem problem = WorldProblem(*worlds[w], w, offset, balancing, bosses, heroRecords)) return problem;
         }
     }
     return std::nullopt;

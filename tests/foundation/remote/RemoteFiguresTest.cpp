@@ -15,8 +15,13 @@ using testing::IsEmpty;
 /// The records read over the campaign's own worlds, levels, waves and weapons.
 class RemoteFiguresTest : public FoundationTest {
 protected:
-    void ReadAll(const std::string& json) {
+    /// With what a save has written, if it says.
+    void ReadAll(const std::string& json, const std::map<std::string, int>& saved = {}) {
         Boot(AllTypes());
+        if (!saved.empty()) {
+            Spawn("SaveManager: {}");
+            for (const auto& [key, value] : saved) m_Platform.GetPreferences().SetInt(key, value);
+        }
         ZephraTavik::Initialize(
             {.remoteConfigFile = m_Folder.Write("remote.json", json), .records = AllRecords::Names()});
         AllRecords::ReadAll();
@@ -142,6 +147,25 @@ TEST_F(RemoteFiguresTest, AFieldThatLeavesTheHeroWithoutLifeIsNamedAndKeepsItsDe
         EXPECT_THAT(TakeComplaints(), Contains(HasSubstr(complaint))) << json;
         EXPECT_GE(LifeBalancing::GetConfig().Life(0, 0), 1) << json;
     }
+}
+
+TEST_F(RemoteFiguresTest, TheFiguresAreCheckedOnTheNextVisitThatTheSaveHolds) {
+    const std::string json =
+        R"({"WeaponShardable": {"enableSystem": true}, "GeneralBalancing": {"requiredPowerIncs": )" + Six("100") + "}}";
+    ReadAll(json);
+    EXPECT_THAT(TakeComplaints(), IsEmpty());
+    EXPECT_EQ(GeneralBalancing::GetConfig().requiredPowerIncs, std::vector<float>(6, 100));
+
+    // An age evolved after its fifteenth level counts its next visit fourteen levels on.
+    ReadAll(json, {{"LastEvolveLevel_0", 15}});
+    EXPECT_THAT(TakeComplaints(),
+                ElementsAre(HasSubstr("GeneralBalancing.requiredPowerIncs would make the life of enemy 1 of wave 13 of "
+                                      "level 5 of age 1 (counted 14 levels on, as the save has it) infinite")));
+    EXPECT_EQ(GeneralBalancing::GetConfig().requiredPowerIncs, GeneralBalancing().requiredPowerIncs);
+
+    // Fixed weapons start over with every evolve, and so do the levels.
+    ReadAll(R"({"GeneralBalancing": {"requiredPowerIncs": )" + Six("100") + "}}", {{"LastEvolveLevel_0", 15}});
+    EXPECT_THAT(TakeComplaints(), IsEmpty());
 }
 
 TEST_F(RemoteFiguresTest, EveryReadyFileMakesUsableFigures) {

@@ -30,12 +30,6 @@ WaveGrowth GrowthWith(const WorldBalancing& balancing) {
     return growth;
 }
 
-/// Collected weapons outlast an evolve, so a world that is played again starts about where it was left.
-int LevelOffset(int worldIndex) {
-    if (ConfiguredWeaponMode() == WeaponMode::CONTROL) return 0;
-    return std::max(1, SaveManager::Instance()->GetLastEvolveLevel(worldIndex)) - 1;
-}
-
 float WavePower(float tankiness, int worldIndex, const WorldBalancing& balancing) {
     const auto& general = balancing.general;
     if (balancing.mode != WeaponMode::WEAPON_SHARDABLE) return tankiness * general.powerMults[worldIndex];
@@ -78,8 +72,17 @@ float WorldBalancing::SoftReward(int worldIndex, int steps) const {
     return Compound(general.scRewardBases[worldIndex], general.scRewardIncs[worldIndex], steps);
 }
 
+/// Collected weapons outlast an evolve, so a world that is played again starts about where it was left.
+int WorldData::SavedLevelOffset(int worldIndex, WeaponMode mode) {
+    const Handle<SaveManager> save = SaveManager::Instance();
+    // Without a save, as where the remote values are checked with no game around them, the age is new.
+    if (mode == WeaponMode::CONTROL || !save) return 0;
+    return std::max(1, save->GetLastEvolveLevel(worldIndex)) - 1;
+}
+
 WorldData WorldData::GetBalancedWorld(int worldIndex) const {
-    return GetBalancedWorld(worldIndex, LevelOffset(worldIndex), WorldBalancing::Configured());
+    return GetBalancedWorld(worldIndex, SavedLevelOffset(worldIndex, ConfiguredWeaponMode()),
+                            WorldBalancing::Configured());
 }
 
 WorldData WorldData::GetBalancedWorld(int worldIndex, int offset, const WorldBalancing& balancing) const {

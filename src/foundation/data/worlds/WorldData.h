@@ -38,6 +38,8 @@ public:
     WorldData GetBalancedWorld(int worldIndex) const;
     /// The same with those records, each level counted `levelOffset` further on.
     WorldData GetBalancedWorld(int worldIndex, int levelOffset, const WorldBalancing& balancing) const;
+    /// How many levels further on the save counts the levels of that world, in that mode.
+    static int SavedLevelOffset(int worldIndex, WeaponMode mode);
     /// The campaign's worlds, in their order.
     static std::vector<const WorldData*> LoadAll();
     /// The names go round when there are more timelines than names.
