@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "foundation/remote/RemoteRecord.h"
 #include "foundation/stats/GameSystem.h"
 
