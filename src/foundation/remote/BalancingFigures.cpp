@@ -28,8 +28,7 @@ using Problem = std::optional<std::string>;
 constexpr int kWeaponSlots = 3;
 
 /// A wave that comes within reach of the hero only after this long, or a weapon that fires only after it, cannot be
-/// played through. Far slower than that,
-/// a step of an enemy is lost on the place it stands at.
+/// played through. Far slower than that, a step of an enemy is lost on the place it stands at.
 constexpr float kLongestWalk = 3600;
 
 Problem Unusable(float figure, std::string_view what) {
