@@ -85,25 +85,26 @@ fs::path DraftOf(const fs::path& file) {
     return WithSuffix(file, ".restoring");
 }
 
-/// What a whole replacement holds, with the recovery's news, which no first start could have written.
-std::optional<Preferences::Values> ReadReplacement(const fs::path& draft) {
-    try {
-        RequireFile(draft);
-        std::optional<Preferences::Values> values = ReadSave(Database(draft, Database::Access::Frozen), draft);
-        if (values && values->contains(Preferences::kRecoveryKey)) return values;
-    } catch (const DatabaseError&) {
-    }
-    return std::nullopt;
+/// What the file alone holds, read without so much as a lock file beside it; nothing, if it holds nothing.
+std::optional<Preferences::Values> ReadFrozen(const fs::path& file) {
+    RequireFile(file);
+    return ReadSave(Database(file, Database::Access::Frozen), file);
 }
 
 /// What the file holds, without the saves in its journal, if it is sound alone.
 std::optional<Preferences::Values> ReadWithoutJournal(const fs::path& file) {
     try {
-        RequireFile(file);
-        return ReadSave(Database(file, Database::Access::Frozen), file);
+        return ReadFrozen(file);
     } catch (const DatabaseError&) {
         return std::nullopt;
     }
+}
+
+/// What a whole replacement holds, with the recovery's news, which no first start could have written.
+std::optional<Preferences::Values> ReadReplacement(const fs::path& draft) {
+    std::optional<Preferences::Values> values = ReadWithoutJournal(draft);
+    if (values && values->contains(Preferences::kRecoveryKey)) return values;
+    return std::nullopt;
 }
 
 /// Throws `DatabaseError` over damage: what is not a file, or committed saves that the journal would lose.
@@ -218,8 +219,7 @@ std::optional<Preferences::Values> PreferenceFile::ReadFile() const {
 Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
     std::optional<Preferences::Values> good;
     try {
-        RequireFile(m_GoodCopy);
-        good = ReadSave(Database(m_GoodCopy, Database::Access::Frozen), m_GoodCopy);
+        good = ReadFrozen(m_GoodCopy);
     } catch (const DatabaseError& error) {
         // Out of reach is no damage: taking it for damage would start afresh over the progress it holds.
         if (!error.IsDamage()) {
