@@ -204,6 +204,15 @@ Problem LevelsProblem(int lastLevel, const Figure& figure, std::string_view what
     return std::nullopt;
 }
 
+/// A weapon's damage, cooldown and damage per second, each as a function of its level.
+template <class Damage, class Cooldown, class Power>
+Problem WeaponProblem(int lastLevel, const std::string& name, const Damage& damage, const Cooldown& cooldown,
+                      const Power& power) {
+    if (Problem problem = LevelsProblem(lastLevel, damage, "the damage of " + name, Harmless)) return problem;
+    if (Problem problem = LevelsProblem(lastLevel, cooldown, "the cooldown of " + name, Unusable)) return problem;
+    return LevelsProblem(lastLevel, power, "the damage per second of " + name, Harmless);
+}
+
 Problem ShardableWeaponsProblem(const WeaponShardable& config) {
     const std::vector<const WorldData*> worlds = CampaignWorlds();
     for (int w = 0; w < Count(worlds); ++w) {
@@ -212,11 +221,8 @@ Problem ShardableWeaponsProblem(const WeaponShardable& config) {
             const std::string name = fmt::format("{} of age {}", weapon->m_Key, w + 1);
             const auto damage = [&](int level) { return weapon->GetShardableDamage(config, w, level); };
             const auto cooldown = [&](int level) { return weapon->GetShardableCooldown(config, w, level); };
-            if (Problem problem = LevelsProblem(last, damage, "the damage of " + name, Harmless)) return problem;
-            if (Problem problem = LevelsProblem(last, cooldown, "the cooldown of " + name, Unusable)) return problem;
             const auto power = [&](int level) { return damage(level) / cooldown(level); };
-            if (Problem problem = LevelsProblem(last, power, "the damage per second of " + name, Harmless))
-                return problem;
+            if (Problem problem = WeaponProblem(last, name, damage, cooldown, power)) return problem;
         }
     }
     return std::nullopt;
@@ -271,12 +277,7 @@ Problem WeaponBalancing::FigureProblem() const {
             const auto damage = [&](int level) { return weapon.Damage(level); };
             const auto cooldown = [&](int level) { return weapon.Cooldown(level); };
             const auto power = [&](int level) { return weapon.Power(level); };
-            if (Problem problem = LevelsProblem(stepCount - 1, damage, "the damage of " + name, Harmless))
-                return problem;
-            if (Problem problem = LevelsProblem(stepCount - 1, cooldown, "the cooldown of " + name, Unusable))
-                return problem;
-            if (Problem problem = LevelsProblem(stepCount - 1, power, "the damage per second of " + name, Harmless))
-                return problem;
+            if (Problem problem = WeaponProblem(stepCount - 1, name, damage, cooldown, power)) return problem;
         }
     }
     return DefaultCampaignProblem({*this, LifeBalancing::GetConfig()});
