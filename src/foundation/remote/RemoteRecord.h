@@ -30,7 +30,8 @@ public:
         record = Built(fields);
         if constexpr (requires { record.CheckRules(fields); }) record.CheckRules(fields);
         if constexpr (requires { record.FigureProblem(); }) {
-            if (!fields.IsSound() || !record.FigureProblem()) return;
+            // With no value given, it is its defaults, and no field of its own could be to blame.
+            if (fields.Taken().empty() || !fields.IsSound() || !record.FigureProblem()) return;
             record = WithUsableFigures(fields);
             if constexpr (requires { record.CheckRules(fields); }) record.CheckRules(fields);
         }
