@@ -213,7 +213,7 @@ std::optional<Preferences::Values> PreferenceFile::ReadFile() const {
     if (fs::file_size(m_File, unread) == 0) {
         throw DatabaseError(m_File.string() + ": it is empty, while its journal holds the latest saves", true);
     }
-    return ReadSave(Database(m_File, WriteAheadLog::Applied(m_File, WithSuffix(m_File, "-wal"), journal)), m_File);
+    return ReadSave(Database(m_File, Database::Access::Sealed), m_File);
 }
 
 Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {

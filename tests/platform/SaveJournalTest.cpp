@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Database.h"
 #include "platform/Log.h"
@@ -138,6 +140,12 @@ std::optional<Preferences::Values> ReadBySQLite(const Pair& pair) {
         if (!error.IsDamage()) throw;
     }
     return std::nullopt;
+}
+
+Preferences::Values WithoutJournal(const Pair& pair) {
+    const TemporaryFolder folder;
+    WriteWhole(folder.Path() / "prefs.db", pair.file);
+    return Select(Database(folder.Path() / "prefs.db", Database::Access::Frozen));
 }
 
 /// What the game starts with over the pair, and what it logged.
@@ -300,6 +308,111 @@ TEST(SaveJournalTest, AJournalCutShortAnywhereIsReadAsSQLiteReadsIt) {
             const auto [values, messages] = ReadByTheGame(pair);
             EXPECT_TRUE(values == *expected) << Differences(values, *expected);
             EXPECT_THAT(messages, testing::ElementsAre());
+        }
+    }
+}
+
+/// Every file in the folder, what it holds, and whose it is.
+std::map<std::string, std::string> FilesIn(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        struct stat status {};
+        lstat(entry.path().c_str(), &status);
+        files.emplace(entry.path().filename(), fmt::format("{} {} {:o} {}", status.st_uid, status.st_gid,
+                                                           status.st_mode, ReadWhole(entry.path())));
+    }
+    return files;
+}
+
+TEST(SaveJournalTest, ReadingASaveWithItsJournalChangesNoFile) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.what);
+        const Pair made = Made(shape, 4096);
+        const TemporaryFolder folder;
+        made.PutIn(folder.Path());
+        // Unless the reading leaves it so, as SQLite would in a game run by the system's administrator.
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown((folder.Path() / "prefs.db-wal").c_str(), 4321, 4321), 0);
+        }
+        const std::map<std::string, std::string> before = FilesIn(folder.Path());
+        {
+            Database sealed(folder.Path() / "prefs.db", Database::Access::Sealed);
+            sealed.Run("PRAGMA integrity_check");
+            EXPECT_EQ(Select(std::move(sealed)), ReadBySQLite(made));
+        }
+        EXPECT_TRUE(FilesIn(folder.Path()) == before);
+    }
+}
+
+/// What a journal of several saves is, crafted in a way that SQLite alone would never write.
+struct Crafted {
+    Pair made = Made(kShapes[1], 4096);
+    Frames frames = FramesOf(made.journal);
+
+    Pair Edited(const std::function<void(std::string&, const Frames&)>& edit) const {
+        return {made.file, Resummed(made.journal, false, edit)};
+    }
+
+    /// With a last commit that claims that the save has that many pages.
+    Pair Claiming(std::uint32_t pages, bool isHeaderSizeStale = false) const {
+        return Edited([pages, isHeaderSizeStale](std::string& log, const Frames& sound) {
+            PutBigEndian(log, sound.At(sound.committed - 1) + 4, pages);
+            if (!isHeaderSizeStale) return;
+            // The size in the file's own header counts only where it was written with the file's latest change.
+            for (std::size_t frame = sound.committed; frame-- > 0;) {
+                if (BigEndianAt(log, sound.At(frame)) != 1) continue;
+                PutBigEndian(log, sound.At(frame) + kFrameHeaderBytes + 92, 12345);
+                break;
+            }
+        });
+    }
+
+    std::uint32_t Pages() const { return BigEndianAt(made.journal, frames.At(frames.committed - 1) + 4); }
+};
+
+TEST(SaveJournalTest, AJournalThatAddsUpIsReadAsSQLiteReadsItAndOneThatWouldLoseCommitsIsDamage) {
+    const Crafted crafted;
+    ASSERT_GE(crafted.frames.committed, 4U);
+    Pair damaged = crafted.made;
+    damaged.journal[crafted.frames.At(1) + 1000] ^= 1;
+    enum class Verdict { AsSQLite, DamageToSQLiteToo, Damage };
+    const struct {
+        const char* what;
+        Pair pair;
+        Verdict verdict;
+    } cases[] = {
+        // SQLite takes the size from the file's header, which agrees with the pages that the saves reach.
+        {"a last commit claiming 3,000,000,000 pages", crafted.Claiming(3'000'000'000U), Verdict::AsSQLite},
+        {"a last commit claiming 250,000 pages", crafted.Claiming(250'000), Verdict::AsSQLite},
+        {"a last commit claiming a page more than it has", crafted.Claiming(crafted.Pages() + 1), Verdict::AsSQLite},
+        {"a last commit claiming a page less than it has", crafted.Claiming(crafted.Pages() - 1),
+         Verdict::DamageToSQLiteToo},
+        // SQLite's own check would take memory by the claim, an eighth of a byte a page.
+        {"a claim of 3,000,000,000 pages and a stale header", crafted.Claiming(3'000'000'000U, true), Verdict::Damage},
+        {"a claim of 250,000 pages and a stale header", crafted.Claiming(250'000, true), Verdict::DamageToSQLiteToo},
+        {"a claim of a page more and a stale header", crafted.Claiming(crafted.Pages() + 1, true),
+         Verdict::DamageToSQLiteToo},
+        // SQLite would read the saves before the damage, and drop the rest without a word.
+        {"damage in a committed frame", damaged, Verdict::Damage},
+        // What a checkpoint leaves when it is cut short once it has written the header of the next round of the log.
+        {"the salts of a later round over the frames of this one",
+         crafted.Edited([](std::string& log, const Frames&) { PutBigEndian(log, 16, BigEndianAt(log, 16) + 1); }),
+         Verdict::AsSQLite},
+    };
+    for (const auto& [what, pair, verdict] : cases) {
+        SCOPED_TRACE(what);
+        const std::optional<Preferences::Values> bySQLite =
+            verdict == Verdict::Damage ? std::nullopt : ReadBySQLite(pair);
+        ASSERT_EQ(bySQLite.has_value(), verdict == Verdict::AsSQLite);
+        const auto [values, messages] = ReadByTheGame(pair);
+        if (bySQLite) {
+            EXPECT_TRUE(values == *bySQLite) << Differences(values, *bySQLite);
+            EXPECT_THAT(messages, testing::ElementsAre());
+        } else {
+            Preferences::Values expected = WithoutJournal(pair);
+            expected.emplace(Preferences::kRecoveryKey, std::int64_t{1});
+            EXPECT_TRUE(values == expected) << Differences(values, expected);
+            EXPECT_THAT(messages, testing::ElementsAre(testing::HasSubstr("The saved progress is damaged")));
         }
     }
 }
