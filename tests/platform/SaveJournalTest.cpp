@@ -5,12 +5,14 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Database.h"
 #include "platform/Log.h"
 #include "platform/PreferenceFile.h"
+#include "playtest/soak/Process.h"
 #include "support/TemporaryFolder.h"
 
 namespace brindlemar {
@@ -413,6 +415,31 @@ TEST(SaveJournalTest, AJournalThatAddsUpIsReadAsSQLiteReadsItAndOneThatWouldLose
             expected.emplace(Preferences::kRecoveryKey, std::int64_t{1});
             EXPECT_TRUE(values == expected) << Differences(values, expected);
             EXPECT_THAT(messages, testing::ElementsAre(testing::HasSubstr("The saved progress is damaged")));
+        }
+    }
+}
+
+/// How much memory the process has mapped.
+rlim_t MappedBytes() {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST(SaveJournalTest, ASizeThatAJournalClaimsTakesNoMemory) {
+    const Crafted crafted;
+    for (const bool isHeaderSizeStale : {false, true}) {
+        for (const std::uint32_t pages : {3'000'000'000U, 250'000U}) {
+            SCOPED_TRACE(fmt::format("{} pages claimed, {}", pages, isHeaderSizeStale ? "a stale header" : ""));
+            const Pair pair = crafted.Claiming(pages, isHeaderSizeStale);
+            EXPECT_EQ(RunApart([&] {
+                          // Some 2 MB of the files' pages are kept at hand, whatever their size.
+                          const rlim_t limit = MappedBytes() + 32 * 1024 * 1024;
+                          const rlimit bound{limit, limit};
+                          setrlimit(RLIMIT_AS, &bound);
+                          ReadByTheGame(pair);
+                      }),
+                      Fate::Finished);
         }
     }
 }
