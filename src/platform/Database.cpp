@@ -1,11 +1,12 @@
 #include "platform/Database.h"
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+
+#include "platform/SealedReading.h"
 
 namespace brindlemar {
 namespace {
@@ -47,26 +48,14 @@ Database::Database(const std::filesystem::path& file, Access access)
                                        nullptr);
             case Access::Existing: return sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
             case Access::ReadWrite: return sqlite3_open(file.c_str(), &connection);
+            case Access::Sealed:
+                return sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, SealedReading::FileSystem());
         }
         return SQLITE_MISUSE;
     }();
     m_Connection.reset(connection);
     Check(result);
-}
-
-Database::Database(const std::filesystem::path& file, std::string_view image)
-    : Database(":memory:", Access::ReadWrite) {
-    m_File = file;
-    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
-    if (bytes == nullptr && !image.empty())
-        throw DatabaseError(file.string() + ": there is no memory to read it", false);
-    std::copy(image.begin(), image.end(), bytes);
-    // Marked as a file without a log, which is what it now is: a memory database keeps none.
-    constexpr std::size_t kVersionsAt = 18;
-    if (image.size() > kVersionsAt + 1) bytes[kVersionsAt] = bytes[kVersionsAt + 1] = 1;
-    Check(sqlite3_deserialize(m_Connection.get(), "main", bytes, static_cast<sqlite3_int64>(image.size()),
-                              static_cast<sqlite3_int64>(image.size()),
-                              SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
+    if (access == Access::Sealed) Run("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 void Database::Run(const char* sql, std::initializer_list<Preferences::Value> arguments,

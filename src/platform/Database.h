@@ -7,7 +7,6 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
-#include <string_view>
 
 #include "platform/Preferences.h"
 
@@ -29,14 +28,13 @@ private:
 /// An open SQLite file. Whatever goes wrong is thrown as a `DatabaseError`.
 class Database {
 public:
-    enum class Access { ReadWrite, Existing, Frozen };
+    enum class Access { ReadWrite, Existing, Frozen, Sealed };
     using Row = std::span<const std::optional<Preferences::Value>>;
 
     /// `ReadWrite` makes the file if need be, and `Existing` does not. A `Frozen` file is read without so much as a
-    /// lock file beside it, which works in a read-only folder, but sees nothing of what its write-ahead log holds.
+    /// lock file beside it, which works in a read-only folder, but sees nothing of what its write-ahead log holds. A
+    /// `Sealed` file is read with its log as SQLite always reads them, and neither is changed by the reading.
     Database(const std::filesystem::path& file, Access access);
-    /// A read-only database of which `image` holds every byte, named `file` in what it reports.
-    Database(const std::filesystem::path& file, std::string_view image);
 
     void Run(const char* sql, std::initializer_list<Preferences::Value> arguments = {},
              const std::function<void(Row)>& onRow = {});

@@ -125,6 +125,35 @@ WriteAheadLog::Finding ExamineJournal(const fs::path& file) {
     return finding;
 }
 
+/// What the file holds with the saves in its journal, read by SQLite as it will read them once the game writes.
+std::optional<Preferences::Values> ReadWithJournal(const fs::path& file) {
+    Database database(file, Database::Access::Sealed);
+    // SQLite takes the save's size from the journal's last commit, unless the file's own header says it, and reads
+    // the pages that neither file holds as empty. Each page of a sound save is in the one or the other, and checking
+    // more would take memory and time by a size that only a damaged journal claims.
+    std::int64_t pages = 0;
+    std::int64_t pageBytes = 0;
+    database.Run("SELECT page_count, page_size FROM pragma_page_count, pragma_page_size", {}, [&](Database::Row row) {
+        pages = std::get<std::int64_t>(row[0].value());
+        pageBytes = std::get<std::int64_t>(row[1].value());
+    });
+    const auto bytesOf = [](const fs::path& part) {
+        std::error_code unread;
+        const std::uintmax_t bytes = fs::file_size(part, unread);
+        if (unread) throw DatabaseError(fmt::format("{} cannot be read: {}", part.string(), unread.message()), false);
+        return bytes;
+    };
+    const fs::path journal = WithSuffix(file, "-wal");
+    if (static_cast<std::uintmax_t>(pages) >
+        (bytesOf(file) + bytesOf(journal)) / static_cast<std::uintmax_t>(pageBytes)) {
+        throw DatabaseError(
+            fmt::format("{}: with its saves, the save would have {} pages, more than the two files hold",
+                        journal.string(), pages),
+            true);
+    }
+    return ReadSave(std::move(database), file);
+}
+
 }  // namespace
 
 PreferenceFile::PreferenceFile(const fs::path& folder)
@@ -213,7 +242,7 @@ std::optional<Preferences::Values> PreferenceFile::ReadFile() const {
     if (fs::file_size(m_File, unread) == 0) {
         throw DatabaseError(m_File.string() + ": it is empty, while its journal holds the latest saves", true);
     }
-    return ReadSave(Database(m_File, WriteAheadLog::Applied(m_File, WithSuffix(m_File, "-wal"), journal)), m_File);
+    return ReadWithJournal(m_File);
 }
 
 Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -105,8 +104,6 @@ Finding Examine(const std::filesystem::path& file) {
     // this round runs on after it: then it was damaged after it was written.
     std::array<Checksum, 2> before = {header->checksum, header->checksum};
     Finding finding{Contents::Nothing, ""};
-    finding.pageBytes = header->pageBytes;
-    std::map<std::uint32_t, std::uint64_t> uncommitted;
     std::optional<int> broken;
     bool isBrokenCommit = false;
     for (int number = 1; readInto(kFrameHeaderBytes + header->pageBytes); ++number) {
@@ -118,15 +115,7 @@ Finding Examine(const std::filesystem::path& file) {
         const bool runsOn = isOfThisLog && std::ranges::find(worked, stored) != worked.end();
         if (!broken) {
             if (runsOn) {
-                uncommitted.insert_or_assign(BigEndian(bytes, 0),
-                                             kHeaderBytes + static_cast<std::uint64_t>(number - 1) * bytes.size());
-                if (isCommit) {
-                    finding.contents = Contents::Writes;
-                    finding.pages = BigEndian(bytes, 4);
-                    uncommitted.merge(finding.newest);
-                    finding.newest = std::move(uncommitted);
-                    uncommitted.clear();
-                }
+                if (isCommit) finding.contents = Contents::Writes;
             } else {
                 broken = number;
                 isBrokenCommit = isOfThisLog && isCommit;
@@ -138,23 +127,6 @@ Finding Examine(const std::filesystem::path& file) {
         before = {stored, worked[0]};
     }
     return finding;
-}
-
-std::string Applied(const std::filesystem::path& database, const std::filesystem::path& journal,
-                    const Finding& finding) {
-    std::string image(std::size_t{finding.pages} * finding.pageBytes, '\0');
-    std::ifstream file(database, std::ios::binary);
-    file.read(image.data(), static_cast<std::streamsize>(image.size()));
-    std::ifstream log(journal, std::ios::binary);
-    for (const auto& [page, at] : finding.newest) {
-        if (page > finding.pages) continue;
-        log.seekg(static_cast<std::streamoff>(at + kFrameHeaderBytes));
-        log.read(image.data() + std::size_t{page - 1} * finding.pageBytes, finding.pageBytes);
-    }
-    if (file.bad() || !log) {
-        throw DatabaseError(fmt::format("{} cannot be read: {}", journal.string(), std::strerror(errno)), false);
-    }
-    return image;
 }
 
 }  // namespace brindlemar::WriteAheadLog

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <map>
 #include <string>
 
 namespace brindlemar {
@@ -24,20 +22,10 @@ struct Finding {
     Contents contents;
     /// Where the damage lies, in the player's words.
     std::string where;
-    /// For writes, the size of a page, and the database's size in pages at the last commit.
-    std::uint32_t pageBytes = 0;
-    std::uint32_t pages = 0;
-    /// For writes, where in the log the newest committed copy of each page starts, by the page's number.
-    std::map<std::uint32_t, std::uint64_t> newest;
 };
 
 /// Throws `DatabaseError`, as no damage, when the file cannot be read.
 Finding Examine(const std::filesystem::path& file);
-
-/// The database as SQLite would read it with its log's writes, put together in memory so that neither file is changed
-/// by the reading, as SQLite's own reading may: it folds the log into the file, or drops it when the file is empty.
-std::string Applied(const std::filesystem::path& database, const std::filesystem::path& journal,
-                    const Finding& finding);
 
 }  // namespace WriteAheadLog
 }  // namespace brindlemar
