@@ -228,7 +228,9 @@ TEST_F(RunTest, QuittingNeedsAConfirmationAndPaysForTheWavesCleared) {
     Tap("ProgressionView.OnPauseButton");
     EXPECT_EQ(Time::Scale(), 0);
     Tap("PauseView.OnQuitButton");
+    EXPECT_EQ(Tappable("PauseView.OnResumeButton"), 0) << "the question keeps the pause behind it out of reach";
     Tap("PauseView.OnReturnNoButton");
+    EXPECT_EQ(Tappable("PauseView.OnResumeButton"), 1);
     EXPECT_FALSE(Offers("PauseView.OnReturnYesButton"));
     Tap("PauseView.OnQuitButton");
     Tap("PauseView.OnReturnYesButton");
