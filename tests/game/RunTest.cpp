@@ -282,7 +282,7 @@ TEST_F(RunTest, TheCoinCounterCountsTheRewardOfAWinAsItLands) {
 }
 
 // A tap lands where a button is laid out, so it counts only where the button is drawn: the end screen rises from
-// below for a second, and the pause's panel pops in for a third of one.
+// below once the banner is in, a second and a half in all, and the pause's panel pops in for a third of one.
 TEST_F(RunTest, APopupTakesTapsAsSoonAsItsButtonsAreDrawnWhereTheyAreTapped) {
     StartRun();
     m_Game->Wait(3);
@@ -306,7 +306,7 @@ TEST_F(RunTest, APopupTakesTapsAsSoonAsItsButtonsAreDrawnWhereTheyAreTapped) {
     m_Game->Tap(claimPoint);
     EXPECT_EQ(Balance(GameCurrencyType::Soft), coins) << "a tap where the reward button has yet to rise to";
 
-    m_Game->Wait(0.8f);
+    m_Game->Wait(1.3f);
     m_Game->Tap(claimPoint);
     EXPECT_GT(Balance(GameCurrencyType::Soft), coins);
 }
