@@ -6,9 +6,11 @@
 #include "engine/widgets/Label.h"
 #include "foundation/data/worlds/LevelData.h"
 #include "foundation/data/worlds/WorldData.h"
+#include "foundation/localization/Texts.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "foundation/wallet/CurrencyStr.h"
+#include "playtest/Sight.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/bot/Buttons.h"
 #include "run/FSMManager.h"
@@ -228,7 +230,9 @@ TEST_F(RunTest, QuittingNeedsAConfirmationAndPaysForTheWavesCleared) {
     Tap("ProgressionView.OnPauseButton");
     EXPECT_EQ(Time::Scale(), 0);
     Tap("PauseView.OnQuitButton");
+    EXPECT_EQ(Tappable("PauseView.OnResumeButton"), 0) << "the question keeps the pause behind it out of reach";
     Tap("PauseView.OnReturnNoButton");
+    EXPECT_EQ(Tappable("PauseView.OnResumeButton"), 1);
     EXPECT_FALSE(Offers("PauseView.OnReturnYesButton"));
     Tap("PauseView.OnQuitButton");
     Tap("PauseView.OnReturnYesButton");
@@ -280,7 +284,7 @@ TEST_F(RunTest, TheCoinCounterCountsTheRewardOfAWinAsItLands) {
 }
 
 // A tap lands where a button is laid out, so it counts only where the button is drawn: the end screen rises from
-// below for a second, and the pause's panel pops in for a third of one.
+// below once the banner is in, a second and a half in all, and the pause's panel pops in for a third of one.
 TEST_F(RunTest, APopupTakesTapsAsSoonAsItsButtonsAreDrawnWhereTheyAreTapped) {
     StartRun();
     m_Game->Wait(3);
@@ -304,9 +308,35 @@ TEST_F(RunTest, APopupTakesTapsAsSoonAsItsButtonsAreDrawnWhereTheyAreTapped) {
     m_Game->Tap(claimPoint);
     EXPECT_EQ(Balance(GameCurrencyType::Soft), coins) << "a tap where the reward button has yet to rise to";
 
-    m_Game->Wait(0.8f);
+    m_Game->Wait(1.3f);
     m_Game->Tap(claimPoint);
     EXPECT_GT(Balance(GameCurrencyType::Soft), coins);
+}
+
+// Once the rewards have landed, the end of a won level reads in order: the screen dims behind the banner, which comes
+// in at once, and the reward panel rises after it.
+TEST_F(RunTest, AWinShowsItsBannerAsSoonAsTheRewardsLandAndThenItsPanel) {
+    StartRun();
+    SkipToWave(4);
+    m_Game->Wait(3);
+    KillEnemies();
+    ASSERT_TRUE(m_Game->WaitUntil([] { return Phase() == GamePhase::SUCCESS; }, 5));
+    ASSERT_TRUE(m_Game->WaitUntil([] { return !BonusFeedbacksView::Instance()->IsBusy(); }, 10));
+    const auto isOnScreen = [](std::string_view key) {
+        const std::string text = GetTranslation(key);
+        return std::ranges::any_of(Sight::Texts(), [&text](const Sight::SeenText& seen) {
+            return seen.text == text && !seen.box.IsEmpty() && seen.box.min.y < Viewport::Size().y;
+        });
+    };
+    int banner = -1;
+    int panel = -1;
+    for (int frame = 0; frame < 240 && panel < 0; ++frame) {
+        if (banner < 0 && isOnScreen("end_victory")) banner = frame;
+        if (isOnScreen("end_reward")) panel = frame;
+        m_Game->Wait(1 / 60.f);
+    }
+    EXPECT_THAT(banner, testing::AllOf(testing::Ge(0), testing::Le(30))) << "frames from the landing to the banner";
+    EXPECT_GT(panel, banner + 20) << "the panel rises once the banner is in";
 }
 
 TEST_F(RunTest, AHeroWhoFallsAfterTheLastKillNeitherLosesNorIsPaidTwice) {

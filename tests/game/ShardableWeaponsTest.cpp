@@ -1,8 +1,10 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/save/SaveManager.h"
+#include "foundation/stats/StatTexts.h"
 #include "meta/weapons/WeaponSummon.h"
 #include "playtest/TutorialFollower.h"
+#include "support/Blessings.h"
 #include "support/CollectiblesTest.h"
 
 namespace brindlemar {
@@ -106,7 +108,7 @@ TEST_F(ShardableWeaponsTest, TheWidgetCountsUpOnceTheRevealCloses) {
         EXPECT_TRUE(m_Game->WaitUntil([&] { return Shown(kAxe, "Level") == level; }, 1)) << level;
     }
     const WeaponShardableData& axe = *WeaponCollection::Find(kAxe);
-    const std::string damage = axe.GetFormatedDamage(0, 2);
+    const std::string damage = FormatDamage(axe.GetDamage(0, 2) * DamageBlessing());
     EXPECT_TRUE(m_Game->WaitUntil([&] { return Shown(kAxe, "Damage").ends_with(damage); }, 2)) << damage;
     m_Game->Wait(1.5f);
     EXPECT_FALSE(Widget(kAxe).Object().Find("Stats")->IsActive());

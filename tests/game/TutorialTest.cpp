@@ -1,4 +1,7 @@
 #include "engine/math/Numbers.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Box.h"
+#include "engine/widgets/Button.h"
 #include "foundation/save/SaveManager.h"
 #include "playtest/Sight.h"
 #include "playtest/TutorialFollower.h"
@@ -12,6 +15,8 @@
 #include "support/AnalyticsEvents.h"
 #include "support/BoardTest.h"
 #include "ui/menu/PreparationView.h"
+#include "ui/run/ProgressionView.h"
+#include "ui/tutorial/TutoMask.h"
 
 namespace brindlemar {
 namespace {
@@ -186,6 +191,22 @@ TEST_F(TutorialTest, TheFirstPieceGoesOnlyToTheEntryCellWhileTheBattleWaits) {
     EXPECT_EQ(Time::Now(), now);
     DragTo(piece, {0, 0});
     EXPECT_FALSE(IsTutorialShown());
+}
+
+TEST_F(TutorialTest, NoHighlightLightsTheBuyButtonBeneathTheReserve) {
+    StartFresh();
+    const Bounds buyButton = ProgressionView::Instance()->GetBuyButton().GetBox().WorldBounds();
+    int highlights = 0;
+    for (int phase = 0; phase < kPhasesOfTheFirstRun && !TutoManager::IsTutoDone(); ++phase) {
+        Play(phase == 0 ? 0 : 1);
+        m_Game->Wait(0.1f);
+        for (const TutoMask* mask : Scenes::Root().GetAllBelow<TutoMask>()) {
+            if (!mask->IsLive() || mask->IsButton()) continue;
+            ++highlights;
+            EXPECT_TRUE(mask->GetBox().WorldBounds().Intersection(buyButton).IsEmpty()) << "phase " << phase;
+        }
+    }
+    EXPECT_GE(highlights, 4) << "the pieces bought into the reserve, and those they merge with";
 }
 
 TEST_F(TutorialTest, ThePieceOfALessonCannotBeTurnedAway) {

@@ -3,6 +3,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/Label.h"
+#include "foundation/stats/StatTexts.h"
+#include "foundation/wallet/CurrencyStr.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "run/GameManager.h"
 #include "support/Blessings.h"
@@ -14,6 +16,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::MatchesRegex;
+using testing::StartsWith;
 
 constexpr std::string_view kBuy = "UpgradeButton.OnButton";
 constexpr int kLifeButton = 3;
@@ -55,7 +58,7 @@ TEST_F(UpgradesTest, WeaponsAndLifeCostTheirPricesAndAreKept) {
     const auto lives = upgrades.onCharacterUpgrade.Subscribe(
         [&](CharacterStatType, int level) { heard.push_back("life " + std::to_string(level)); });
     EXPECT_THAT(Texts(), Contains(MatchesRegex(R"(1s .*\(-0\.0[23]\).*)")));
-    EXPECT_THAT(Texts(), Contains(MatchesRegex(R"(20 .*\(\+10\).*)")));
+    EXPECT_THAT(Texts(), Contains(MatchesRegex(R"(30 .*\(\+15\).*)")));
 
     EXPECT_EQ(Charge(0), 105);
     EXPECT_EQ(Charge(1), 950);
@@ -67,9 +70,24 @@ TEST_F(UpgradesTest, WeaponsAndLifeCostTheirPricesAndAreKept) {
 
     Restart();
     OpenTab();
-    EXPECT_THAT(Texts(), Contains(MatchesRegex(R"(1\.12 .*\(\+0\.14\).*)")));
+    EXPECT_THAT(Texts(), Contains(MatchesRegex(R"(1\.68 .*\(\+0\.2\).*)")));
     EXPECT_TRUE(UpgradeManager::Instance()->IsWeaponUnlocked(2));
     EXPECT_EQ(UpgradeManager::Instance()->GetLife(), 50);
+}
+
+TEST_F(UpgradesTest, ThePageShowsTheLifeAndDamageThatARunStartsWith) {
+    // From the very first run, before the blessings are introduced, they already count.
+    for (const int level : {0, 6}) {
+        OpenTabWith(0, {{"Level", 1}, {"Weapon_stone-t1-axe_Level", level}, {"Character_stone_Life", level}});
+        const std::vector<std::string> page = Texts();
+        Tap("PreparationView.OnCombatButton");
+        Tap("PanelUI_Combat.OnPlayButton");
+        const CombatUnit_Character& hero = *GameManager::Instance()->GetCharacter();
+        const std::string life = CurrencyStr::Format(RoundToInt(hero.GetStat("TotalLife")));
+        const std::string damage = FormatDamage(hero.GetWeapons().front()->GetStat("Damage"));
+        EXPECT_THAT(page, Contains(StartsWith(life + " "))) << level;
+        EXPECT_THAT(page, Contains(StartsWith(damage + " "))) << level;
+    }
 }
 
 TEST_F(UpgradesTest, TheLastLevelCannotBePassed) {

@@ -1,5 +1,7 @@
 #include "meta/bonuses/Benedictions.h"
 
+#include <algorithm>
+
 #include "battle/units/CombatUnit.h"
 #include "engine/content/Fields.h"
 #include "foundation/localization/Texts.h"
@@ -16,6 +18,20 @@ namespace brindlemar {
 namespace {
 
 constexpr std::string_view kUnlockKey = "IncrementalTimedBonuses";
+
+/// The stat that each blessing multiplies, on the hero or on the run.
+struct Blessed {
+    std::string_view key;
+    std::string_view stat;
+    bool onHero;
+};
+constexpr Blessed kBlessed[] = {
+    {"DamageUp", "Damage", true}, {"LifeUp", "TotalLife", true}, {"RewardUp", "SCInGameMult", false}};
+
+const Blessed* FindBlessed(std::string_view key) {
+    const auto found = std::ranges::find(kBlessed, key, &Blessed::key);
+    return found == std::ranges::end(kBlessed) ? nullptr : &*found;
+}
 
 }  // namespace
 
@@ -77,15 +93,24 @@ void Benedictions::RefreshBenedictions() const {
 
 void Benedictions::Apply(CombatUnit& hero) const {
     for (const TimedBonusData_Incremental& benediction : m_Benedictions) {
+        const Blessed* blessed = FindBlessed(benediction.m_Key);
+        if (!blessed) continue;
         const float value = benediction.GetValue(benediction.GetLevel());
-        if (benediction.m_Key == "DamageUp") {
-            hero.SendStatModifier("Damage", value, ModifierType::MULTIPLIER);
-        } else if (benediction.m_Key == "LifeUp") {
-            hero.SendStatModifier("TotalLife", value, ModifierType::MULTIPLIER);
-        } else if (benediction.m_Key == "RewardUp") {
-            GameManager::Instance()->SendStatModifier("SCInGameMult", value, ModifierType::MULTIPLIER);
+        if (blessed->onHero) {
+            hero.SendStatModifier(blessed->stat, value, ModifierType::MULTIPLIER);
+        } else {
+            GameManager::Instance()->SendStatModifier(blessed->stat, value, ModifierType::MULTIPLIER);
         }
     }
+}
+
+float Benedictions::GetHeroFactor(std::string_view stat) const {
+    float factor = 1;
+    for (const TimedBonusData_Incremental& benediction : m_Benedictions) {
+        const Blessed* blessed = FindBlessed(benediction.m_Key);
+        if (blessed && blessed->onHero && blessed->stat == stat) factor *= benediction.GetValue(benediction.GetLevel());
+    }
+    return factor;
 }
 
 }  // namespace brindlemar

@@ -18,6 +18,8 @@ public:
     void CheckBenedictionsUnlock() const;
     void RegisterPopup() const;
     void Apply(CombatUnit& hero) const;
+    /// What the blessings multiply that stat of the hero by in every run, for the screens to show.
+    float GetHeroFactor(std::string_view stat) const;
 
 private:
     void OnWake() override;

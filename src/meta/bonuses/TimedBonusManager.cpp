@@ -43,4 +43,8 @@ void TimedBonusManager::ApplyBenedictions(CombatUnit& hero) const {
     m_Benedictions->Apply(hero);
 }
 
+float TimedBonusManager::GetBenedictionFactor(std::string_view heroStat) const {
+    return m_Benedictions->GetHeroFactor(heroStat);
+}
+
 }  // namespace brindlemar

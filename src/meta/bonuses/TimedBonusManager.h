@@ -20,6 +20,8 @@ public:
 
     void RegisterBenedictionPopup() const;
     void ApplyBenedictions(CombatUnit& hero) const;
+    /// 1 for a stat that no blessing raises.
+    float GetBenedictionFactor(std::string_view heroStat) const;
 
     bool IsRotationActive() const { return m_RotationBonus.IsActive(); }
 

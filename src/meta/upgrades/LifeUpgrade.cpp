@@ -7,6 +7,7 @@
 #include "foundation/stats/StatTexts.h"
 #include "foundation/utility/Arithmetic.h"
 #include "foundation/wallet/CurrencyStr.h"
+#include "meta/bonuses/TimedBonusManager.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "meta/upgrades/UpgradePurchase.h"
 #include "run/GameManager.h"
@@ -45,10 +46,12 @@ int Price() {
 }
 
 std::string FormatedLife() {
-    const float life = Life(Level());
+    // The life a run starts with, blessings included, so that the page and the life bar agree.
+    const float blessing = TimedBonusManager::Instance()->GetBenedictionFactor("TotalLife");
+    const float life = Life(Level()) * blessing;
     std::string text = CurrencyStr::Format(RoundToInt(life));
     if (IsLevelMax()) return text;
-    return WithUpgradePreview(text, "+" + CurrencyStr::Format(RoundToInt(Life(Level() + 1) - life)));
+    return WithUpgradePreview(text, "+" + CurrencyStr::Format(RoundToInt(Life(Level() + 1) * blessing - life)));
 }
 
 UpgradeOffer Offer() {

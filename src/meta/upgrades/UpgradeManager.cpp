@@ -6,6 +6,7 @@
 #include "foundation/remote/WeaponRecords.h"
 #include "foundation/stats/StatTexts.h"
 #include "foundation/wallet/CurrencyManager.h"
+#include "meta/bonuses/TimedBonusManager.h"
 #include "meta/evolution/Evolution.h"
 #include "meta/evolution/EvolutionTimeline.h"
 #include "meta/upgrades/FixedWeapons.h"
@@ -68,9 +69,11 @@ std::string UpgradeManager::GetWeaponName(int slot) const {
 }
 
 std::string UpgradeManager::GetFormatedWeaponDamage(const WeaponData& weapon, int slot) const {
-    const float damage = GetWeaponDamage(weapon, slot);
+    // What a hit of the weapon does in a run, blessings included.
+    const float blessing = TimedBonusManager::Instance()->GetBenedictionFactor("Damage");
+    const float damage = GetWeaponDamage(weapon, slot) * blessing;
     if (IsWeaponLevelMax(weapon)) return FormatDamage(damage);
-    return FormatDamage(damage, GetWeaponDamage(FixedWeapons::Level(weapon) + 1, slot));
+    return FormatDamage(damage, GetWeaponDamage(FixedWeapons::Level(weapon) + 1, slot) * blessing);
 }
 
 std::string UpgradeManager::GetFormatedWeaponCooldown(const WeaponData& weapon, int slot) const {

@@ -48,7 +48,9 @@ Bounds TutoRunStep::GetEntityUISize(const GridGPEntity& entity) {
 }
 
 void TutoRunStep::Highlight(const GridGPEntity& entity) {
-    const Bounds area = GetEntityUISize(entity);
+    // A piece in a reserve slot sits just above the buy button, which its light must leave alone.
+    const Bounds buyButton = ProgressionView::Instance()->GetBuyButton().GetBox().WorldBounds();
+    const Bounds area = Overlay().KeptClearOf(GetEntityUISize(entity), buyButton);
     Overlay().RegisterMask(area.Center(), area.Size(), TutoView::MaskKind::Highlight);
 }
 

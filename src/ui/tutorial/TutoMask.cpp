@@ -37,6 +37,10 @@ void TutoMask::EnableButton(bool enable) {
     m_TapHint->SetActive(enable);
 }
 
+bool TutoMask::IsButton() const {
+    return m_Button->IsInteractable();
+}
+
 void TutoMask::OnButtonTap() {
     TutoView::Instance()->OnMaskButton();
 }

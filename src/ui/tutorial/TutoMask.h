@@ -21,6 +21,7 @@ public:
     /// Follows the middle of that box from now on.
     void SetTarget(const Box& target);
     void EnableButton(bool enable);
+    bool IsButton() const;
 
 private:
     void OnButtonTap();

@@ -1,7 +1,10 @@
 #include "ui/tutorial/TutoView.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
+#include "engine/widgets/Box.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "ui/tutorial/TutoHandUI.h"
@@ -16,8 +19,11 @@ void TutoView::Describe(Fields& fields) {
     fields("tutoTextContainer", m_TutoTextContainer);
     fields("tutoTextAnimator", m_TutoTextAnimator);
     fields("tutoText", m_TutoText);
+    fields("tutoTextMargin", m_TutoTextMargin);
+    fields("validationButtonRoom", m_ValidationButtonRoom);
     fields("maskContainer", m_MaskContainer);
     fields("maskPrefab", m_MaskPrefab);
+    fields("maskClearance", m_MaskClearance);
     fields("validationButton", m_ValidationButton);
     fields("tutoHandPrefab", m_TutoHandPrefab);
     fields("characterImage", m_CharacterImage);
@@ -31,6 +37,13 @@ void TutoView::OnWake() {
     View::OnWake();
     EnableMaskContainer(false);
     EnableValidationButton(false);
+}
+
+void TutoView::EnableValidationButton(bool enable) {
+    m_ValidationButton->SetActive(enable);
+    Insets margin = m_TutoTextMargin;
+    if (enable) margin.bottom += m_ValidationButtonRoom;
+    m_TutoText->GetBox().SetMargin(margin);
 }
 
 void TutoView::SetTutoText(const TutoLine& line, TutoCharacterStance stance) {
@@ -51,6 +64,16 @@ TutoMask& TutoView::RegisterMask(Vec2 position, Vec2 size, MaskKind kind) {
 
 void TutoView::RegisterMask(const Box& target, Vec2 size, MaskKind kind) {
     RegisterMask(target.WorldCenter(), size, kind).SetTarget(target);
+}
+
+Bounds TutoView::KeptClearOf(Bounds area, const Bounds& other) const {
+    const bool isSideBySide = area.max.x <= other.min.x || other.max.x <= area.min.x;
+    if (isSideBySide) return area;
+    const float middle = area.Center().y;
+    const float reach = other.Center().y < middle ? middle - other.max.y : other.min.y - middle;
+    const float halfHeight = std::min(area.Size().y / 2, reach - m_MaskClearance);
+    if (halfHeight <= 0) return area;  // it stands on the other: nothing short of hiding it would clear that
+    return {{area.min.x, middle - halfHeight}, {area.max.x, middle + halfHeight}};
 }
 
 void TutoView::ClearMasks() {

@@ -2,6 +2,7 @@
 
 #include "engine/content/Template.h"
 #include "engine/render/Sprite.h"
+#include "engine/widgets/Anchor.h"
 #include "foundation/View.h"
 #include "ui/tutorial/TutoLine.h"
 
@@ -24,13 +25,16 @@ public:
     /// The filter keeps the pointer from every widget behind the overlay.
     void EnableInputFilter(bool enable) { m_InputFilter->SetActive(enable); }
     void EnableMaskContainer(bool enable) { m_MaskContainer->SetActive(enable); }
-    void EnableValidationButton(bool enable) { m_ValidationButton->SetActive(enable); }
+    /// The text takes the room of the button when there is none.
+    void EnableValidationButton(bool enable);
     void SetTutoText(const TutoLine& line, TutoCharacterStance stance);
 
     /// Positions and sizes are the screen's design pixels.
     TutoMask& RegisterMask(Vec2 position, Vec2 size, MaskKind kind);
     void RegisterMask(const Box& target, Vec2 size, MaskKind kind);
     bool HasMasks() const { return !m_Masks.empty(); }
+    /// The area, made shorter about its middle where it would reach over or come too near `other`.
+    Bounds KeptClearOf(Bounds area, const Bounds& other) const;
     void ClearMasks();
     /// The caller starts it, which also puts it in place.
     TutoHandUI& RegisterHand();
@@ -49,6 +53,9 @@ private:
     Handle<Box> m_TutoTextContainer;
     Handle<Animator> m_TutoTextAnimator;
     Handle<Label> m_TutoText;
+    Insets m_TutoTextMargin;
+    float m_ValidationButtonRoom = 0;
+    float m_MaskClearance = 0;
     Handle<SceneObject> m_MaskContainer;
     Template<TutoMask> m_MaskPrefab;
     Handle<SceneObject> m_ValidationButton;

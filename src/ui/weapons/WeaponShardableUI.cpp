@@ -11,6 +11,7 @@
 #include "foundation/localization/Texts.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/stats/StatTexts.h"
+#include "meta/bonuses/TimedBonusManager.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "run/GameManager.h"
 #include "ui/weapons/LevelUpFlare.h"
@@ -144,8 +145,13 @@ void WeaponShardableUI::ShowShards(int count, int goal, float fill) {
     m_ShardFill->SetFill(fill);
 }
 
+float WeaponShardableUI::ShownDamage(int level) const {
+    // What a hit does in a run, blessings included.
+    return m_Data->GetDamage(m_WorldIndex, level) * TimedBonusManager::Instance()->GetBenedictionFactor("Damage");
+}
+
 void WeaponShardableUI::ShowStats(int level) {
-    m_DamageText->SetText(m_Data->GetFormatedDamage(m_WorldIndex, level));
+    m_DamageText->SetText(FormatDamage(ShownDamage(level)));
     m_CooldownText->SetText(m_Data->GetFormatedCooldown(m_WorldIndex, level));
 }
 
@@ -187,7 +193,7 @@ Routine WeaponShardableUI::CountStatsUp(int fromLevel, int toLevel) {
     co_await RealSeconds(m_AnimStatDelay);
     co_await OverRealTime(m_AnimStatDelay, [=, this](float t) {
         const WeaponShardableData& data = *m_Data;
-        const float damage = Lerp(data.GetDamage(m_WorldIndex, fromLevel), data.GetDamage(m_WorldIndex, toLevel), t);
+        const float damage = Lerp(ShownDamage(fromLevel), ShownDamage(toLevel), t);
         const float cooldown =
             Lerp(data.GetCooldown(m_WorldIndex, fromLevel), data.GetCooldown(m_WorldIndex, toLevel), t);
         m_DamageText->SetText(InBonusColor(FormatDamage(damage)));

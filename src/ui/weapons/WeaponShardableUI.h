@@ -39,6 +39,7 @@ private:
     void RefreshShards();
     void ShowLevel(int level);
     void ShowShards(int count, int goal, float fill);
+    float ShownDamage(int level) const;
     void ShowStats(int level);
 
     Routine UpgradeAnim();
