@@ -64,6 +64,7 @@ TEST(Options, AMistakeOnTheCommandLineIsOneLineAndAFailure) {
         {{"--frames", "3", "--frames=4"}, "--frames is given more than once"},
         {{"--frames"}, "--frames needs a value"},
         {{"--scene", "--frames", "3"}, "--scene needs a value"},
+        {{"--frames", "1\n2"}, R"(not "1\n2")"},
     };
     for (const auto& [arguments, complaint] : worded) {
         std::vector<std::string> messages;
@@ -74,6 +75,39 @@ TEST(Options, AMistakeOnTheCommandLineIsOneLineAndAFailure) {
     std::vector<std::string> messages;
     EXPECT_EQ(Parse({"--data-dir", "somewhere", "--frames", "3", "--debug"}, messages), std::nullopt);
     EXPECT_THAT(messages, ElementsAre());
+}
+
+TEST(Options, ASceneIsOneOfThePrototypesByItsNameAndNothingElse) {
+    for (const char* scene : {"Prison", "Skirmish", "Incrementals", "Controllers"}) {
+        std::vector<std::string> messages;
+        EXPECT_EQ(Parse({"--scene", scene}, messages), std::nullopt) << scene;
+        EXPECT_THAT(messages, ElementsAre()) << scene;
+    }
+
+    constexpr std::string_view kList = "--scene must be Prison, Skirmish, Incrementals or Controllers, not ";
+    // A path reaches a content file that is no scene, and the game's own scenes need the start-up to run first.
+    const std::pair<std::vector<const char*>, std::string_view> mistakes[] = {
+        {{"--scene", "../templates/managers/quests"}, "../templates/managers/quests"},
+        {{"--scene=../scenes/Prison"}, "../scenes/Prison"},
+        {{"--scene", "/tmp/Prison"}, "/tmp/Prison"},
+        {{"--scene", "Game"}, "Game"},
+        {{"--scene", "Boot"}, "Boot"},
+        {{"--scene", "prison"}, "prison"},
+        {{"--scene", "Prison "}, "Prison "},
+        {{"--scene", "Prïson"}, "Prïson"},
+        {{"--scene", "Prison\n"}, R"("Prison\n")"},
+    };
+    for (const auto& [arguments, shown] : mistakes) {
+        std::vector<std::string> messages;
+        EXPECT_EQ(Parse(arguments, messages), EXIT_FAILURE) << shown;
+        EXPECT_THAT(messages, ElementsAre(fmt::format("{}{} (see --help)", kList, shown))) << shown;
+    }
+
+    CLI::App parser;
+    Options options;
+    const char* const name[] = {"brindlemar"};
+    options.Parse(parser, 1, name);
+    EXPECT_THAT(parser.help(), HasSubstr("Open a prototype: Prison, Skirmish, Incrementals or Controllers"));
 }
 
 TEST(Options, AFolderOrFileThatTheGameCannotUseIsRefusedAndNothingIsMade) {
