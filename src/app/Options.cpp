@@ -173,12 +173,26 @@ void Options::Resolve() {
     if (dataFolder.empty()) dataFolder = Paths::UserDataFolder();
     if (const std::string problem = FolderProblem(dataFolder); !problem.empty())
         throw StartupError(fmt::format("the data folder {} {}", dataFolder.string(), problem));
-    const fs::path usualConfig = dataFolder / "remote-config.json";
+    const fs::path usualConfig = UsualRemoteConfig();
     std::error_code ignored;
     if (remoteConfigFile.empty() && fs::exists(usualConfig, ignored)) {
         remoteConfigFile = usualConfig;
         CheckRemoteConfig(remoteConfigFile);
     }
+}
+
+std::string Options::RemoteConfigLine() const {
+    if (remoteConfigFile.empty()) return {};
+    std::string line = fmt::format("The remote configuration is {}", remoteConfigFile.string());
+    const fs::path usualConfig = UsualRemoteConfig();
+    std::error_code ignored;
+    if (fs::exists(usualConfig, ignored) && !fs::equivalent(usualConfig, remoteConfigFile, ignored))
+        line += fmt::format("; {} is not read", usualConfig.string());
+    return line + ".";
+}
+
+fs::path Options::UsualRemoteConfig() const {
+    return dataFolder / "remote-config.json";
 }
 
 }  // namespace brindlemar

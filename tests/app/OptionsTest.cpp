@@ -149,6 +149,26 @@ TEST(Options, ARemoteConfigurationThatCannotBeReadIsRefused) {
     });
 }
 
+TEST(Options, TheRemoteConfigurationInUseIsSaidTheSameWayWhicheverItIs) {
+    const TemporaryFolder folder;
+    const auto lineOf = [&folder](std::filesystem::path given) {
+        Options options{.dataFolder = folder.Path(), .remoteConfigFile = std::move(given)};
+        options.Resolve();
+        return options.RemoteConfigLine();
+    };
+    const std::filesystem::path given = folder.Write("given.json", "{}");
+    const std::string usual = (folder.Path() / "remote-config.json").string();
+    EXPECT_EQ(lineOf({}), "");
+    EXPECT_EQ(lineOf(given), "The remote configuration is " + given.string() + ".");
+
+    folder.Write("remote-config.json", "{}");
+    EXPECT_EQ(lineOf({}), "The remote configuration is " + usual + ".");
+    EXPECT_EQ(lineOf(given), "The remote configuration is " + given.string() + "; " + usual + " is not read.");
+    // The data folder's own, named by another path.
+    EXPECT_EQ(lineOf(folder.Path() / "." / "remote-config.json"),
+              "The remote configuration is " + (folder.Path() / "." / "remote-config.json").string() + ".");
+}
+
 TEST(Options, AFolderThatIsNotThereYetIsTaken) {
     const TemporaryFolder folder;
     Options options{.dataFolder = folder.Path() / "new" / "saves"};
