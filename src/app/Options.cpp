@@ -69,6 +69,12 @@ void CheckRemoteConfig(const fs::path& file) {
     throw StartupError(fmt::format("the remote configuration {} is not a regular file", file.string()));
 }
 
+/// A value given on the command line, as it can be shown on one line.
+std::string Shown(std::string_view text) {
+    const bool isPlain = std::ranges::none_of(text, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
+    return isPlain ? std::string(text) : fmt::format("{:?}", text);
+}
+
 /// A mistake on the command line, said in the player's words rather than the parser's.
 struct ArgumentMistake : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -80,23 +86,20 @@ void CheckArguments(const CLI::App& parser, int argc, const char* const* argv) {
     std::set<std::string, std::less<>> given;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        // What follows is no option, and the parser refuses it as such.
+        if (argument == "--") break;
         if (!argument.starts_with("--")) continue;
         const std::size_t equals = argument.find('=');
         const std::string name(argument.substr(0, equals));
         const CLI::Option* option = parser.get_option_no_throw(name);
-        if (!option) continue;
+        // The parser would name it after whatever followed it.
+        if (!option) throw ArgumentMistake(fmt::format("there is no option {}", Shown(name)));
         if (!given.insert(name).second) throw ArgumentMistake(name + " is given more than once");
         if (equals == argument.size() - 1) throw ArgumentMistake(name + " must not be empty");
         const bool hasValue =
             equals != std::string_view::npos || (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--"));
         if (option->get_expected_min() > 0 && !hasValue) throw ArgumentMistake(name + " needs a value");
     }
-}
-
-/// A value given on the command line, as it can be shown on one line.
-std::string Shown(std::string_view text) {
-    const bool isPlain = std::ranges::none_of(text, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
-    return isPlain ? std::string(text) : fmt::format("{:?}", text);
 }
 
 /// "A, B, C or D".

@@ -65,6 +65,8 @@ TEST(Options, AMistakeOnTheCommandLineIsOneLineAndAFailure) {
         {{"--frames"}, "--frames needs a value"},
         {{"--scene", "--frames", "3"}, "--scene needs a value"},
         {{"--frames", "1\n2"}, R"(not "1\n2")"},
+        {{"--Scene", "Prison"}, "there is no option --Scene (see --help)"},
+        {{"--scene", "Prison", "--bogus=1"}, "there is no option --bogus (see --help)"},
     };
     for (const auto& [arguments, complaint] : worded) {
         std::vector<std::string> messages;
