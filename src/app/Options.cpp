@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <set>
+#include <span>
 
 #include <CLI/CLI.hpp>
 
@@ -15,6 +17,7 @@
 #include "platform/Paths.h"
 #include "platform/StartupError.h"
 #include "services/AppVersion.h"
+#include "tools/PrototypeScenes.h"
 
 namespace brindlemar {
 namespace {
@@ -66,6 +69,12 @@ void CheckRemoteConfig(const fs::path& file) {
     throw StartupError(fmt::format("the remote configuration {} is not a regular file", file.string()));
 }
 
+/// A value given on the command line, as it can be shown on one line.
+std::string Shown(std::string_view text) {
+    const bool isPlain = std::ranges::none_of(text, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
+    return isPlain ? std::string(text) : fmt::format("{:?}", text);
+}
+
 /// A mistake on the command line, said in the player's words rather than the parser's.
 struct ArgumentMistake : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -77,11 +86,14 @@ void CheckArguments(const CLI::App& parser, int argc, const char* const* argv) {
     std::set<std::string, std::less<>> given;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        // What follows is no option, and the parser refuses it as such.
+        if (argument == "--") break;
         if (!argument.starts_with("--")) continue;
         const std::size_t equals = argument.find('=');
         const std::string name(argument.substr(0, equals));
         const CLI::Option* option = parser.get_option_no_throw(name);
-        if (!option) continue;
+        // The parser would name it after whatever followed it.
+        if (!option) throw ArgumentMistake(fmt::format("there is no option {}", Shown(name)));
         if (!given.insert(name).second) throw ArgumentMistake(name + " is given more than once");
         if (equals == argument.size() - 1) throw ArgumentMistake(name + " must not be empty");
         const bool hasValue =
@@ -90,13 +102,33 @@ void CheckArguments(const CLI::App& parser, int argc, const char* const* argv) {
     }
 }
 
+/// "A, B, C or D".
+std::string Alternatives(std::span<const std::string_view> names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) list += i + 1 == names.size() ? " or " : ", ";
+        list += names[i];
+    }
+    return list;
+}
+
+/// Any other name might open a file that is no scene, or a scene that needs another to have run before it.
+bool IsPrototypeScene(std::string_view name) {
+    return std::ranges::find(kPrototypeScenes, name) != kPrototypeScenes.end();
+}
+
+std::string SceneMistake(std::string_view name) {
+    return fmt::format("--scene must be {}, not {}", Alternatives(kPrototypeScenes), Shown(name));
+}
+
 /// Digits only: neither a sign, an exponent nor a base.
 std::optional<int> FrameCount(const std::string& text) {
     if (text.empty()) return std::nullopt;
     int count = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
     if (error != std::errc() || end != text.data() + text.size() || !std::isdigit(static_cast<unsigned char>(text[0])))
-        throw ArgumentMistake(fmt::format("--frames must be a whole number from 0 to {}, not {}", INT_MAX, text));
+        throw ArgumentMistake(
+            fmt::format("--frames must be a whole number from 0 to {}, not {}", INT_MAX, Shown(text)));
     return count;
 }
 
@@ -109,7 +141,9 @@ std::optional<int> Options::Parse(CLI::App& parser, int argc, const char* const*
     parser.add_option("--remote-config", remoteConfigFile, "Balancing and feature switches, as JSON")
         ->type_name("FILE")
         ->check(kNotEmpty);
-    parser.add_option("--scene", scene, "Start in another scene")->type_name("NAME")->check(kNotEmpty);
+    parser.add_option("--scene", scene, fmt::format("Open a prototype: {}", Alternatives(kPrototypeScenes)))
+        ->type_name("NAME")
+        ->check(kNotEmpty);
     parser.add_flag("--debug", isDebugEnabled, "The debug screen on F1, and the translation keys L and O");
     std::string frameText;
     parser.add_option("--frames", frameText, "Quit after drawing this many frames")->type_name("N")->check(kNotEmpty);
@@ -118,6 +152,7 @@ std::optional<int> Options::Parse(CLI::App& parser, int argc, const char* const*
         CheckArguments(parser, argc, argv);
         parser.parse(argc, argv);
         frames = FrameCount(frameText);
+        if (!scene.empty() && !IsPrototypeScene(scene)) throw ArgumentMistake(SceneMistake(scene));
         return std::nullopt;
     } catch (const CLI::Success& request) {
         return parser.exit(request);
@@ -132,6 +167,7 @@ std::optional<int> Options::Parse(CLI::App& parser, int argc, const char* const*
 
 void Options::Resolve() {
     if (scene.empty()) scene = Preload::kStartUpScene;
+    if (scene != Preload::kStartUpScene && !IsPrototypeScene(scene)) throw StartupError(SceneMistake(scene));
     const fs::path scenes = Paths::ContentFolder() / "scenes";
     if (!IsFile(scenes / (scene + ".yaml")))
         throw StartupError(fmt::format("there is no scene {} in {}", scene, scenes.string()));
@@ -140,12 +176,26 @@ void Options::Resolve() {
     if (dataFolder.empty()) dataFolder = Paths::UserDataFolder();
     if (const std::string problem = FolderProblem(dataFolder); !problem.empty())
         throw StartupError(fmt::format("the data folder {} {}", dataFolder.string(), problem));
-    const fs::path usualConfig = dataFolder / "remote-config.json";
+    const fs::path usualConfig = UsualRemoteConfig();
     std::error_code ignored;
     if (remoteConfigFile.empty() && fs::exists(usualConfig, ignored)) {
         remoteConfigFile = usualConfig;
         CheckRemoteConfig(remoteConfigFile);
     }
+}
+
+std::string Options::RemoteConfigLine() const {
+    if (remoteConfigFile.empty()) return {};
+    std::string line = fmt::format("The remote configuration is {}", remoteConfigFile.string());
+    const fs::path usualConfig = UsualRemoteConfig();
+    std::error_code ignored;
+    if (fs::exists(usualConfig, ignored) && !fs::equivalent(usualConfig, remoteConfigFile, ignored))
+        line += fmt::format("; {} is not read", usualConfig.string());
+    return line + ".";
+}
+
+fs::path Options::UsualRemoteConfig() const {
+    return dataFolder / "remote-config.json";
 }
 
 }  // namespace brindlemar

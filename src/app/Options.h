@@ -26,6 +26,11 @@ struct Options {
 
     /// Fills in what was left empty. Throws `StartupError` over a scene or a file that is not there.
     void Resolve();
+    /// After `Resolve`: which remote configuration is read, for standard error, whichever it is; empty for none.
+    std::string RemoteConfigLine() const;
+
+private:
+    std::filesystem::path UsualRemoteConfig() const;
 };
 
 }  // namespace brindlemar

@@ -55,6 +55,7 @@ Bitmap Icon() {
 
 void Play(Options options) {
     options.Resolve();
+    if (const std::string line = options.RemoteConfigLine(); !line.empty()) Log::Info("{}", line);
     // Opening the window keeps one core busy for about as long.
     const ReadAhead readAhead(Paths::ContentFolder());
     DesktopPlatform platform(kTitle, options.dataFolder);

@@ -20,6 +20,8 @@ std::string FrozenUri(const std::filesystem::path& file) {
 int Bind(sqlite3_stmt* statement, int index, const Preferences::Value& value) {
     if (const auto* integer = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *integer);
     if (const auto* real = std::get_if<double>(&value)) return sqlite3_bind_double(statement, index, *real);
+    if (const auto* blob = std::get_if<Preferences::Blob>(&value))
+        return sqlite3_bind_blob64(statement, index, blob->bytes.data(), blob->bytes.size(), SQLITE_STATIC);
     const auto& text = std::get<std::string>(value);
     return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
@@ -31,6 +33,10 @@ std::optional<Preferences::Value> ReadColumn(sqlite3_stmt* statement, int column
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
             return std::string(text, sqlite3_column_bytes(statement, column));
+        }
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+            return Preferences::Blob{std::string(bytes, sqlite3_column_bytes(statement, column))};
         }
         default: return std::nullopt;
     }

@@ -4,9 +4,12 @@
 #include <limits>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "platform/Database.h"
 #include "platform/Log.h"
 #include "platform/PreferenceFile.h"
+#include "platform/StoredValue.h"
 
 namespace brindlemar {
 namespace {
@@ -31,25 +34,61 @@ Preferences::~Preferences() {
     Flush();
 }
 
-template <class T>
-const T* Preferences::Find(std::string_view key) const {
+const Preferences::Value* Preferences::Find(std::string_view key) const {
     const auto found = m_Values.find(key);
-    return found == m_Values.end() ? nullptr : std::get_if<T>(&found->second);
+    return found == m_Values.end() ? nullptr : &found->second;
 }
 
-int Preferences::GetInt(std::string_view key, int fallback) const {
-    const auto* value = Find<std::int64_t>(key);
-    return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
+void Preferences::Report(std::string_view key, const Value& value, std::string_view problem,
+                         std::string_view used) const {
+    if (!m_Reported.emplace(key).second) return;
+    Log::Error("The saved {}, {}, {}; using {} until it is saved again", key, StoredValue::Shown(value), problem, used);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback, int lowest, int highest) const {
+    const Value* value = Find(key);
+    if (!value) return fallback;
+    const std::optional<double> number = StoredValue::NumberOf(*value);
+    if (!number || !std::isfinite(*number) || std::trunc(*number) != *number) {
+        Report(key, *value, "is no whole number", std::to_string(fallback));
+        return fallback;
+    }
+    if (*number < lowest || *number > highest) {
+        const bool isBelow = *number < lowest;
+        const int limit = isBelow ? lowest : highest;
+        Report(key, *value, fmt::format("is {} {}", isBelow ? "below" : "above", limit), std::to_string(limit));
+        return limit;
+    }
+    return static_cast<int>(*number);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
-    const auto* value = Find<double>(key);
-    return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value) : fallback;
+    const Value* value = Find(key);
+    if (!value) return fallback;
+    const std::optional<double> number = StoredValue::NumberOf(*value);
+    if (!number || !std::isfinite(*number)) {
+        Report(key, *value, "is no finite number", fmt::format("{}", fallback));
+        return fallback;
+    }
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    if (std::abs(*number) > kLargest) {
+        const float limit = static_cast<float>(std::copysign(kLargest, *number));
+        Report(key, *value, "is past what a float holds", fmt::format("{}", limit));
+        return limit;
+    }
+    return static_cast<float>(*number);
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
-    const auto* value = Find<std::string>(key);
-    return value ? *value : std::string(fallback);
+    return FindString(key).value_or(std::string(fallback));
+}
+
+std::optional<std::string> Preferences::FindString(std::string_view key) const {
+    const Value* value = Find(key);
+    if (!value) return std::nullopt;
+    std::optional<std::string> text = StoredValue::TextOf(*value);
+    if (!text) Report(key, *value, "is no text", "none");
+    return text;
 }
 
 void Preferences::Set(std::string_view key, Value value) {
@@ -57,10 +96,12 @@ void Preferences::Set(std::string_view key, Value value) {
     if (found != m_Values.end() && found->second == value) return;
     m_Values.insert_or_assign(std::string(key), std::move(value));
     m_Unsaved.emplace(key);
+    m_Reported.erase(std::string(key));
 }
 
 void Preferences::Delete(std::string_view key) {
     if (m_Values.erase(std::string(key)) > 0) m_Unsaved.emplace(key);
+    m_Reported.erase(std::string(key));
 }
 
 Preferences::Recovery Preferences::GetRecovery() const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,10 +16,16 @@ namespace brindlemar {
 class PreferenceFile;
 
 /// Every fact the game remembers, by key. Reads come from memory; what a frame wrote reaches the disk as one
-/// transaction when the frame ends. A key that is absent, or holds another type, reads as the fallback.
+/// transaction when the frame ends. A key that is absent reads as the fallback, and so does one whose value says
+/// nothing of the type asked for, which is reported once; the value stays as it is until the key is written.
 class Preferences {
 public:
-    using Value = std::variant<std::int64_t, double, std::string>;
+    /// Bytes, which the game never writes, kept as they were found.
+    struct Blob {
+        std::string bytes;
+        auto operator<=>(const Blob&) const = default;
+    };
+    using Value = std::variant<std::int64_t, double, std::string, Blob>;
     using Values = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
     /// What opening the store found on disk. Kept as its number under `kRecoveryKey`, so the numbers stay.
@@ -31,9 +39,13 @@ public:
     explicit Preferences(const std::filesystem::path& folder);
     ~Preferences();
 
-    int GetInt(std::string_view key, int fallback = 0) const;
+    /// A whole number, however it is stored, brought into [lowest, highest], which is reported.
+    int GetInt(std::string_view key, int fallback = 0, int lowest = INT_MIN, int highest = INT_MAX) const;
+    /// A finite number, however it is stored, brought into the range of a float, which is reported.
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    /// None when absent, or when the key holds bytes.
+    std::optional<std::string> FindString(std::string_view key) const;
     bool Has(std::string_view key) const { return m_Values.contains(key); }
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
@@ -58,13 +70,15 @@ public:
     bool IsFailing() const;
 
 private:
-    template <class T>
-    const T* Find(std::string_view key) const;
+    const Value* Find(std::string_view key) const;
+    /// Once for each key, until it is written.
+    void Report(std::string_view key, const Value& value, std::string_view problem, std::string_view used) const;
     void Set(std::string_view key, Value value);
 
     std::unique_ptr<PreferenceFile> m_File;
     Values m_Values;
     Keys m_Unsaved;
+    mutable Keys m_Reported;
     int m_FramesUntilRetry = 0;
     bool m_IsFailing = false;
 };

@@ -29,7 +29,9 @@ TEST(Application, BootsIntoTheGameAndCommitsEachFramesWrites) {
 }
 
 TEST(Application, RefusesASceneOrAConfigurationThatIsNotThere) {
-    EXPECT_THROW(Playtest({.options = {.scene = "Nowhere"}}), StartupError);
+    for (const char* scene : {"Nowhere", "../templates/managers/quests", "Game"}) {
+        EXPECT_THROW(Playtest({.options = {.scene = scene}}), StartupError) << scene;
+    }
     EXPECT_THROW(Playtest({.options = {.remoteConfigFile = "nowhere.json"}}), StartupError);
 }
 

@@ -64,6 +64,9 @@ TEST(Options, AMistakeOnTheCommandLineIsOneLineAndAFailure) {
         {{"--frames", "3", "--frames=4"}, "--frames is given more than once"},
         {{"--frames"}, "--frames needs a value"},
         {{"--scene", "--frames", "3"}, "--scene needs a value"},
+        {{"--frames", "1\n2"}, R"(not "1\n2")"},
+        {{"--Scene", "Prison"}, "there is no option --Scene (see --help)"},
+        {{"--scene", "Prison", "--bogus=1"}, "there is no option --bogus (see --help)"},
     };
     for (const auto& [arguments, complaint] : worded) {
         std::vector<std::string> messages;
@@ -74,6 +77,39 @@ TEST(Options, AMistakeOnTheCommandLineIsOneLineAndAFailure) {
     std::vector<std::string> messages;
     EXPECT_EQ(Parse({"--data-dir", "somewhere", "--frames", "3", "--debug"}, messages), std::nullopt);
     EXPECT_THAT(messages, ElementsAre());
+}
+
+TEST(Options, ASceneIsOneOfThePrototypesByItsNameAndNothingElse) {
+    for (const char* scene : {"Prison", "Skirmish", "Incrementals", "Controllers"}) {
+        std::vector<std::string> messages;
+        EXPECT_EQ(Parse({"--scene", scene}, messages), std::nullopt) << scene;
+        EXPECT_THAT(messages, ElementsAre()) << scene;
+    }
+
+    constexpr std::string_view kList = "--scene must be Prison, Skirmish, Incrementals or Controllers, not ";
+    // A path reaches a content file that is no scene, and the game's own scenes need the start-up to run first.
+    const std::pair<std::vector<const char*>, std::string_view> mistakes[] = {
+        {{"--scene", "../templates/managers/quests"}, "../templates/managers/quests"},
+        {{"--scene=../scenes/Prison"}, "../scenes/Prison"},
+        {{"--scene", "/tmp/Prison"}, "/tmp/Prison"},
+        {{"--scene", "Game"}, "Game"},
+        {{"--scene", "Boot"}, "Boot"},
+        {{"--scene", "prison"}, "prison"},
+        {{"--scene", "Prison "}, "Prison "},
+        {{"--scene", "Prïson"}, "Prïson"},
+        {{"--scene", "Prison\n"}, R"("Prison\n")"},
+    };
+    for (const auto& [arguments, shown] : mistakes) {
+        std::vector<std::string> messages;
+        EXPECT_EQ(Parse(arguments, messages), EXIT_FAILURE) << shown;
+        EXPECT_THAT(messages, ElementsAre(fmt::format("{}{} (see --help)", kList, shown))) << shown;
+    }
+
+    CLI::App parser;
+    Options options;
+    const char* const name[] = {"brindlemar"};
+    options.Parse(parser, 1, name);
+    EXPECT_THAT(parser.help(), HasSubstr("Open a prototype: Prison, Skirmish, Incrementals or Controllers"));
 }
 
 TEST(Options, AFolderOrFileThatTheGameCannotUseIsRefusedAndNothingIsMade) {
@@ -113,6 +149,26 @@ TEST(Options, ARemoteConfigurationThatCannotBeReadIsRefused) {
             Demand(refusal.find("cannot be read") != std::string::npos, "refused otherwise: " + refusal);
         }
     });
+}
+
+TEST(Options, TheRemoteConfigurationInUseIsSaidTheSameWayWhicheverItIs) {
+    const TemporaryFolder folder;
+    const auto lineOf = [&folder](std::filesystem::path given) {
+        Options options{.dataFolder = folder.Path(), .remoteConfigFile = std::move(given)};
+        options.Resolve();
+        return options.RemoteConfigLine();
+    };
+    const std::filesystem::path given = folder.Write("given.json", "{}");
+    const std::string usual = (folder.Path() / "remote-config.json").string();
+    EXPECT_EQ(lineOf({}), "");
+    EXPECT_EQ(lineOf(given), "The remote configuration is " + given.string() + ".");
+
+    folder.Write("remote-config.json", "{}");
+    EXPECT_EQ(lineOf({}), "The remote configuration is " + usual + ".");
+    EXPECT_EQ(lineOf(given), "The remote configuration is " + given.string() + "; " + usual + " is not read.");
+    // The data folder's own, named by another path.
+    EXPECT_EQ(lineOf(folder.Path() / "." / "remote-config.json"),
+              "The remote configuration is " + (folder.Path() / "." / "remote-config.json").string() + ".");
 }
 
 TEST(Options, AFolderThatIsNotThereYetIsTaken) {

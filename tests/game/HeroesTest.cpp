@@ -223,6 +223,8 @@ TEST_F(HeroesTest, ASaveFromOtherContentIsBroughtIntoRange) {
     StartRun();
     EXPECT_FLOAT_EQ(WeaponStat("Damage"), 1.05f);
     EXPECT_THAT(PickedCards(), IsEmpty());
+    // No content has a level below the first.
+    EXPECT_THAT(m_Game->TakeErrors(), ElementsAre(HasSubstr("The saved isolde_Level, -4, is below 0; using 0")));
 }
 
 TEST_F(HeroesTest, EverySkillOfEveryHeroReadsWellAndApplies) {

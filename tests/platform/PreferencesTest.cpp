@@ -101,23 +101,119 @@ protected:
     std::vector<std::string> m_Messages;
 };
 
-TEST_F(PreferencesTest, ValuesComeBackWithTheirTypeAndNoOther) {
+TEST_F(PreferencesTest, ValuesComeBackWithTheirType) {
     {
         Preferences store(m_Folder.Path());
         store.SetInt("int", -7);
-        store.SetFloat("float", 2);
-        store.SetString("text", "12");
+        store.SetFloat("float", 2.5f);
+        store.SetString("text", "twelve");
     }
-    OpenFile().Run("INSERT INTO prefs VALUES ('huge', 1 << 40), ('null', NULL), (NULL, 1)");
+    OpenFile().Run("INSERT INTO prefs VALUES ('null', NULL), (NULL, 1)");
 
     const Preferences store(m_Folder.Path());
     EXPECT_EQ(store.GetInt("int"), -7);
-    EXPECT_EQ(store.GetFloat("float"), 2);
-    EXPECT_EQ(store.GetString("text"), "12");
-    for (const char* key : {"float", "text", "huge", "null", "absent"}) EXPECT_EQ(store.GetInt(key, 5), 5) << key;
-    EXPECT_EQ(store.GetFloat("int", 5), 5);
-    EXPECT_EQ(store.GetString("int", "none"), "none");
+    EXPECT_EQ(store.GetFloat("float"), 2.5f);
+    EXPECT_EQ(store.GetString("text"), "twelve");
+    for (const char* key : {"null", "absent"}) {
+        EXPECT_EQ(store.GetInt(key, 5), 5) << key;
+        EXPECT_EQ(store.FindString(key), std::nullopt) << key;
+    }
     EXPECT_THAT(m_Messages, ElementsAre());
+}
+
+/// Values of any type, as SQLite itself stores what is written in SQL, read as a key of each type.
+TEST_F(PreferencesTest, AValueOfAnotherTypeReadsAsWhatItSaysOrIsReportedByKeyAndKept) {
+    struct Case {
+        const char* sql;
+        std::variant<int, float, std::optional<std::string>> read;
+        /// Empty when it reads without a word.
+        const char* report = "";
+    };
+    const Case cases[] = {
+        {"5000.0", 5000},
+        {"'3'", 3},
+        {"'-0'", 0},
+        {"'1e3'", 1000},
+        {"2147483647", INT_MAX},
+        {"-2147483648.0", INT_MIN},
+        {"2147483648", INT_MAX, "The saved key, 2147483648, is above 2147483647; using 2147483647 until it is saved"},
+        {"-2147483649", INT_MIN, "is below -2147483648; using -2147483648"},
+        {"'99999999999999999999'", INT_MAX, "the text \"99999999999999999999\", is above 2147483647"},
+        {"1e308", INT_MAX, "The saved key, 1e+308, is above 2147483647"},
+        {"2147483646.5", 5, "The saved key, 2147483646.5, is no whole number; using 5 until it is saved again"},
+        {"1e999", 5, "The saved key, inf, is no whole number"},
+        {"'NaN'", 5, "The saved key, the text \"NaN\", is no whole number; using 5"},
+        {"' 3'", 5, "is no whole number"},
+        {"'+3'", 5, "is no whole number"},
+        {"''", 5, "the text \"\", is no whole number"},
+        {"X'00ff'", 5, "The saved key, a blob of 2 bytes, is no whole number; using 5"},
+        {"900", 900.f},
+        {"'2.5'", 2.5f},
+        {"3.4028234663852886e38", std::numeric_limits<float>::max()},
+        {"1e39", std::numeric_limits<float>::max(),
+         "The saved key, 1e+39, is past what a float holds; using 3.4028235e+38"},
+        {"-1e39", std::numeric_limits<float>::lowest(), "is past what a float holds; using -3.4028235e+38"},
+        {"-1e999", 5.f, "The saved key, -inf, is no finite number; using 5"},
+        {"'inf'", 5.f, "is no finite number"},
+        {"X''", 5.f, "a blob of 0 bytes, is no finite number"},
+        {"12", std::optional<std::string>("12")},
+        {"2.5", std::optional<std::string>("2.5")},
+        {"X'6a61'", std::optional<std::string>(), "The saved key, a blob of 2 bytes, is no text; using none until"},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.sql);
+        Empty();
+        Preferences(m_Folder.Path()).SetInt("other", 1);
+        OpenFile().Run(fmt::format("INSERT INTO prefs VALUES ('key', {})", tried.sql).c_str());
+        std::string stored;
+        const auto readStored = [&] {
+            OpenFile().Run("SELECT quote(value) || ' ' || typeof(value) FROM prefs WHERE key = 'key'", {},
+                           [&](Database::Row row) { stored = std::get<std::string>(*row[0]); });
+            return stored;
+        };
+        const std::string found = readStored();
+
+        m_Messages.clear();
+        {
+            Preferences store(m_Folder.Path());
+            for (int time = 0; time < 2; ++time) {
+                std::visit(
+                    [&]<class T>(const T& expected) {
+                        if constexpr (std::is_same_v<T, int>) {
+                            EXPECT_EQ(store.GetInt("key", 5), expected);
+                        } else if constexpr (std::is_same_v<T, float>) {
+                            EXPECT_EQ(store.GetFloat("key", 5), expected);
+                        } else {
+                            EXPECT_EQ(store.FindString("key"), expected);
+                        }
+                    },
+                    tried.read);
+            }
+            store.SetInt("other", 2);
+        }
+        if (*tried.report) {
+            EXPECT_THAT(m_Messages, ElementsAre(HasSubstr(tried.report)));
+        } else {
+            EXPECT_THAT(m_Messages, ElementsAre());
+        }
+        // Until the game writes the key, it holds what it held, of the type it had.
+        EXPECT_EQ(readStored(), found);
+        Preferences(m_Folder.Path()).SetInt("key", 1);
+        EXPECT_EQ(readStored(), "1 integer");
+    }
+}
+
+/// A value that the game cannot read comes through a recovery as it was.
+TEST_F(PreferencesTest, ABlobInTheGoodCopyStandsInWithTheRest) {
+    Preferences(m_Folder.Path()).SetInt("coins", 40);
+    OpenFile().Run("INSERT INTO prefs VALUES ('odd', X'00ff')");
+    Preferences(m_Folder.Path()).SetInt("coins", 41);
+    m_Folder.Write("prefs.db", "not a database");
+    EXPECT_EQ(Preferences(m_Folder.Path()).GetInt("coins"), 41);
+    std::string odd;
+    OpenFile().Run("SELECT hex(value) FROM prefs WHERE key = 'odd'", {},
+                   [&](Database::Row row) { odd = std::get<std::string>(*row[0]); });
+    EXPECT_EQ(odd, "00FF");
 }
 
 TEST_F(PreferencesTest, AFramesWritesReachTheDiskTogetherWhenItEnds) {

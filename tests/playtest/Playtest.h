@@ -65,6 +65,8 @@ public:
     HeadlessPlatform& Machine() { return *m_Machine; }
     std::uint64_t Seed() const { return m_Settings.seed; }
     const std::filesystem::path& DataFolder() const { return m_Settings.options.dataFolder; }
+    /// As the game resolved them.
+    const Options& GetOptions() const { return m_Settings.options; }
 
     /// Between the engine's screen space, which has y up, and the driver's points; it works both ways.
     static Vec2 FlipY(Vec2 point);

@@ -43,6 +43,9 @@ int main(int argc, char** argv) {
     PlayWithSkill(skill);
     try {
         Playtest game(settings);
+        // Said as the game says it: the driver passes on only what the game logs as errors.
+        if (const std::string line = game.GetOptions().RemoteConfigLine(); !line.empty())
+            fmt::print(stderr, "{}\n", line);
         for (std::string line; std::getline(std::cin, line);) {
             if (Arguments(line).IsEmpty()) continue;
             std::cout << Command::Run(game, line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;

@@ -96,7 +96,7 @@ int SaveManager::ReadInt(const SaveKey& key, int missing) {
 }
 
 int SaveManager::ReadLevel(const SaveKey& key) {
-    return std::clamp(ReadInt(key), 0, kHighestLevel);
+    return Device::Store().GetInt(key.Text(), 0, 0, kHighestLevel);
 }
 
 void SaveManager::WriteInt(const SaveKey& key, int value) {
@@ -112,7 +112,7 @@ void SaveManager::WriteFloat(const SaveKey& key, float value) {
 }
 
 SaveManager::SavedText SaveManager::ReadText(const SaveKey& key) {
-    return Has(key) ? SavedText(Device::Store().GetString(key.Text())) : std::nullopt;
+    return Device::Store().FindString(key.Text());
 }
 
 void SaveManager::WriteText(const SaveKey& key, Text text) {

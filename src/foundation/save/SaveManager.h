@@ -222,7 +222,8 @@ private:
     static bool ReadBool(const SaveKey& key, bool missing = false) { return ReadInt(key, missing) == 1; }
     static void WriteBool(const SaveKey& key, bool value) { WriteInt(key, value); }
     static int ReadInt(const SaveKey& key, int missing = 0);
-    /// Brought into a range that can be counted through and added to, whatever the file holds.
+    /// Brought into a range that can be counted through and added to, whatever the file holds; a level outside it
+    /// is reported.
     static int ReadLevel(const SaveKey& key);
     static void WriteInt(const SaveKey& key, int value);
     static float ReadFloat(const SaveKey& key);

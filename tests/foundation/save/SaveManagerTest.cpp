@@ -148,6 +148,9 @@ TEST_F(SaveManagerTest, AnAbsurdLevelReadsAsOneThatCanBeCountedThrough) {
     m_Store.SetInt("Weapon_A_Level", -5);
     EXPECT_EQ(m_Save->GetShardableLevel("A"), 9999);
     EXPECT_EQ(m_Save->GetWeaponLevel("A"), 0);
+    EXPECT_THAT(TakeComplaints(),
+                ElementsAre("The saved A_Level, 2147483647, is above 9999; using 9999 until it is saved again",
+                            "The saved Weapon_A_Level, -5, is below 0; using 0 until it is saved again"));
 }
 
 TEST_F(SaveManagerTest, ClearingTakesOnlyItsOwnKeys) {

@@ -21,6 +21,21 @@ constexpr double kReals[] = {0,   1e-45, 1e-38, 1e-30, 1e-20, 1e-6, 0.01,  0.5, 
                              2.5, 30,    400,   1e4,   1e10,  1e20, -1e10, 3e38, -3e38, 1e300};
 constexpr const char* kTexts[] = {"",     "x",  "-1", "{}",       "[]",         "null",       ",,,",
                                   "0,0,", "{0", "<b", "\xff\xfe", "9999-12-31", "0000-00-00", "99999999999999999999,"};
+/// Values that the game never writes itself: another type than its key's, or past every limit of one.
+const Value kStrangers[] = {std::int64_t{INT_MAX} + 1,
+                            std::int64_t{INT_MIN} - 1,
+                            INT64_MAX,
+                            5000.0,
+                            2147483647.5,
+                            1e308,
+                            -1e308,
+                            std::numeric_limits<double>::infinity(),
+                            std::string("3"),
+                            std::string("5000.0"),
+                            std::string("NaN"),
+                            std::string("1e999"),
+                            Preferences::Blob{},
+                            Preferences::Blob{std::string("\0\x01\xff", 3)}};
 /// Facts that a played-in save may well not hold.
 constexpr const char* kRareKeys[] = {"Timeline",
                                      "World",
@@ -49,6 +64,7 @@ std::string WithOtherNumber(std::string text, Dice& dice) {
 
 Value Mutated(const Value& value, const Preferences::Values& save, Dice& dice) {
     if (dice.OneIn(6)) return dice.OneOf(save).second;
+    if (dice.OneIn(12)) return dice.OneOf(kStrangers);
     if (std::holds_alternative<std::int64_t>(value)) return dice.OneOf(kIntegers);
     if (std::holds_alternative<double>(value)) return dice.OneOf(kReals);
     const std::string& text = std::get<std::string>(value);
@@ -77,6 +93,18 @@ Json Mutated(Json value, Dice& dice) {
 
 std::string Shown(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string Shown(const Value& value) {
+    return std::visit(
+        [](const auto& held) {
+            if constexpr (std::is_same_v<decltype(held), const Preferences::Blob&>) {
+                return fmt::format("{} bytes", held.bytes.size());
+            } else {
+                return Shown(Json(held));
+            }
+        },
+        value);
 }
 
 }  // namespace
@@ -118,7 +146,7 @@ std::string MutateSaveValues(const std::filesystem::path& folder, Dice& dice) {
         }
         const Value mutated = Mutated(value, save, dice);
         database.Run("INSERT OR REPLACE INTO prefs VALUES (?, ?)", {key, mutated});
-        story += fmt::format(" {}={}", key, Shown(std::visit([](const auto& held) { return Json(held); }, mutated)));
+        story += fmt::format(" {}={}", key, Shown(mutated));
     }
     database.Run("COMMIT");
     return story;
