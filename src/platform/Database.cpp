@@ -10,9 +10,15 @@
 namespace brindlemar {
 namespace {
 
+/// SQLite takes a name that begins with "file:" for an address, whatever it is told, and a folder may well be called so.
+/// No absolute path begins like that.
+std::string PlainName(const std::filesystem::path& file) {
+    return std::filesystem::absolute(file).string();
+}
+
 std::string FrozenUri(const std::filesystem::path& file) {
     std::string uri = "file:";
-    for (const unsigned char byte : file.string()) uri += fmt::format("%{:02X}", byte);
+    for (const unsigned char byte : PlainName(file)) uri += fmt::format("%{:02X}", byte);
     return uri + "?immutable=1";
 }
 
@@ -45,8 +51,11 @@ Database::Database(const std::filesystem::path& file, Access access)
             case Access::Frozen:
                 return sqlite3_open_v2(FrozenUri(file).c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                                        nullptr);
-            case Access::Existing: return sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
-            case Access::ReadWrite: return sqlite3_open(file.c_str(), &connection);
+            case Access::Existing:
+                return sqlite3_open_v2(PlainName(file).c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+            case Access::ReadWrite:
+                return sqlite3_open_v2(PlainName(file).c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                       nullptr);
         }
         return SQLITE_MISUSE;
     }();
@@ -54,8 +63,18 @@ Database::Database(const std::filesystem::path& file, Access access)
     Check(result);
 }
 
-Database::Database(const std::filesystem::path& file, std::string_view image)
-    : Database(":memory:", Access::ReadWrite) {
+Database::Database() : m_File(":memory:"), m_Connection(nullptr, sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE, nullptr);
+    m_Connection.reset(connection);
+    Check(result);
+}
+
+Database Database::InMemory() {
+    return {};
+}
+
+Database::Database(const std::filesystem::path& file, std::string_view image) : Database() {
     m_File = file;
     auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
     if (bytes == nullptr && !image.empty())
@@ -87,7 +106,7 @@ void Database::Run(const char* sql, std::initializer_list<Preferences::Value> ar
 
 void Database::WriteCopy(const std::filesystem::path& file) {
     try {
-        Run("VACUUM INTO ?", {file.string()});
+        Run("VACUUM INTO ?", {PlainName(file)});
     } catch (const DatabaseError& failure) {
         // Named after the file that could not be written, rather than the one it copies.
         throw DatabaseError(fmt::format("{} cannot be written: {}", file.string(), Reason()), failure.IsDamage());

@@ -37,6 +37,8 @@ public:
     Database(const std::filesystem::path& file, Access access);
     /// A read-only database of which `image` holds every byte, named `file` in what it reports.
     Database(const std::filesystem::path& file, std::string_view image);
+    /// An empty database that lives in memory only.
+    static Database InMemory();
 
     void Run(const char* sql, std::initializer_list<Preferences::Value> arguments = {},
              const std::function<void(Row)>& onRow = {});
@@ -44,6 +46,8 @@ public:
     void WriteCopy(const std::filesystem::path& file);
 
 private:
+    Database();
+
     void Check(int result) const;
     /// Why the last call failed.
     std::string Reason() const;

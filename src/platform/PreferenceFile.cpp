@@ -284,7 +284,7 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
 }
 
 void PreferenceFile::Replace(const Preferences::Values& values, std::optional<fs::path>& aside) {
-    Database whole(":memory:", Database::Access::ReadWrite);
+    Database whole = Database::InMemory();
     whole.Run(fmt::format("CREATE TABLE {}", kTable).c_str());
     whole.Run("BEGIN");
     for (const auto& [key, value] : values) whole.Run("INSERT INTO prefs VALUES (?, ?)", {key, value});

@@ -593,6 +593,24 @@ TEST_F(PreferencesTest, AFolderThatCannotBeListedKeepsItsGoodCopyAndFinishesARec
     fs::permissions(folder, fs::perms::owner_all);
 }
 
+TEST_F(PreferencesTest, AFolderNamedLikeAnAddressIsAFolderAllTheSame) {
+    // A folder that the name would lead to, were it read as an address.
+    fs::create_directory(m_Folder.Path() / "saves");
+    EXPECT_EQ(RunApart([&] {
+                  Demand(chdir(m_Folder.Path().c_str()) == 0, "the test cannot move to its folder");
+                  for (const int coins : {1, 2}) {
+                      Preferences store("file:saves");
+                      Demand(store.GetInt("coins") == coins - 1, "the save was not read back");
+                      store.SetInt("coins", coins);
+                      store.Flush();
+                      Demand(!store.IsFailing(), "the save failed");
+                  }
+              }),
+              Fate::Finished);
+    EXPECT_THAT(std::vector(fs::directory_iterator(m_Folder.Path() / "saves"), {}), ElementsAre());
+    EXPECT_EQ(SavedValues(m_Folder.Path() / "file:saves" / "prefs.db.good").at("coins"), Preferences::Value(2));
+}
+
 TEST_F(PreferencesTest, ADataFolderThatLeadsNowhereIsRefused) {
     fs::create_symlink(m_Folder.Path() / "drive" / "saves", m_Folder.Path() / "saves");
     fs::create_symlink(m_Folder.Path() / "there", m_Folder.Path() / "back");
