@@ -10,8 +10,8 @@
 namespace brindlemar {
 namespace {
 
-/// SQLite takes a name that begins with "file:" for an address, whatever it is told, and a folder may well be called so.
-/// No absolute path begins like that.
+/// SQLite takes a name that begins with "file:" for an address, whatever it is told, and a folder may well be called
+/// so. No absolute path begins like that.
 std::string PlainName(const std::filesystem::path& file) {
     return std::filesystem::absolute(file).string();
 }
@@ -72,6 +72,13 @@ Database::Database() : m_File(":memory:"), m_Connection(nullptr, sqlite3_close) 
 
 Database Database::InMemory() {
     return {};
+}
+
+std::size_t Database::LongestName() {
+    // SQLite refuses a file whose name could not take the longest suffix of its own files, "-journal", within its
+    // limit, even where it would make no such file.
+    constexpr std::size_t kJournalSuffix = std::string_view("-journal").size();
+    return static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - kJournalSuffix;
 }
 
 Database::Database(const std::filesystem::path& file, std::string_view image) : Database() {

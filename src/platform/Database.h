@@ -40,6 +40,9 @@ public:
     /// An empty database that lives in memory only.
     static Database InMemory();
 
+    /// The longest full name of a file that SQLite will open, on this system.
+    static std::size_t LongestName();
+
     void Run(const char* sql, std::initializer_list<Preferences::Value> arguments = {},
              const std::function<void(Row)>& onRow = {});
     /// Writes a whole, compacted copy into a new file.

@@ -7,7 +7,7 @@ namespace brindlemar {
 /// Keeps other games out of a data folder. The system lets go of it however the process ends.
 class FolderLock {
 public:
-    /// Makes the folder if need be. Throws `StartupError` when someone else holds it.
+    /// Throws `StartupError` when someone else holds it.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
 

@@ -82,7 +82,7 @@ std::optional<Preferences::Values> ReadSave(Database database, const fs::path& f
 
 /// The file that a recovery writes whole before it takes the damaged file's place.
 fs::path DraftOf(const fs::path& file) {
-    return WithSuffix(file, ".restoring");
+    return WithSuffix(file, StorePlace::kReplacementDraft);
 }
 
 /// What the file alone holds, read without so much as a lock file beside it; nothing, if it holds nothing.
@@ -127,8 +127,10 @@ WriteAheadLog::Finding ExamineJournal(const fs::path& file) {
 
 }  // namespace
 
-PreferenceFile::PreferenceFile(const fs::path& folder)
-    : m_Lock(folder), m_File(folder / "prefs.db"), m_GoodCopy(folder / "prefs.db.good") {}
+PreferenceFile::PreferenceFile(const fs::path& folder) : PreferenceFile(StorePlace::Find(folder)) {}
+
+PreferenceFile::PreferenceFile(const StorePlace& place)
+    : m_Lock(place.folder), m_File(place.file), m_GoodCopy(WithSuffix(place.file, StorePlace::kGoodCopy)) {}
 
 PreferenceFile::~PreferenceFile() {
     if (m_Database || m_GoodCopyFault) KeepGoodCopy();
@@ -330,7 +332,7 @@ Database& PreferenceFile::Writable() {
 
 void PreferenceFile::KeepGoodCopy() {
     try {
-        StoreFiles::WriteWhole(Writable(), m_GoodCopy, WithSuffix(m_GoodCopy, ".new"), [] {});
+        StoreFiles::WriteWhole(Writable(), m_GoodCopy, WithSuffix(m_File, StorePlace::kGoodCopyDraft), [] {});
         m_GoodCopyFault.reset();
     } catch (const DatabaseError& failure) {
         // The older copy stays, and is tried again at the next start or exit.

@@ -7,6 +7,7 @@
 #include "platform/Database.h"
 #include "platform/FolderLock.h"
 #include "platform/Preferences.h"
+#include "platform/StorePlace.h"
 
 namespace brindlemar {
 
@@ -26,6 +27,8 @@ public:
     const std::optional<std::string>& GoodCopyFault() const { return m_GoodCopyFault; }
 
 private:
+    explicit PreferenceFile(const StorePlace& place);
+
     /// What this process may do with prefs.db.
     enum class Standing {
         /// Make it: there is no progress that it could be mistaken for.

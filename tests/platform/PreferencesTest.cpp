@@ -611,6 +611,35 @@ TEST_F(PreferencesTest, AFolderNamedLikeAnAddressIsAFolderAllTheSame) {
     EXPECT_EQ(SavedValues(m_Folder.Path() / "file:saves" / "prefs.db.good").at("coins"), Preferences::Value(2));
 }
 
+TEST_F(PreferencesTest, AFolderTooDeepForSQLiteToOpenTheStoresFilesIsRefusedBeforeAnythingIsMade) {
+    // The longest name that the store has SQLite open is that of a replacement in the making.
+    const std::size_t deepest = Database::LongestName() - std::string_view("/prefs.db.restoring").size();
+    fs::path folder = m_Folder.Path();
+    while (folder.native().size() < deepest) {
+        folder /= std::string(std::min<std::size_t>(100, deepest - folder.native().size() - 1), 'a');
+    }
+    ASSERT_EQ(folder.native().size(), deepest);
+
+    Preferences(folder).SetInt("coins", 40);
+    std::ofstream(folder / "prefs.db", std::ios::trunc) << "not a database";
+    {
+        const Preferences store(folder);
+        EXPECT_EQ(store.GetInt("coins"), 40);
+        EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::Restored);
+        EXPECT_FALSE(store.IsFailing());
+    }
+    EXPECT_EQ(SavedValues(folder / "prefs.db").at("coins"), Preferences::Value(40));
+
+    const fs::path deeper = folder.parent_path() / (folder.filename().string() + "b");
+    try {
+        const Preferences store(deeper);
+        ADD_FAILURE() << "a folder too deep was taken";
+    } catch (const StartupError& refusal) {
+        EXPECT_THAT(refusal.what(), AllOf(HasSubstr(deeper.string()), HasSubstr("lies too deep")));
+    }
+    EXPECT_FALSE(fs::exists(deeper));
+}
+
 TEST_F(PreferencesTest, ADataFolderThatLeadsNowhereIsRefused) {
     fs::create_symlink(m_Folder.Path() / "drive" / "saves", m_Folder.Path() / "saves");
     fs::create_symlink(m_Folder.Path() / "there", m_Folder.Path() / "back");

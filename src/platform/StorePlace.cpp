@@ -1,0 +1,64 @@
+#include "platform/StorePlace.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <optional>
+
+#include <fmt/core.h>
+
+#include "platform/Database.h"
+#include "platform/StartupError.h"
+
+namespace brindlemar {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Why the first link on the way to `folder` that leads nowhere, such as to a drive that is not plugged in, does so.
+std::optional<std::string> LinkToNowhere(const fs::path& folder) {
+    fs::path way;
+    for (const fs::path& part : folder) {
+        way /= part;
+        std::error_code failure;
+        if (!fs::is_symlink(fs::symlink_status(way, failure)) || fs::exists(fs::status(way, failure))) continue;
+        if (failure.value() == ELOOP) return fmt::format("the links from {} lead round in a loop", way.string());
+        return fmt::format("{} leads to {}, which is not there", way.string(), fs::read_symlink(way, failure).string());
+    }
+    return std::nullopt;
+}
+
+/// The real path of what is there, and the rest as it is written.
+fs::path Resolved(const fs::path& path) {
+    std::error_code unresolved;
+    fs::path real = fs::weakly_canonical(fs::absolute(path), unresolved);
+    return unresolved ? fs::absolute(path).lexically_normal() : real;
+}
+
+}  // namespace
+
+StorePlace StorePlace::Find(const fs::path& folder) {
+    StorePlace place{.folder = Resolved(folder), .file = Resolved(folder) / "prefs.db"};
+    // The longest name among the files that SQLite opens; a folder it cannot open them in is refused before it is
+    // made.
+    const std::size_t longest =
+        place.file.native().size() +
+        std::ranges::max(std::array{kGoodCopy.size(), kGoodCopyDraft.size(), kReplacementDraft.size()});
+    if (longest > Database::LongestName()) {
+        throw StartupError(fmt::format(
+            "the data folder {} lies too deep: the save's files there would have names longer than the {} characters "
+            "that the game can open; name a folder with a shorter path",
+            place.folder.string(), Database::LongestName()));
+    }
+
+    // A folder that cannot be made is no reason to stop: the first write reports it.
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    // A new game there would take the save's place the moment the drive came back.
+    if (const std::optional<std::string> reason = LinkToNowhere(folder)) {
+        throw StartupError(fmt::format("the data folder {} cannot be reached: {}", folder.string(), *reason));
+    }
+    return place;
+}
+
+}  // namespace brindlemar
