@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "platform/Database.h"
+#include "platform/Paths.h"
 #include "platform/StartupError.h"
 
 namespace brindlemar {
@@ -28,17 +29,10 @@ std::optional<std::string> LinkToNowhere(const fs::path& folder) {
     return std::nullopt;
 }
 
-/// The real path of what is there, and the rest as it is written.
-fs::path Resolved(const fs::path& path) {
-    std::error_code unresolved;
-    fs::path real = fs::weakly_canonical(fs::absolute(path), unresolved);
-    return unresolved ? fs::absolute(path).lexically_normal() : real;
-}
-
 }  // namespace
 
 StorePlace StorePlace::Find(const fs::path& folder) {
-    StorePlace place{.folder = Resolved(folder), .file = Resolved(folder) / "prefs.db"};
+    StorePlace place{.folder = Paths::Resolved(folder), .file = Paths::Resolved(folder) / "prefs.db"};
     // The longest name among the files that SQLite opens; a folder it cannot open them in is refused before it is
     // made.
     const std::size_t longest =

@@ -640,6 +640,28 @@ TEST_F(PreferencesTest, AFolderTooDeepForSQLiteToOpenTheStoresFilesIsRefusedBefo
     EXPECT_FALSE(fs::exists(deeper));
 }
 
+TEST_F(PreferencesTest, ADataFolderThatIsALinkStaysTheFolderItLedToAsTheGameStarted) {
+    const fs::path mine = m_Folder.Path() / "mine";
+    const fs::path theirs = m_Folder.Path() / "theirs";
+    const fs::path profile = m_Folder.Path() / "profile";
+    Preferences(theirs).SetInt("coins", 99999);
+    Preferences(mine).SetInt("coins", 1);
+    fs::create_symlink(mine, profile);
+    {
+        Preferences store(profile);
+        store.SetInt("coins", 2);
+        store.Flush();
+        // Another player's profile is chosen while this game plays on.
+        fs::remove(profile);
+        fs::create_symlink(theirs, profile);
+        store.SetInt("coins", 3);
+    }
+    for (const char* name : {"prefs.db", "prefs.db.good"}) {
+        EXPECT_EQ(SavedValues(theirs / name).at("coins"), Preferences::Value(99999)) << name;
+        EXPECT_EQ(SavedValues(mine / name).at("coins"), Preferences::Value(3)) << name;
+    }
+}
+
 TEST_F(PreferencesTest, ADataFolderThatLeadsNowhereIsRefused) {
     fs::create_symlink(m_Folder.Path() / "drive" / "saves", m_Folder.Path() / "saves");
     fs::create_symlink(m_Folder.Path() / "there", m_Folder.Path() / "back");
