@@ -11,6 +11,9 @@ public:
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
 
+    /// Not where no file could be made, in a folder that cannot be written.
+    bool IsHeld() const { return m_Descriptor >= 0; }
+
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 

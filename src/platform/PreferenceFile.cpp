@@ -145,11 +145,14 @@ Preferences::Values PreferenceFile::Load() {
         throw StartupError(
             fmt::format("the saved progress cannot be read ({}: {})", m_File.string(), unseen.message()));
     }
+    if (type == fs::file_type::regular) LockSave(m_File);
     try {
         // A missing file beside a good copy was lost, or cut short by a recovery that was itself cut short.
         if (type == fs::file_type::not_found && !IsThere(m_GoodCopy)) {
             if (!IsRecoveryUnderWay()) {
                 m_Standing = Standing::New;
+                // Made at once, for a second game to find held.
+                LockSave(m_File, true);
                 return {};
             }
             if (std::optional<Preferences::Values> replacement = FinishRecovery()) {
@@ -194,7 +197,10 @@ std::optional<Preferences::Values> PreferenceFile::FinishRecovery() {
     const std::string_view ended = "The saved progress was being recovered when the game ended";
     try {
         // Journals that outlived their file would otherwise be taken for the replacement's.
-        StoreFiles::PutInPlace(draft, m_File, [&] { SetAside(m_File); });
+        StoreFiles::PutInPlace(draft, m_File, [&] {
+            LockSave(draft);
+            SetAside(m_File);
+        });
         Log::Error("{}: {} takes the place of {}.", ended, draft.string(), m_File.string());
     } catch (const DatabaseError& failure) {
         m_Standing = Standing::Unrestored;
@@ -292,7 +298,10 @@ void PreferenceFile::Replace(const Preferences::Values& values, std::optional<fs
     for (const auto& [key, value] : values) whole.Run("INSERT INTO prefs VALUES (?, ?)", {key, value});
     whole.Run("COMMIT");
     // Cut short anywhere, this leaves the damage or a whole replacement as prefs.db, and the good copy untouched.
-    StoreFiles::WriteWhole(whole, m_File, DraftOf(m_File), [&] { aside = SetAside(m_File); });
+    StoreFiles::WriteWhole(whole, m_File, DraftOf(m_File), [&] {
+        LockSave(DraftOf(m_File));
+        aside = SetAside(m_File);
+    });
 }
 
 void PreferenceFile::Save(const Preferences::Values& values, const Preferences::Keys& keys) {
@@ -314,8 +323,19 @@ void PreferenceFile::Save(const Preferences::Values& values, const Preferences::
     }
 }
 
+void PreferenceFile::LockSave(const fs::path& file, bool isMade) {
+    // A game that could not keep others out of the folder only reads, and keeps no one else from writing.
+    if (m_Lock.IsHeld()) m_SaveLock.Take(file, isMade);
+}
+
 Database& PreferenceFile::Writable() {
     if (m_Database) return *m_Database;
+    if (!m_SaveLock.IsHeld()) {
+        throw DatabaseError(m_File.string() +
+                                ": the game only reads it, as it could not be written when the game started; start the "
+                                "game again to save",
+                            false);
+    }
     if (m_Standing == Standing::Unrestored) {
         throw DatabaseError(m_File.string() + ": it is damaged, and stays as it is until the next start", false);
     }

@@ -7,6 +7,7 @@
 #include "platform/Database.h"
 #include "platform/FolderLock.h"
 #include "platform/Preferences.h"
+#include "platform/SaveLock.h"
 #include "platform/StorePlace.h"
 
 namespace brindlemar {
@@ -52,7 +53,11 @@ private:
     void KeepGoodCopy();
     void KeepMissingGoodCopy();
 
+    /// Held only once the save can be written; taken again for each file that comes to stand in its place.
+    void LockSave(const std::filesystem::path& file, bool isMade = false);
+
     FolderLock m_Lock;
+    SaveLock m_SaveLock;
     std::filesystem::path m_File;
     std::filesystem::path m_GoodCopy;
     std::optional<Database> m_Database;

@@ -33,6 +33,15 @@ std::optional<std::string> LinkToNowhere(const fs::path& folder) {
 
 StorePlace StorePlace::Find(const fs::path& folder) {
     StorePlace place{.folder = Paths::Resolved(folder), .file = Paths::Resolved(folder) / "prefs.db"};
+    // A save kept elsewhere, such as in a folder that is synced, is the file that the link names: SQLite keeps its
+    // journal beside that file, and so does the game everything else. A link to nowhere or to what is no file is
+    // left for the store to set aside.
+    std::error_code unfollowed;
+    if (fs::is_symlink(fs::symlink_status(place.file, unfollowed)) &&
+        fs::is_regular_file(fs::status(place.file, unfollowed))) {
+        place.file = fs::canonical(place.file, unfollowed);
+        if (unfollowed) place.file = place.folder / "prefs.db";
+    }
     // The longest name among the files that SQLite opens; a folder it cannot open them in is refused before it is
     // made.
     const std::size_t longest =

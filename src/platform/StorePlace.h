@@ -16,7 +16,7 @@ struct StorePlace {
 
     /// The data folder, its links resolved.
     std::filesystem::path folder;
-    /// The save, its links resolved too.
+    /// The save: the data folder's prefs.db, or the file it is a link to.
     std::filesystem::path file;
 
     /// Makes the folder if need be. Throws `StartupError` over a folder that cannot be reached, or one so deep that

@@ -662,6 +662,57 @@ TEST_F(PreferencesTest, ADataFolderThatIsALinkStaysTheFolderItLedToAsTheGameStar
     }
 }
 
+TEST_F(PreferencesTest, ASaveThatIsALinkIsTheFileItNamesWithItsJournalGoodCopyAndLock) {
+    const fs::path synced = m_Folder.Path() / "synced";
+    const fs::path folder = m_Folder.Path() / "game";
+    const fs::path other = m_Folder.Path() / "other";
+    Preferences(synced).SetInt("coins", 40);
+    for (const fs::path& linked : {folder, other}) {
+        fs::create_directory(linked);
+        fs::create_symlink("../synced/prefs.db", linked / "prefs.db");
+    }
+    const auto killInPlay = [&] {
+        EXPECT_EQ(RunApart([&] {
+                      Preferences store(folder);
+                      for (int coins = 41; coins <= 43; ++coins) {
+                          store.SetInt("coins", coins);
+                          store.Flush();
+                      }
+                      raise(SIGKILL);
+                  }),
+                  Fate::Killed);
+    };
+
+    killInPlay();
+    ASSERT_TRUE(fs::exists(synced / "prefs.db-wal"));
+    {
+        const Preferences store(folder);
+        EXPECT_EQ(store.GetInt("coins"), 43);
+        for (const fs::path& second : {other, synced}) {
+            try {
+                const Preferences rival(second);
+                ADD_FAILURE() << "two games ran on one save, from " << second;
+            } catch (const StartupError& refusal) {
+                EXPECT_THAT(refusal.what(), HasSubstr("another game"));
+            }
+        }
+    }
+    EXPECT_EQ(SavedValues(synced / "prefs.db.good").at("coins"), Preferences::Value(43));
+
+    // Damage is set aside where it is, and the link then names the replacement.
+    killInPlay();
+    std::fstream(synced / "prefs.db-wal", std::ios::in | std::ios::out | std::ios::binary).seekp(20).put('!');
+    m_Messages.clear();
+    EXPECT_EQ(Preferences(folder).GetInt("coins"), 43);
+    EXPECT_THAT(m_Messages, ElementsAre(HasSubstr("kept as " + (synced / "prefs.db.damaged").string())));
+    EXPECT_TRUE(fs::exists(synced / "prefs.db.damaged-wal"));
+    EXPECT_TRUE(fs::is_symlink(folder / "prefs.db"));
+    EXPECT_EQ(SavedValues(synced / "prefs.db").at("coins"), Preferences::Value(43));
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    EXPECT_THAT(names, ElementsAre("game.lock", "prefs.db"));
+}
+
 TEST_F(PreferencesTest, ADataFolderThatLeadsNowhereIsRefused) {
     fs::create_symlink(m_Folder.Path() / "drive" / "saves", m_Folder.Path() / "saves");
     fs::create_symlink(m_Folder.Path() / "there", m_Folder.Path() / "back");
