@@ -757,6 +757,56 @@ TEST_F(PreferencesTest, ASecondGameIsRefusedWhereverTheSaveCanBeWritten) {
     }
 }
 
+TEST_F(PreferencesTest, ASecondGameIsRefusedEvenOnceTheLockFileIsDeleted) {
+    const std::pair<const char*, std::function<void()>> folders[] = {
+        {"a new player's", [] {}},
+        {"one with a save", [&] { SaveProgress(); }},
+        // Its lock must move to the file that takes its place.
+        {"one whose save is restored",
+         [&] {
+             SaveProgress();
+             m_Folder.Write("prefs.db", "not a database");
+         }},
+    };
+    for (const auto& [what, make] : folders) {
+        SCOPED_TRACE(what);
+        Empty();
+        make();
+        Preferences first(m_Folder.Path());
+        fs::remove(m_Folder.Path() / "game.lock");
+        try {
+            const Preferences second(m_Folder.Path());
+            ADD_FAILURE() << "two games ran on one save";
+        } catch (const StartupError& refusal) {
+            EXPECT_THAT(refusal.what(), HasSubstr("another game"));
+        }
+        first.SetInt("coins", 41);
+        first.Flush();
+        EXPECT_FALSE(first.IsFailing());
+    }
+}
+
+TEST_F(PreferencesTest, AGameThatFoundItsFolderUnwritableNeverWritesThereEvenOnceItIs) {
+    SaveProgress();
+    fs::remove(m_Folder.Path() / "game.lock");
+    fs::permissions(m_Folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    AsAPlayer(m_Folder.Path(), [&] {
+        Preferences reader(m_Folder.Path());
+        Demand(reader.GetInt("coins") == 40, "the save was not read");
+        fs::permissions(m_Folder.Path(), fs::perms::owner_all);
+        Preferences writer(m_Folder.Path());
+        writer.SetInt("coins", 41);
+        writer.Flush();
+        Demand(!writer.IsFailing(), "the game that holds the folder cannot save");
+        reader.SetInt("coins", 1);
+        reader.Flush();
+        Demand(reader.IsFailing(), "a game that took no lock saved");
+    });
+    fs::permissions(m_Folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(SavedValues(m_Folder.Path() / "prefs.db").at("coins"), Preferences::Value(41));
+    EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(41));
+}
+
 TEST_F(PreferencesTest, ASecondGameOnTheSameFolderIsRefused) {
     const Preferences first(m_Folder.Path());
     EXPECT_THROW(Preferences{m_Folder.Path()}, StartupError);
