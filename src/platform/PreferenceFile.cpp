@@ -125,6 +125,21 @@ WriteAheadLog::Finding ExamineJournal(const fs::path& file) {
     return finding;
 }
 
+/// The first of the save's files that this account may not write, as after they were copied back by another, in a
+/// folder where they could be moved aside.
+std::optional<fs::path> Unwritable(const fs::path& file) {
+    if (access(file.parent_path().c_str(), W_OK | X_OK) != 0) return std::nullopt;
+    for (const char* part : {"", "-wal", "-shm"}) {
+        const fs::path name = WithSuffix(file, part);
+        std::error_code ignored;
+        if (fs::is_regular_file(fs::symlink_status(name, ignored)) && access(name.c_str(), W_OK) != 0 &&
+            (errno == EACCES || errno == EPERM)) {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 PreferenceFile::PreferenceFile(const fs::path& folder) : PreferenceFile(StorePlace::Find(folder)) {}
@@ -146,6 +161,7 @@ Preferences::Values PreferenceFile::Load() {
             fmt::format("the saved progress cannot be read ({}: {})", m_File.string(), unseen.message()));
     }
     if (type == fs::file_type::regular) LockSave(m_File);
+    const std::optional<fs::path> unwritable = m_Lock.IsHeld() ? Unwritable(m_File) : std::nullopt;
     try {
         // A missing file beside a good copy was lost, or cut short by a recovery that was itself cut short.
         if (type == fs::file_type::not_found && !IsThere(m_GoodCopy)) {
@@ -166,9 +182,11 @@ Preferences::Values PreferenceFile::Load() {
         if (!values && !IsThere(m_GoodCopy)) {
             // A player's very first start, cut short before it made its table, which is no damage to tell of.
             m_Standing = Standing::New;
+            if (unwritable) TakeOver({}, *unwritable);
             return {};
         }
         if (!values) throw HoldsNothing(m_File);
+        if (unwritable) TakeOver(*values, *unwritable);
         KeepGoodCopy();
         return *values;
     } catch (const DatabaseError& error) {
@@ -302,6 +320,22 @@ void PreferenceFile::Replace(const Preferences::Values& values, std::optional<fs
         LockSave(DraftOf(m_File));
         aside = SetAside(m_File);
     });
+}
+
+void PreferenceFile::TakeOver(const Preferences::Values& values, const fs::path& unwritable) {
+    std::optional<fs::path> aside;
+    try {
+        Replace(values, aside);
+    } catch (const DatabaseError& failure) {
+        throw StartupError(fmt::format(
+            "the saved progress cannot be written: {} cannot be written by this account, nor moved aside ({}); make it "
+            "this account's again, or move it out of the folder",
+            unwritable.string(), failure.what()));
+    }
+    Log::Error(
+        "{} could not be written by this account. The save is kept as {}, and a copy of the same progress takes "
+        "its place.",
+        unwritable.string(), aside.value_or(m_File).string());
 }
 
 void PreferenceFile::Save(const Preferences::Values& values, const Preferences::Keys& keys) {

@@ -47,6 +47,9 @@ private:
     /// Takes in the whole replacement that a recovery cut short left, if there is one, and returns what it holds.
     std::optional<Preferences::Values> FinishRecovery();
     Preferences::Values Recover(const DatabaseError& damage);
+    /// Sets the save aside, with `unwritable` among its files, and puts in its place a whole copy of `values` that
+    /// this account can write. Throws `StartupError` where it cannot.
+    void TakeOver(const Preferences::Values& values, const std::filesystem::path& unwritable);
     /// Sets `aside` to where the damaged file went, as soon as it has gone.
     void Replace(const Preferences::Values& values, std::optional<std::filesystem::path>& aside);
     Database& Writable();

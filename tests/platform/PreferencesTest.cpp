@@ -807,6 +807,60 @@ TEST_F(PreferencesTest, AGameThatFoundItsFolderUnwritableNeverWritesThereEvenOnc
     EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(41));
 }
 
+TEST_F(PreferencesTest, ASaveFileThePlayerCannotWriteIsSetAsideForACopyOfTheirOwn) {
+    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
+        SCOPED_TRACE(name);
+        Empty();
+        KillInPlay();
+        // As a copy put back by another account leaves it.
+        fs::permissions(m_Folder.Path() / name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        const std::string file = m_Folder.Read(name);
+        AsAPlayer(m_Folder.Path(), [&] {
+            {
+                Preferences store(m_Folder.Path());
+                Demand(store.GetInt("coins") == 43, "the newest state was not shown");
+                const std::string told = fmt::format("{}", fmt::join(m_Messages, "\n"));
+                Demand(
+                    m_Messages.size() == 1 &&
+                        told.find((m_Folder.Path() / name).string() + " could not be written") != std::string::npos &&
+                        told.find("kept as " + (m_Folder.Path() / "prefs.db.damaged").string()) != std::string::npos,
+                    told);
+                Demand(store.GetRecovery() == Preferences::Recovery::None, "the player was told of a loss");
+                store.SetInt("coins", 44);
+                store.Flush();
+                Demand(!store.IsFailing(), "the save still fails");
+            }
+            Demand(Preferences(m_Folder.Path()).GetInt("coins") == 44, "the save was not kept");
+        });
+        EXPECT_TRUE(m_Folder.Read(std::string(name).replace(0, 8, "prefs.db.damaged")) == file);
+        EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(44));
+        m_Messages.clear();
+    }
+}
+
+TEST_F(PreferencesTest, ASaveFileThePlayerCanNeitherWriteNorMoveIsRefusedByName) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can leave the player a file they cannot move";
+    // A folder that all may write, but where only the owner of a file may move it.
+    const fs::path shared = m_Folder.Path() / "shared";
+    Preferences(shared).SetInt("coins", 40);
+    fs::permissions(m_Folder.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    fs::remove(shared / "game.lock");
+    const fs::path player = m_Folder.Path() / "player";
+    fs::create_directory(player);
+    AsAPlayer(player, [&] {
+        try {
+            const Preferences store(shared);
+            Demand(false, "a save that could not be written was played");
+        } catch (const StartupError& refusal) {
+            Demand(std::string_view(refusal.what()).find((shared / "prefs.db").string() + " cannot be written") !=
+                       std::string_view::npos,
+                   refusal.what());
+        }
+    });
+    EXPECT_EQ(SavedValues(shared / "prefs.db").at("coins"), Preferences::Value(40));
+}
+
 TEST_F(PreferencesTest, ASecondGameOnTheSameFolderIsRefused) {
     const Preferences first(m_Folder.Path());
     EXPECT_THROW(Preferences{m_Folder.Path()}, StartupError);
