@@ -163,20 +163,23 @@ Preferences::Values PreferenceFile::Load() {
     if (type == fs::file_type::regular) LockSave(m_File);
     const std::optional<fs::path> unwritable = m_Lock.IsHeld() ? Unwritable(m_File) : std::nullopt;
     try {
-        // A missing file beside a good copy was lost, or cut short by a recovery that was itself cut short.
-        if (type == fs::file_type::not_found && !IsThere(m_GoodCopy)) {
-            if (!IsRecoveryUnderWay()) {
-                m_Standing = Standing::New;
-                // Made at once, for a second game to find held.
-                LockSave(m_File, true);
-                return {};
-            }
-            if (std::optional<Preferences::Values> replacement = FinishRecovery()) {
+        // A missing file was cut short by a recovery that was itself cut short, or else lost. Beside a good copy,
+        // only a whole copy of a save that could not be written is newer.
+        if (type == fs::file_type::not_found) {
+            if (std::optional<Preferences::Values> replacement = FinishRecovery(IsThere(m_GoodCopy))) {
                 KeepMissingGoodCopy();
                 return *replacement;
             }
-            throw DatabaseError(m_File.string() + ": it is not there, and the recovery before left no whole save",
-                                true);
+        }
+        if (type == fs::file_type::not_found && !IsThere(m_GoodCopy)) {
+            if (IsRecoveryUnderWay()) {
+                throw DatabaseError(m_File.string() + ": it is not there, and the recovery before left no whole save",
+                                    true);
+            }
+            m_Standing = Standing::New;
+            // Made at once, for a second game to find held.
+            LockSave(m_File, true);
+            return {};
         }
         std::optional<Preferences::Values> values = ReadFile();
         if (!values && !IsThere(m_GoodCopy)) {
@@ -208,10 +211,11 @@ bool PreferenceFile::IsRecoveryUnderWay() const {
         std::array{DraftOf(m_File), WithSuffix(m_File, ".damaged"), WithSuffix(m_GoodCopy, ".damaged")}, IsThere);
 }
 
-std::optional<Preferences::Values> PreferenceFile::FinishRecovery() {
+std::optional<Preferences::Values> PreferenceFile::FinishRecovery(bool isLosslessOnly) {
     const fs::path draft = DraftOf(m_File);
     std::optional<Preferences::Values> values = ReadReplacement(draft);
-    if (!values) return std::nullopt;
+    const Preferences::Value lossless = std::int64_t{static_cast<int>(Preferences::Recovery::None)};
+    if (!values || (isLosslessOnly && values->find(Preferences::kRecoveryKey)->second != lossless)) return std::nullopt;
     const std::string_view ended = "The saved progress was being recovered when the game ended";
     try {
         // Journals that outlived their file would otherwise be taken for the replacement's.
@@ -325,12 +329,21 @@ void PreferenceFile::Replace(const Preferences::Values& values, std::optional<fs
 void PreferenceFile::TakeOver(const Preferences::Values& values, const fs::path& unwritable) {
     std::optional<fs::path> aside;
     try {
-        Replace(values, aside);
+        // Marked as a replacement, which a start after a kill finishes, with nothing to tell the player.
+        Preferences::Values marked = values;
+        marked.insert_or_assign(std::string(Preferences::kRecoveryKey),
+                                std::int64_t{static_cast<int>(Preferences::Recovery::None)});
+        Replace(marked, aside);
     } catch (const DatabaseError& failure) {
         throw StartupError(fmt::format(
             "the saved progress cannot be written: {} cannot be written by this account, nor moved aside ({}); make it "
             "this account's again, or move it out of the folder",
             unwritable.string(), failure.what()));
+    }
+    try {
+        Writable().Run("DELETE FROM prefs WHERE key = ?", {std::string(Preferences::kRecoveryKey)});
+    } catch (const DatabaseError&) {
+        // Left, it tells of nothing all the same.
     }
     Log::Error(
         "{} could not be written by this account. The save is kept as {}, and a copy of the same progress takes "

@@ -44,8 +44,9 @@ private:
     std::optional<Preferences::Values> ReadFile() const;
     /// Whether the folder holds what a recovery leaves, and so is no new player's.
     bool IsRecoveryUnderWay() const;
-    /// Takes in the whole replacement that a recovery cut short left, if there is one, and returns what it holds.
-    std::optional<Preferences::Values> FinishRecovery();
+    /// Takes in the whole replacement that a recovery cut short left, if there is one, and returns what it holds;
+    /// `isLosslessOnly` only one that copies a save as it stood.
+    std::optional<Preferences::Values> FinishRecovery(bool isLosslessOnly);
     Preferences::Values Recover(const DatabaseError& damage);
     /// Sets the save aside, with `unwritable` among its files, and puts in its place a whole copy of `values` that
     /// this account can write. Throws `StartupError` where it cannot.

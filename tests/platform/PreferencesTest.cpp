@@ -838,6 +838,24 @@ TEST_F(PreferencesTest, ASaveFileThePlayerCannotWriteIsSetAsideForACopyOfTheirOw
     }
 }
 
+TEST_F(PreferencesTest, ACopyOfTheirOwnCutShortByAKillIsFinishedAtTheNextStart) {
+    KillInPlay();
+    fs::permissions(m_Folder.Path() / "prefs.db-shm", fs::perms::owner_read);
+    AsAPlayer(m_Folder.Path(), [&] {
+        Demand(RunApart([&] {
+                   StoreDisk::Watch([&](StoreDisk::Step step, const fs::path&, const fs::path& source) {
+                       if (step == StoreDisk::Step::Rename && source.filename() == "prefs.db.restoring") raise(SIGKILL);
+                   });
+                   const Preferences store(m_Folder.Path());
+               }) == Fate::Killed,
+               "the start was not killed");
+        const Preferences store(m_Folder.Path());
+        Demand(store.GetInt("coins") == 43 && store.GetRecovery() == Preferences::Recovery::None,
+               fmt::format("{}", fmt::join(m_Messages, "\n")));
+        Demand(!store.IsFailing(), "the save fails");
+    });
+}
+
 TEST_F(PreferencesTest, ASaveFileThePlayerCanNeitherWriteNorMoveIsRefusedByName) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can leave the player a file they cannot move";
     // A folder that all may write, but where only the owner of a file may move it.
