@@ -48,10 +48,12 @@ StorePlace StorePlace::Find(const fs::path& folder) {
         place.file.native().size() +
         std::ranges::max(std::array{kGoodCopy.size(), kGoodCopyDraft.size(), kReplacementDraft.size()});
     if (longest > Database::LongestName()) {
-        throw StartupError(fmt::format(
-            "the data folder {} lies too deep: the save's files there would have names longer than the {} characters "
-            "that the game can open; name a folder with a shorter path",
-            place.folder.string(), Database::LongestName()));
+        const bool isElsewhere = place.file.parent_path() != place.folder;
+        throw StartupError(
+            fmt::format("{} lies too deep: the save's files there would have names longer than the {} "
+                        "characters that the game can open; {} with a shorter path",
+                        isElsewhere ? "the save " + place.file.string() : "the data folder " + place.folder.string(),
+                        Database::LongestName(), isElsewhere ? "keep it somewhere" : "name a folder"));
     }
 
     // A folder that cannot be made is no reason to stop: the first write reports it.
