@@ -10,6 +10,7 @@
 #include "platform/Database.h"
 #include "platform/Paths.h"
 #include "platform/StartupError.h"
+#include "platform/StoreFiles.h"
 
 namespace brindlemar {
 namespace {
@@ -29,19 +30,32 @@ std::optional<std::string> LinkToNowhere(const fs::path& folder) {
     return std::nullopt;
 }
 
+/// A save kept elsewhere, such as in a folder that is synced, is the file that `file` links to: SQLite keeps its
+/// journal beside that file, and so does the game everything else. So it is too while a recovery there, cut short,
+/// has the file set aside. Any other link to nowhere, or to what is no file, is left for the store to set aside.
+std::optional<fs::path> LinkedSave(const fs::path& file) {
+    std::error_code unfollowed;
+    if (!fs::is_symlink(fs::symlink_status(file, unfollowed))) return std::nullopt;
+    const fs::file_type target = fs::status(file, unfollowed).type();
+    if (target == fs::file_type::regular) {
+        fs::path named = fs::canonical(file, unfollowed);
+        return unfollowed ? std::nullopt : std::optional(named);
+    }
+    if (target != fs::file_type::not_found) return std::nullopt;
+    const fs::path named = Paths::Resolved(file.parent_path() / fs::read_symlink(file, unfollowed));
+    const auto isBeside = [&](std::string_view suffix) {
+        return StoreFiles::IsThere(StoreFiles::WithSuffix(named, suffix));
+    };
+    if (isBeside(StorePlace::kGoodCopy) || isBeside(StorePlace::kReplacementDraft) || isBeside(".damaged"))
+        return named;
+    return std::nullopt;
+}
+
 }  // namespace
 
 StorePlace StorePlace::Find(const fs::path& folder) {
     StorePlace place{.folder = Paths::Resolved(folder), .file = Paths::Resolved(folder) / "prefs.db"};
-    // A save kept elsewhere, such as in a folder that is synced, is the file that the link names: SQLite keeps its
-    // journal beside that file, and so does the game everything else. A link to nowhere or to what is no file is
-    // left for the store to set aside.
-    std::error_code unfollowed;
-    if (fs::is_symlink(fs::symlink_status(place.file, unfollowed)) &&
-        fs::is_regular_file(fs::status(place.file, unfollowed))) {
-        place.file = fs::canonical(place.file, unfollowed);
-        if (unfollowed) place.file = place.folder / "prefs.db";
-    }
+    if (const std::optional<fs::path> named = LinkedSave(place.file)) place.file = *named;
     // The longest name among the files that SQLite opens; a folder it cannot open them in is refused before it is
     // made.
     const std::size_t longest =
