@@ -10,22 +10,15 @@ namespace brindlemar {
 /// system lets go of it however the process ends.
 class SaveLock {
 public:
-    enum class Outcome {
-        Held,
-        /// The file is not there.
-        Missing,
-        /// This account may not write the file, or the disk takes no writes at all.
-        Unwritable,
-    };
-
     SaveLock() = default;
     ~SaveLock();
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
-    /// Takes the lock of `file`, which it then holds in place of any other, and makes the file if `isMade`. Throws
-    /// `StartupError` when another game holds it.
-    Outcome Take(const std::filesystem::path& file, bool isMade = false);
+    /// Takes the lock of `file`, which it then holds in place of any other, and makes the file if `isMade`. Takes
+    /// none where the file is not there, or this account or the disk cannot write it. Throws `StartupError` when
+    /// another game holds it.
+    void Take(const std::filesystem::path& file, bool isMade = false);
     bool IsHeld() const { return m_Descriptor >= 0; }
 
 private:
