@@ -176,6 +176,9 @@ void Options::Resolve() {
     if (dataFolder.empty()) dataFolder = Paths::UserDataFolder();
     if (const std::string problem = FolderProblem(dataFolder); !problem.empty())
         throw StartupError(fmt::format("the data folder {} {}", dataFolder.string(), problem));
+    // Once and for all: a link on the way that is pointed elsewhere later, as to another player's folder, must not
+    // take this game's files with it.
+    dataFolder = Paths::Resolved(dataFolder);
     const fs::path usualConfig = UsualRemoteConfig();
     std::error_code ignored;
     if (remoteConfigFile.empty() && fs::exists(usualConfig, ignored)) {

@@ -11,9 +11,15 @@
 namespace brindlemar {
 namespace {
 
+/// SQLite takes a name that begins with "file:" for an address, whatever it is told, and a folder may well be called
+/// so. No absolute path begins like that.
+std::string PlainName(const std::filesystem::path& file) {
+    return std::filesystem::absolute(file).string();
+}
+
 std::string FrozenUri(const std::filesystem::path& file) {
     std::string uri = "file:";
-    for (const unsigned char byte : file.string()) uri += fmt::format("%{:02X}", byte);
+    for (const unsigned char byte : PlainName(file)) uri += fmt::format("%{:02X}", byte);
     return uri + "?immutable=1";
 }
 
@@ -52,16 +58,38 @@ Database::Database(const std::filesystem::path& file, Access access)
             case Access::Frozen:
                 return sqlite3_open_v2(FrozenUri(file).c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                                        nullptr);
-            case Access::Existing: return sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
-            case Access::ReadWrite: return sqlite3_open(file.c_str(), &connection);
+            case Access::Existing:
+                return sqlite3_open_v2(PlainName(file).c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+            case Access::ReadWrite:
+                return sqlite3_open_v2(PlainName(file).c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                       nullptr);
             case Access::Sealed:
-                return sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, SealedReading::FileSystem());
+                return sqlite3_open_v2(PlainName(file).c_str(), &connection, SQLITE_OPEN_READONLY,
+                                       SealedReading::FileSystem());
         }
         return SQLITE_MISUSE;
     }();
     m_Connection.reset(connection);
     Check(result);
     if (access == Access::Sealed) Run("PRAGMA locking_mode = EXCLUSIVE");
+}
+
+Database::Database() : m_File(":memory:"), m_Connection(nullptr, sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE, nullptr);
+    m_Connection.reset(connection);
+    Check(result);
+}
+
+Database Database::InMemory() {
+    return {};
+}
+
+std::size_t Database::LongestName() {
+    // SQLite refuses a file whose name could not take the longest suffix of its own files, "-journal", within its
+    // limit, even where it would make no such file.
+    constexpr std::size_t kJournalSuffix = std::string_view("-journal").size();
+    return static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - kJournalSuffix;
 }
 
 void Database::Run(const char* sql, std::initializer_list<Preferences::Value> arguments,
@@ -82,7 +110,7 @@ void Database::Run(const char* sql, std::initializer_list<Preferences::Value> ar
 
 void Database::WriteCopy(const std::filesystem::path& file) {
     try {
-        Run("VACUUM INTO ?", {file.string()});
+        Run("VACUUM INTO ?", {PlainName(file)});
     } catch (const DatabaseError& failure) {
         // Named after the file that could not be written, rather than the one it copies.
         throw DatabaseError(fmt::format("{} cannot be written: {}", file.string(), Reason()), failure.IsDamage());

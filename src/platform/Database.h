@@ -35,6 +35,11 @@ public:
     /// lock file beside it, which works in a read-only folder, but sees nothing of what its write-ahead log holds. A
     /// `Sealed` file is read with its log as SQLite always reads them, and neither is changed by the reading.
     Database(const std::filesystem::path& file, Access access);
+    /// An empty database that lives in memory only.
+    static Database InMemory();
+
+    /// The longest full name of a file that SQLite will open, on this system.
+    static std::size_t LongestName();
 
     void Run(const char* sql, std::initializer_list<Preferences::Value> arguments = {},
              const std::function<void(Row)>& onRow = {});
@@ -42,6 +47,8 @@ public:
     void WriteCopy(const std::filesystem::path& file);
 
 private:
+    Database();
+
     void Check(int result) const;
     /// Why the last call failed.
     std::string Reason() const;

@@ -20,19 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Why the first link on the way to `folder` that leads nowhere, such as to a drive that is not plugged in, does so.
-std::optional<std::string> LinkToNowhere(const fs::path& folder) {
-    fs::path way;
-    for (const fs::path& part : folder) {
-        way /= part;
-        std::error_code failure;
-        if (!fs::is_symlink(fs::symlink_status(way, failure)) || fs::exists(fs::status(way, failure))) continue;
-        if (failure.value() == ELOOP) return fmt::format("the links from {} lead round in a loop", way.string());
-        return fmt::format("{} leads to {}, which is not there", way.string(), fs::read_symlink(way, failure).string());
-    }
-    return std::nullopt;
-}
-
 /// A descriptor of the lock file, or -1 and the reason; read-only where the file cannot be written.
 int Open(const fs::path& file) {
     constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
@@ -64,14 +51,6 @@ void ClearWay(const fs::path& folder, const fs::path& file) {
 }  // namespace
 
 FolderLock::FolderLock(const fs::path& folder) {
-    // A folder that cannot be made is no reason to stop: the first write reports it.
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
-    // A new game there would take the save's place the moment the drive came back.
-    if (const std::optional<std::string> reason = LinkToNowhere(folder)) {
-        throw StartupError(fmt::format("the data folder {} cannot be reached: {}", folder.string(), *reason));
-    }
-
     // A file of its own, which a folder that cannot be listed still lets the game open.
     const fs::path file = folder / "game.lock";
     m_Descriptor = Open(file);

@@ -7,9 +7,12 @@ namespace brindlemar {
 /// Keeps other games out of a data folder. The system lets go of it however the process ends.
 class FolderLock {
 public:
-    /// Makes the folder if need be. Throws `StartupError` when someone else holds it.
+    /// Throws `StartupError` when someone else holds it.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
+
+    /// Not where no file could be made, in a folder that cannot be written.
+    bool IsHeld() const { return m_Descriptor >= 0; }
 
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

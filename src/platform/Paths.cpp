@@ -41,4 +41,10 @@ fs::path UserDataFolder() {
     return folder;
 }
 
+fs::path Resolved(const fs::path& path) {
+    std::error_code unresolved;
+    fs::path real = fs::weakly_canonical(fs::absolute(path), unresolved);
+    return unresolved ? fs::absolute(path).lexically_normal() : real;
+}
+
 }  // namespace brindlemar::Paths

@@ -13,4 +13,7 @@ const std::filesystem::path& SoundFolder();
 /// Where the player's progress lives unless the command line says otherwise. Throws `StartupError` without one.
 std::filesystem::path UserDataFolder();
 
+/// The real path of as much of `path` as is there, its links resolved, and the rest as it is written.
+std::filesystem::path Resolved(const std::filesystem::path& path);
+
 }  // namespace brindlemar::Paths

@@ -82,7 +82,7 @@ std::optional<Preferences::Values> ReadSave(Database database, const fs::path& f
 
 /// The file that a recovery writes whole before it takes the damaged file's place.
 fs::path DraftOf(const fs::path& file) {
-    return WithSuffix(file, ".restoring");
+    return WithSuffix(file, StorePlace::kReplacementDraft);
 }
 
 /// What the file alone holds, read without so much as a lock file beside it; nothing, if it holds nothing.
@@ -154,10 +154,27 @@ std::optional<Preferences::Values> ReadWithJournal(const fs::path& file) {
     return ReadSave(std::move(database), file);
 }
 
+/// The first of the save's files that this account may not write, as after they were copied back by another, in a
+/// folder where they could be moved aside.
+std::optional<fs::path> Unwritable(const fs::path& file) {
+    if (access(file.parent_path().c_str(), W_OK | X_OK) != 0) return std::nullopt;
+    for (const char* part : {"", "-wal", "-shm"}) {
+        const fs::path name = WithSuffix(file, part);
+        std::error_code ignored;
+        if (fs::is_regular_file(fs::symlink_status(name, ignored)) && access(name.c_str(), W_OK) != 0 &&
+            (errno == EACCES || errno == EPERM)) {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-PreferenceFile::PreferenceFile(const fs::path& folder)
-    : m_Lock(folder), m_File(folder / "prefs.db"), m_GoodCopy(folder / "prefs.db.good") {}
+PreferenceFile::PreferenceFile(const fs::path& folder) : PreferenceFile(StorePlace::Find(folder)) {}
+
+PreferenceFile::PreferenceFile(const StorePlace& place)
+    : m_Lock(place.folder), m_File(place.file), m_GoodCopy(WithSuffix(place.file, StorePlace::kGoodCopy)) {}
 
 PreferenceFile::~PreferenceFile() {
     if (m_Database || m_GoodCopyFault) KeepGoodCopy();
@@ -172,27 +189,36 @@ Preferences::Values PreferenceFile::Load() {
         throw StartupError(
             fmt::format("the saved progress cannot be read ({}: {})", m_File.string(), unseen.message()));
     }
+    if (type == fs::file_type::regular) LockSave(m_File);
+    const std::optional<fs::path> unwritable = m_Lock.IsHeld() ? Unwritable(m_File) : std::nullopt;
     try {
-        // A missing file beside a good copy was lost, or cut short by a recovery that was itself cut short.
-        if (type == fs::file_type::not_found && !IsThere(m_GoodCopy)) {
-            if (!IsRecoveryUnderWay()) {
-                m_Standing = Standing::New;
-                return {};
-            }
-            if (std::optional<Preferences::Values> replacement = FinishRecovery()) {
+        // A missing file was cut short by a recovery that was itself cut short, or else lost. Beside a good copy,
+        // only a whole copy of a save that could not be written is newer.
+        if (type == fs::file_type::not_found) {
+            if (std::optional<Preferences::Values> replacement = FinishRecovery(IsThere(m_GoodCopy))) {
                 KeepMissingGoodCopy();
                 return *replacement;
             }
-            throw DatabaseError(m_File.string() + ": it is not there, and the recovery before left no whole save",
-                                true);
+        }
+        if (type == fs::file_type::not_found && !IsThere(m_GoodCopy)) {
+            if (IsRecoveryUnderWay()) {
+                throw DatabaseError(m_File.string() + ": it is not there, and the recovery before left no whole save",
+                                    true);
+            }
+            m_Standing = Standing::New;
+            // Made at once, for a second game to find held.
+            LockSave(m_File, true);
+            return {};
         }
         std::optional<Preferences::Values> values = ReadFile();
         if (!values && !IsThere(m_GoodCopy)) {
             // A player's very first start, cut short before it made its table, which is no damage to tell of.
             m_Standing = Standing::New;
+            if (unwritable) TakeOver({}, *unwritable);
             return {};
         }
         if (!values) throw HoldsNothing(m_File);
+        if (unwritable) TakeOver(*values, *unwritable);
         KeepGoodCopy();
         return *values;
     } catch (const DatabaseError& error) {
@@ -214,14 +240,18 @@ bool PreferenceFile::IsRecoveryUnderWay() const {
         std::array{DraftOf(m_File), WithSuffix(m_File, ".damaged"), WithSuffix(m_GoodCopy, ".damaged")}, IsThere);
 }
 
-std::optional<Preferences::Values> PreferenceFile::FinishRecovery() {
+std::optional<Preferences::Values> PreferenceFile::FinishRecovery(bool isLosslessOnly) {
     const fs::path draft = DraftOf(m_File);
     std::optional<Preferences::Values> values = ReadReplacement(draft);
-    if (!values) return std::nullopt;
+    const Preferences::Value lossless = std::int64_t{static_cast<int>(Preferences::Recovery::None)};
+    if (!values || (isLosslessOnly && values->find(Preferences::kRecoveryKey)->second != lossless)) return std::nullopt;
     const std::string_view ended = "The saved progress was being recovered when the game ended";
     try {
         // Journals that outlived their file would otherwise be taken for the replacement's.
-        StoreFiles::PutInPlace(draft, m_File, [&] { SetAside(m_File); });
+        StoreFiles::PutInPlace(draft, m_File, [&] {
+            LockSave(draft);
+            SetAside(m_File);
+        });
         Log::Error("{}: {} takes the place of {}.", ended, draft.string(), m_File.string());
     } catch (const DatabaseError& failure) {
         m_Standing = Standing::Unrestored;
@@ -313,13 +343,41 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
 }
 
 void PreferenceFile::Replace(const Preferences::Values& values, std::optional<fs::path>& aside) {
-    Database whole(":memory:", Database::Access::ReadWrite);
+    Database whole = Database::InMemory();
     whole.Run(fmt::format("CREATE TABLE {}", kTable).c_str());
     whole.Run("BEGIN");
     for (const auto& [key, value] : values) whole.Run("INSERT INTO prefs VALUES (?, ?)", {key, value});
     whole.Run("COMMIT");
     // Cut short anywhere, this leaves the damage or a whole replacement as prefs.db, and the good copy untouched.
-    StoreFiles::WriteWhole(whole, m_File, DraftOf(m_File), [&] { aside = SetAside(m_File); });
+    StoreFiles::WriteWhole(whole, m_File, DraftOf(m_File), [&] {
+        LockSave(DraftOf(m_File));
+        aside = SetAside(m_File);
+    });
+}
+
+void PreferenceFile::TakeOver(const Preferences::Values& values, const fs::path& unwritable) {
+    std::optional<fs::path> aside;
+    try {
+        // Marked as a replacement, which a start after a kill finishes, with nothing to tell the player.
+        Preferences::Values marked = values;
+        marked.insert_or_assign(std::string(Preferences::kRecoveryKey),
+                                std::int64_t{static_cast<int>(Preferences::Recovery::None)});
+        Replace(marked, aside);
+    } catch (const DatabaseError& failure) {
+        throw StartupError(fmt::format(
+            "the saved progress cannot be written: {} cannot be written by this account, nor moved aside ({}); make it "
+            "this account's again, or move it out of the folder",
+            unwritable.string(), failure.what()));
+    }
+    try {
+        Writable().Run("DELETE FROM prefs WHERE key = ?", {std::string(Preferences::kRecoveryKey)});
+    } catch (const DatabaseError&) {
+        // Left, it tells of nothing all the same.
+    }
+    Log::Error(
+        "{} could not be written by this account. The save is kept as {}, and a copy of the same progress takes "
+        "its place.",
+        unwritable.string(), aside.value_or(m_File).string());
 }
 
 void PreferenceFile::Save(const Preferences::Values& values, const Preferences::Keys& keys) {
@@ -341,8 +399,19 @@ void PreferenceFile::Save(const Preferences::Values& values, const Preferences::
     }
 }
 
+void PreferenceFile::LockSave(const fs::path& file, bool isMade) {
+    // A game that could not keep others out of the folder only reads, and keeps no one else from writing.
+    if (m_Lock.IsHeld()) m_SaveLock.Take(file, isMade);
+}
+
 Database& PreferenceFile::Writable() {
     if (m_Database) return *m_Database;
+    if (!m_SaveLock.IsHeld()) {
+        throw DatabaseError(m_File.string() +
+                                ": the game only reads it, as it could not be written when the game started; start the "
+                                "game again to save",
+                            false);
+    }
     if (m_Standing == Standing::Unrestored) {
         throw DatabaseError(m_File.string() + ": it is damaged, and stays as it is until the next start", false);
     }
@@ -359,7 +428,7 @@ Database& PreferenceFile::Writable() {
 
 void PreferenceFile::KeepGoodCopy() {
     try {
-        StoreFiles::WriteWhole(Writable(), m_GoodCopy, WithSuffix(m_GoodCopy, ".new"), [] {});
+        StoreFiles::WriteWhole(Writable(), m_GoodCopy, WithSuffix(m_File, StorePlace::kGoodCopyDraft), [] {});
         m_GoodCopyFault.reset();
     } catch (const DatabaseError& failure) {
         // The older copy stays, and is tried again at the next start or exit.

@@ -7,6 +7,8 @@
 #include "platform/Database.h"
 #include "platform/FolderLock.h"
 #include "platform/Preferences.h"
+#include "platform/SaveLock.h"
+#include "platform/StorePlace.h"
 
 namespace brindlemar {
 
@@ -26,6 +28,8 @@ public:
     const std::optional<std::string>& GoodCopyFault() const { return m_GoodCopyFault; }
 
 private:
+    explicit PreferenceFile(const StorePlace& place);
+
     /// What this process may do with prefs.db.
     enum class Standing {
         /// Make it: there is no progress that it could be mistaken for.
@@ -40,16 +44,24 @@ private:
     std::optional<Preferences::Values> ReadFile() const;
     /// Whether the folder holds what a recovery leaves, and so is no new player's.
     bool IsRecoveryUnderWay() const;
-    /// Takes in the whole replacement that a recovery cut short left, if there is one, and returns what it holds.
-    std::optional<Preferences::Values> FinishRecovery();
+    /// Takes in the whole replacement that a recovery cut short left, if there is one, and returns what it holds;
+    /// `isLosslessOnly` only one that copies a save as it stood.
+    std::optional<Preferences::Values> FinishRecovery(bool isLosslessOnly);
     Preferences::Values Recover(const DatabaseError& damage);
+    /// Sets the save aside, with `unwritable` among its files, and puts in its place a whole copy of `values` that
+    /// this account can write. Throws `StartupError` where it cannot.
+    void TakeOver(const Preferences::Values& values, const std::filesystem::path& unwritable);
     /// Sets `aside` to where the damaged file went, as soon as it has gone.
     void Replace(const Preferences::Values& values, std::optional<std::filesystem::path>& aside);
     Database& Writable();
     void KeepGoodCopy();
     void KeepMissingGoodCopy();
 
+    /// Held only once the save can be written; taken again for each file that comes to stand in its place.
+    void LockSave(const std::filesystem::path& file, bool isMade = false);
+
     FolderLock m_Lock;
+    SaveLock m_SaveLock;
     std::filesystem::path m_File;
     std::filesystem::path m_GoodCopy;
     std::optional<Database> m_Database;

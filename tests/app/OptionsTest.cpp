@@ -178,5 +178,14 @@ TEST(Options, AFolderThatIsNotThereYetIsTaken) {
     EXPECT_EQ(options.dataFolder, folder.Path() / "new" / "saves");
 }
 
+TEST(Options, ADataFolderIsWhereItsLinksLedAsTheGameStarted) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path() / "mine");
+    std::filesystem::create_directory_symlink("mine", folder.Path() / "profile");
+    Options options{.dataFolder = folder.Path() / "profile" / "saves"};
+    options.Resolve();
+    EXPECT_EQ(options.dataFolder, folder.Path() / "mine" / "saves");
+}
+
 }  // namespace
 }  // namespace brindlemar

@@ -491,6 +491,9 @@ TEST_F(PreferencesTest, WhatIsNoFileIsSetAsideLikeADamagedOne) {
         {"prefs.db", [&](const fs::path& file) { fs::create_symlink(m_Folder.Path() / "nowhere", file); },
          fs::file_type::symlink},
         {"prefs.db", [](const fs::path& file) { fs::create_directory(file); }, fs::file_type::directory},
+        {"prefs.db", [&](const fs::path& file) { fs::create_directory_symlink(m_Folder.Path(), file); },
+         fs::file_type::symlink},
+        {"prefs.db", [](const fs::path& file) { fs::create_symlink(file.filename(), file); }, fs::file_type::symlink},
         {"prefs.db", [](const fs::path& file) { mkfifo(file.c_str(), 0600); }, fs::file_type::fifo},
         {"prefs.db-wal", [](const fs::path& file) { fs::create_directory(file); }, fs::file_type::directory},
         {"prefs.db-shm", [](const fs::path& file) { mkfifo(file.c_str(), 0600); }, fs::file_type::fifo},
@@ -689,6 +692,126 @@ TEST_F(PreferencesTest, AFolderThatCannotBeListedKeepsItsGoodCopyAndFinishesARec
     fs::permissions(folder, fs::perms::owner_all);
 }
 
+TEST_F(PreferencesTest, AFolderNamedLikeAnAddressIsAFolderAllTheSame) {
+    // A folder that the name would lead to, were it read as an address.
+    fs::create_directory(m_Folder.Path() / "saves");
+    EXPECT_EQ(RunApart([&] {
+                  Demand(chdir(m_Folder.Path().c_str()) == 0, "the test cannot move to its folder");
+                  for (const int coins : {1, 2}) {
+                      Preferences store("file:saves");
+                      Demand(store.GetInt("coins") == coins - 1, "the save was not read back");
+                      store.SetInt("coins", coins);
+                      store.Flush();
+                      Demand(!store.IsFailing(), "the save failed");
+                  }
+              }),
+              Fate::Finished);
+    EXPECT_THAT(std::vector(fs::directory_iterator(m_Folder.Path() / "saves"), {}), ElementsAre());
+    EXPECT_EQ(SavedValues(m_Folder.Path() / "file:saves" / "prefs.db.good").at("coins"), Preferences::Value(2));
+}
+
+TEST_F(PreferencesTest, AFolderTooDeepForSQLiteToOpenTheStoresFilesIsRefusedBeforeAnythingIsMade) {
+    // The longest name that the store has SQLite open is that of a replacement in the making.
+    const std::size_t deepest = Database::LongestName() - std::string_view("/prefs.db.restoring").size();
+    fs::path folder = m_Folder.Path();
+    while (folder.native().size() < deepest) {
+        folder /= std::string(std::min<std::size_t>(100, deepest - folder.native().size() - 1), 'a');
+    }
+    ASSERT_EQ(folder.native().size(), deepest);
+
+    Preferences(folder).SetInt("coins", 40);
+    std::ofstream(folder / "prefs.db", std::ios::trunc) << "not a database";
+    {
+        const Preferences store(folder);
+        EXPECT_EQ(store.GetInt("coins"), 40);
+        EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::Restored);
+        EXPECT_FALSE(store.IsFailing());
+    }
+    EXPECT_EQ(SavedValues(folder / "prefs.db").at("coins"), Preferences::Value(40));
+
+    const fs::path deeper = folder.parent_path() / (folder.filename().string() + "b");
+    try {
+        const Preferences store(deeper);
+        ADD_FAILURE() << "a folder too deep was taken";
+    } catch (const StartupError& refusal) {
+        EXPECT_THAT(refusal.what(), AllOf(HasSubstr(deeper.string()), HasSubstr("lies too deep")));
+    }
+    EXPECT_FALSE(fs::exists(deeper));
+}
+
+TEST_F(PreferencesTest, ADataFolderThatIsALinkStaysTheFolderItLedToAsTheGameStarted) {
+    const fs::path mine = m_Folder.Path() / "mine";
+    const fs::path theirs = m_Folder.Path() / "theirs";
+    const fs::path profile = m_Folder.Path() / "profile";
+    Preferences(theirs).SetInt("coins", 99999);
+    Preferences(mine).SetInt("coins", 1);
+    fs::create_symlink(mine, profile);
+    {
+        Preferences store(profile);
+        store.SetInt("coins", 2);
+        store.Flush();
+        // Another player's profile is chosen while this game plays on.
+        fs::remove(profile);
+        fs::create_symlink(theirs, profile);
+        store.SetInt("coins", 3);
+    }
+    for (const char* name : {"prefs.db", "prefs.db.good"}) {
+        EXPECT_EQ(SavedValues(theirs / name).at("coins"), Preferences::Value(99999)) << name;
+        EXPECT_EQ(SavedValues(mine / name).at("coins"), Preferences::Value(3)) << name;
+    }
+}
+
+TEST_F(PreferencesTest, ASaveThatIsALinkIsTheFileItNamesWithItsJournalGoodCopyAndLock) {
+    const fs::path synced = m_Folder.Path() / "synced";
+    const fs::path folder = m_Folder.Path() / "game";
+    const fs::path other = m_Folder.Path() / "other";
+    Preferences(synced).SetInt("coins", 40);
+    for (const fs::path& linked : {folder, other}) {
+        fs::create_directory(linked);
+        fs::create_symlink("../synced/prefs.db", linked / "prefs.db");
+    }
+    const auto killInPlay = [&] {
+        EXPECT_EQ(RunApart([&] {
+                      Preferences store(folder);
+                      for (int coins = 41; coins <= 43; ++coins) {
+                          store.SetInt("coins", coins);
+                          store.Flush();
+                      }
+                      raise(SIGKILL);
+                  }),
+                  Fate::Killed);
+    };
+
+    killInPlay();
+    ASSERT_TRUE(fs::exists(synced / "prefs.db-wal"));
+    {
+        const Preferences store(folder);
+        EXPECT_EQ(store.GetInt("coins"), 43);
+        for (const fs::path& second : {other, synced}) {
+            try {
+                const Preferences rival(second);
+                ADD_FAILURE() << "two games ran on one save, from " << second;
+            } catch (const StartupError& refusal) {
+                EXPECT_THAT(refusal.what(), HasSubstr("another game"));
+            }
+        }
+    }
+    EXPECT_EQ(SavedValues(synced / "prefs.db.good").at("coins"), Preferences::Value(43));
+
+    // Damage is set aside where it is, and the link then names the replacement.
+    killInPlay();
+    std::fstream(synced / "prefs.db-wal", std::ios::in | std::ios::out | std::ios::binary).seekp(20).put('!');
+    m_Messages.clear();
+    EXPECT_EQ(Preferences(folder).GetInt("coins"), 43);
+    EXPECT_THAT(m_Messages, ElementsAre(HasSubstr("kept as " + (synced / "prefs.db.damaged").string())));
+    EXPECT_TRUE(fs::exists(synced / "prefs.db.damaged-wal"));
+    EXPECT_TRUE(fs::is_symlink(folder / "prefs.db"));
+    EXPECT_EQ(SavedValues(synced / "prefs.db").at("coins"), Preferences::Value(43));
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    EXPECT_THAT(names, ElementsAre("game.lock", "prefs.db"));
+}
+
 TEST_F(PreferencesTest, ADataFolderThatLeadsNowhereIsRefused) {
     fs::create_symlink(m_Folder.Path() / "drive" / "saves", m_Folder.Path() / "saves");
     fs::create_symlink(m_Folder.Path() / "there", m_Folder.Path() / "back");
@@ -731,6 +854,128 @@ TEST_F(PreferencesTest, ASecondGameIsRefusedWhereverTheSaveCanBeWritten) {
         });
         fs::permissions(folder, fs::perms::owner_all);
     }
+}
+
+TEST_F(PreferencesTest, ASecondGameIsRefusedEvenOnceTheLockFileIsDeleted) {
+    const std::pair<const char*, std::function<void()>> folders[] = {
+        {"a new player's", [] {}},
+        {"one with a save", [&] { SaveProgress(); }},
+        // Its lock must move to the file that takes its place.
+        {"one whose save is restored",
+         [&] {
+             SaveProgress();
+             m_Folder.Write("prefs.db", "not a database");
+         }},
+    };
+    for (const auto& [what, make] : folders) {
+        SCOPED_TRACE(what);
+        Empty();
+        make();
+        Preferences first(m_Folder.Path());
+        fs::remove(m_Folder.Path() / "game.lock");
+        try {
+            const Preferences second(m_Folder.Path());
+            ADD_FAILURE() << "two games ran on one save";
+        } catch (const StartupError& refusal) {
+            EXPECT_THAT(refusal.what(), HasSubstr("another game"));
+        }
+        first.SetInt("coins", 41);
+        first.Flush();
+        EXPECT_FALSE(first.IsFailing());
+    }
+}
+
+TEST_F(PreferencesTest, AGameThatFoundItsFolderUnwritableNeverWritesThereEvenOnceItIs) {
+    SaveProgress();
+    fs::remove(m_Folder.Path() / "game.lock");
+    fs::permissions(m_Folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    AsAPlayer(m_Folder.Path(), [&] {
+        Preferences reader(m_Folder.Path());
+        Demand(reader.GetInt("coins") == 40, "the save was not read");
+        fs::permissions(m_Folder.Path(), fs::perms::owner_all);
+        Preferences writer(m_Folder.Path());
+        writer.SetInt("coins", 41);
+        writer.Flush();
+        Demand(!writer.IsFailing(), "the game that holds the folder cannot save");
+        reader.SetInt("coins", 1);
+        reader.Flush();
+        Demand(reader.IsFailing(), "a game that took no lock saved");
+    });
+    fs::permissions(m_Folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(SavedValues(m_Folder.Path() / "prefs.db").at("coins"), Preferences::Value(41));
+    EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(41));
+}
+
+TEST_F(PreferencesTest, ASaveFileThePlayerCannotWriteIsSetAsideForACopyOfTheirOwn) {
+    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
+        SCOPED_TRACE(name);
+        Empty();
+        KillInPlay();
+        // As a copy put back by another account leaves it.
+        fs::permissions(m_Folder.Path() / name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        const std::string file = m_Folder.Read(name);
+        AsAPlayer(m_Folder.Path(), [&] {
+            {
+                Preferences store(m_Folder.Path());
+                Demand(store.GetInt("coins") == 43, "the newest state was not shown");
+                const std::string told = fmt::format("{}", fmt::join(m_Messages, "\n"));
+                Demand(
+                    m_Messages.size() == 1 &&
+                        told.find((m_Folder.Path() / name).string() + " could not be written") != std::string::npos &&
+                        told.find("kept as " + (m_Folder.Path() / "prefs.db.damaged").string()) != std::string::npos,
+                    told);
+                Demand(store.GetRecovery() == Preferences::Recovery::None, "the player was told of a loss");
+                store.SetInt("coins", 44);
+                store.Flush();
+                Demand(!store.IsFailing(), "the save still fails");
+            }
+            Demand(Preferences(m_Folder.Path()).GetInt("coins") == 44, "the save was not kept");
+        });
+        EXPECT_TRUE(m_Folder.Read(std::string(name).replace(0, 8, "prefs.db.damaged")) == file);
+        EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(44));
+        m_Messages.clear();
+    }
+}
+
+TEST_F(PreferencesTest, ACopyOfTheirOwnCutShortByAKillIsFinishedAtTheNextStart) {
+    KillInPlay();
+    fs::permissions(m_Folder.Path() / "prefs.db-shm", fs::perms::owner_read);
+    AsAPlayer(m_Folder.Path(), [&] {
+        Demand(RunApart([&] {
+                   StoreDisk::Watch([&](StoreDisk::Step step, const fs::path&, const fs::path& source) {
+                       if (step == StoreDisk::Step::Rename && source.filename() == "prefs.db.restoring") raise(SIGKILL);
+                   });
+                   const Preferences store(m_Folder.Path());
+               }) == Fate::Killed,
+               "the start was not killed");
+        const Preferences store(m_Folder.Path());
+        Demand(store.GetInt("coins") == 43 && store.GetRecovery() == Preferences::Recovery::None,
+               fmt::format("{}", fmt::join(m_Messages, "\n")));
+        Demand(!store.IsFailing(), "the save fails");
+    });
+}
+
+TEST_F(PreferencesTest, ASaveFileThePlayerCanNeitherWriteNorMoveIsRefusedByName) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can leave the player a file they cannot move";
+    // A folder that all may write, but where only the owner of a file may move it.
+    const fs::path shared = m_Folder.Path() / "shared";
+    Preferences(shared).SetInt("coins", 40);
+    fs::permissions(m_Folder.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    fs::remove(shared / "game.lock");
+    const fs::path player = m_Folder.Path() / "player";
+    fs::create_directory(player);
+    AsAPlayer(player, [&] {
+        try {
+            const Preferences store(shared);
+            Demand(false, "a save that could not be written was played");
+        } catch (const StartupError& refusal) {
+            Demand(std::string_view(refusal.what()).find((shared / "prefs.db").string() + " cannot be written") !=
+                       std::string_view::npos,
+                   refusal.what());
+        }
+    });
+    EXPECT_EQ(SavedValues(shared / "prefs.db").at("coins"), Preferences::Value(40));
 }
 
 TEST_F(PreferencesTest, ASecondGameOnTheSameFolderIsRefused) {

@@ -112,6 +112,26 @@ fs::path LeaveAlone(const fs::path&) {
     return {};
 }
 
+constexpr const char* kElsewhere = "synced";
+
+/// Moves the save and its good copy into a folder of their own, such as one that is synced, to which the data folder's
+/// prefs.db links.
+void KeepElsewhere(const fs::path& folder) {
+    fs::create_directory(folder / kElsewhere);
+    for (const char* name : {"prefs.db", "prefs.db.good"}) fs::rename(folder / name, folder / kElsewhere / name);
+    fs::create_symlink(fs::path(kElsewhere) / "prefs.db", folder / "prefs.db");
+}
+
+fs::path TruncateElsewhere(const fs::path& folder) {
+    KeepElsewhere(folder);
+    return Truncate(folder / kElsewhere);
+}
+
+fs::path DamageTheJournalElsewhere(const fs::path& folder) {
+    KeepElsewhere(folder);
+    return DamageTheJournal(folder / kElsewhere);
+}
+
 /// What stands in the folder before the game starts: a save with progress and its good copy, and then this.
 struct Damage {
     const char* name;
@@ -121,6 +141,8 @@ struct Damage {
     bool isProgressLost = false;
     /// Whether there is no sound good copy until the start has written one.
     bool isGoodCopyGone = false;
+    /// Where the file that prefs.db links to lies, beside which the store keeps everything else.
+    const char* saveFolder = "";
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) {
@@ -138,7 +160,9 @@ const Damage kDamages[] = {{"Truncated", Truncate},
                            {"JournalAndGoodCopyDamaged", DamageTheJournalAndTheGoodCopy, false, true},
                            {"RecoveryOfBothCutShort", CutShortARecoveryOfBoth, true},
                            {"GoodCopyFolder", ReplaceTheGoodCopyWithAFolder, false, true},
-                           {"Sound", LeaveAlone}};
+                           {"Sound", LeaveAlone},
+                           {"TruncatedElsewhere", TruncateElsewhere, false, false, kElsewhere},
+                           {"DamagedJournalElsewhere", DamageTheJournalElsewhere, false, false, kElsewhere}};
 
 std::string Contents(const fs::path& file) {
     if (fs::is_directory(file)) return "a folder";
@@ -176,7 +200,7 @@ protected:
 
     void Reset() const {
         for (const fs::directory_entry& entry : fs::directory_iterator(m_Folder.Path())) fs::remove_all(entry);
-        fs::copy(m_Start.Path(), m_Folder.Path(), fs::copy_options::recursive);
+        fs::copy(m_Start.Path(), m_Folder.Path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     }
 
     /// The keys of the progress that `save` does not hold as they were.
@@ -188,9 +212,11 @@ protected:
         return lost;
     }
 
+    fs::path SaveFolder() const { return m_Folder.Path() / GetParam().saveFolder; }
+
     std::vector<std::string> ContentsSetAside() const {
         std::vector<std::string> aside;
-        for (const fs::directory_entry& entry : fs::directory_iterator(m_Folder.Path())) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(SaveFolder())) {
             if (entry.path().filename().string().starts_with("prefs.db.damaged")) aside.push_back(Contents(entry));
         }
         return aside;
@@ -205,9 +231,9 @@ protected:
             EXPECT_THAT(ContentsSetAside(), Contains(*m_Damaged));
             return;
         }
-        if (const fs::path goodCopy = m_Folder.Path() / "prefs.db.good";
+        if (const fs::path goodCopy = SaveFolder() / "prefs.db.good";
             !GetParam().isGoodCopyGone || (fs::is_regular_file(goodCopy) && Contents(goodCopy) != kNotADatabase)) {
-            EXPECT_THAT(Lost(SavedValues(m_Folder.Path() / "prefs.db.good")), IsEmpty());
+            EXPECT_THAT(Lost(SavedValues(SaveFolder() / "prefs.db.good")), IsEmpty());
         }
         {
             const Preferences next(m_Folder.Path());
@@ -215,7 +241,7 @@ protected:
             EXPECT_NE(next.GetRecovery(), Preferences::Recovery::Lost);
         }
         EXPECT_THAT(Lost(SavedValues(m_Folder.Path() / "prefs.db")), IsEmpty());
-        EXPECT_THAT(Lost(SavedValues(m_Folder.Path() / "prefs.db.good")), IsEmpty());
+        EXPECT_THAT(Lost(SavedValues(SaveFolder() / "prefs.db.good")), IsEmpty());
         if (m_Damaged) {
             EXPECT_THAT(ContentsSetAside(), Contains(*m_Damaged));
         }
@@ -225,10 +251,10 @@ protected:
     /// Journals set aside without their file, which a reader could not tell apart from any other.
     std::vector<std::string> JournalsApart() const {
         std::vector<std::string> apart;
-        for (const fs::directory_entry& entry : fs::directory_iterator(m_Folder.Path())) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(SaveFolder())) {
             const std::string name = entry.path().filename();
             if (!name.starts_with("prefs.db.damaged") || !(name.ends_with("-wal") || name.ends_with("-shm"))) continue;
-            if (!fs::exists(fs::symlink_status(m_Folder.Path() / name.substr(0, name.size() - 4)))) {
+            if (!fs::exists(fs::symlink_status(SaveFolder() / name.substr(0, name.size() - 4)))) {
                 apart.push_back(name);
             }
         }

@@ -132,10 +132,18 @@ void Trials::Recoveries(int number, int kills) {
     Playtest::Settings settings = FreshGame(number / 2, number);
     const TemporaryFolder folder;
     settings.options.dataFolder = folder.Path();
+    // Half the saves, of either size, are kept elsewhere, as in a synced folder, and the data folder's prefs.db links
+    // to them.
+    const TemporaryFolder elsewhere;
+    const bool isLinked = number % 4 >= 2;
+    const fs::path saveFolder = isLinked ? elsewhere.Path() : folder.Path();
     const Progress progress;
     const auto launch = [&](std::optional<int> killAfter) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
-        fs::copy(pristine.Path(), folder.Path());
+        for (const fs::path& emptied : {folder.Path(), elsewhere.Path()}) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(emptied)) fs::remove_all(entry);
+        }
+        fs::copy(pristine.Path(), saveFolder);
+        if (isLinked) fs::create_symlink(saveFolder / "prefs.db", folder.Path() / "prefs.db");
         *progress.stage = kBooting;
         return RunApart([&] {
             Follow(progress);
@@ -163,14 +171,14 @@ void Trials::Recoveries(int number, int kills) {
             const Preferences next(folder.Path());
             Demand(next.GetRecovery() != Preferences::Recovery::Lost, "the next start lost the progress");
         }
-        const Preferences::Values held = ReadSave(folder.Path());
+        const Preferences::Values held = ReadSave(saveFolder);
         for (const auto& entry : good) {
             Demand(held.contains(entry.first),
                    fmt::format("after a kill, the next start no longer holds '{}'", entry.first));
         }
         Demand(EarningsIn(held) == EarningsIn(good), "after a kill, the next start holds other earnings");
         bool isKept = false;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(saveFolder)) {
             isKept = isKept || (entry.path().filename().string().starts_with("prefs.db.damaged") &&
                                 Contents(entry.path()) == damage);
         }
@@ -179,9 +187,10 @@ void Trials::Recoveries(int number, int kills) {
         ShowSignOfLife();
     }
     fmt::print(
-        "recoveries {}: {} and a good copy of {} kB, restored from {} to {} µs into a launch; killed {} times before, "
-        "{} during and {} after\n",
-        number, damaged.what, fs::file_size(pristine.Path() / "prefs.db.good") / 1000, began, ended, killedAt[kBooting],
+        "recoveries {}: {}{} and a good copy of {} kB, restored from {} to {} µs into a launch; killed {} times "
+        "before, {} during and {} after\n",
+        number, damaged.what, isLinked ? " kept elsewhere" : "",
+        fs::file_size(pristine.Path() / "prefs.db.good") / 1000, began, ended, killedAt[kBooting],
         killedAt[kRecovering], killedAt[kRecovered]);
 }
 

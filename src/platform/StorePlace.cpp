@@ -1,0 +1,83 @@
+#include "platform/StorePlace.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <optional>
+
+#include <fmt/core.h>
+
+#include "platform/Database.h"
+#include "platform/Paths.h"
+#include "platform/StartupError.h"
+#include "platform/StoreFiles.h"
+
+namespace brindlemar {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Why the first link on the way to `folder` that leads nowhere, such as to a drive that is not plugged in, does so.
+std::optional<std::string> LinkToNowhere(const fs::path& folder) {
+    fs::path way;
+    for (const fs::path& part : folder) {
+        way /= part;
+        std::error_code failure;
+        if (!fs::is_symlink(fs::symlink_status(way, failure)) || fs::exists(fs::status(way, failure))) continue;
+        if (failure.value() == ELOOP) return fmt::format("the links from {} lead round in a loop", way.string());
+        return fmt::format("{} leads to {}, which is not there", way.string(), fs::read_symlink(way, failure).string());
+    }
+    return std::nullopt;
+}
+
+/// A save kept elsewhere, such as in a folder that is synced, is the file that `file` links to: SQLite keeps its
+/// journal beside that file, and so does the game everything else. So it is too while a recovery there, cut short,
+/// has the file set aside. Any other link to nowhere, or to what is no file, is left for the store to set aside.
+std::optional<fs::path> LinkedSave(const fs::path& file) {
+    std::error_code unfollowed;
+    if (!fs::is_symlink(fs::symlink_status(file, unfollowed))) return std::nullopt;
+    const fs::file_type target = fs::status(file, unfollowed).type();
+    if (target == fs::file_type::regular) {
+        fs::path named = fs::canonical(file, unfollowed);
+        return unfollowed ? std::nullopt : std::optional(named);
+    }
+    if (target != fs::file_type::not_found) return std::nullopt;
+    const fs::path named = Paths::Resolved(file.parent_path() / fs::read_symlink(file, unfollowed));
+    const auto isBeside = [&](std::string_view suffix) {
+        return StoreFiles::IsThere(StoreFiles::WithSuffix(named, suffix));
+    };
+    if (isBeside(StorePlace::kGoodCopy) || isBeside(StorePlace::kReplacementDraft) || isBeside(".damaged"))
+        return named;
+    return std::nullopt;
+}
+
+}  // namespace
+
+StorePlace StorePlace::Find(const fs::path& folder) {
+    StorePlace place{.folder = Paths::Resolved(folder), .file = Paths::Resolved(folder) / "prefs.db"};
+    if (const std::optional<fs::path> named = LinkedSave(place.file)) place.file = *named;
+    // The longest name among the files that SQLite opens; a folder it cannot open them in is refused before it is
+    // made.
+    const std::size_t longest =
+        place.file.native().size() +
+        std::ranges::max(std::array{kGoodCopy.size(), kGoodCopyDraft.size(), kReplacementDraft.size()});
+    if (longest > Database::LongestName()) {
+        const bool isElsewhere = place.file.parent_path() != place.folder;
+        throw StartupError(
+            fmt::format("{} lies too deep: the save's files there would have names longer than the {} "
+                        "characters that the game can open; {} with a shorter path",
+                        isElsewhere ? "the save " + place.file.string() : "the data folder " + place.folder.string(),
+                        Database::LongestName(), isElsewhere ? "keep it somewhere" : "name a folder"));
+    }
+
+    // A folder that cannot be made is no reason to stop: the first write reports it.
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    // A new game there would take the save's place the moment the drive came back.
+    if (const std::optional<std::string> reason = LinkToNowhere(folder)) {
+        throw StartupError(fmt::format("the data folder {} cannot be reached: {}", folder.string(), *reason));
+    }
+    return place;
+}
+
+}  // namespace brindlemar
