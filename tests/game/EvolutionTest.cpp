@@ -194,9 +194,7 @@ protected:
 
 TEST_P(JourneyTest, WhatIsBoughtFightsAndWhatATimelineLeavesIsKept) {
     const bool isFixed = GetParam() == "Fixed";
-    const std::string mode = isFixed ? "" : ", \"" + GetParam() + R"(": {"enableSystem": true})";
-    // An evolve takes every coin, so it is made free: earning three prices would take dozens of runs.
-    Boot({{"SoftCurrency", 1100}}, R"({"GeneralBalancing": {"evolvePriceFactor": 0})" + mode + "}");
+    Boot({{"SoftCurrency", 1100}}, isFixed ? "{}" : R"({")" + GetParam() + R"(": {"enableSystem": true}})");
     OpenTab();
     const Arsenal plain = Fight();
     BuyAndEquipASecondWeapon();
@@ -206,6 +204,8 @@ TEST_P(JourneyTest, WhatIsBoughtFightsAndWhatATimelineLeavesIsKept) {
     EXPECT_GT(bought.damage, plain.damage);
 
     for (int age = 0; age < 3; ++age) {
+        // Earning three prices would take dozens of runs, so each is given.
+        SetBalance(Soft, Balance(Soft) + UpgradeManager::Instance()->GetEvolvePrice());
         OpenOffer();
         Evolve();
     }

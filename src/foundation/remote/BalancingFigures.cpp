@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -10,6 +11,7 @@
 #include "foundation/data/worlds/EnemyData.h"
 #include "foundation/data/worlds/WorldData.h"
 #include "foundation/remote/AllRecords.h"
+#include "foundation/remote/PriceFigures.h"
 #include "foundation/remote/RemoteCurve.h"
 #include "foundation/stats/GameSystem.h"
 #include "foundation/utility/Arithmetic.h"
@@ -18,23 +20,21 @@
 // Each record that is read checks the figures with the records below it in this list as they are in force, and with
 // the defaults of those above it, which are checked again with its values when they are read: LifeBalancing,
 // WeaponBalancing, EnemyBalancing, WeaponShardable, GeneralBalancing, BossFights. No record's check reads one above it,
-// so none waits on itself.
+// so none waits on itself; the records that have no check of their own (the weapon variants, the wheel, the
+// timelines) are read as they are in force.
 namespace brindlemar::RemoteClasses {
 namespace {
-
-using Problem = std::optional<std::string>;
 
 /// A world's fixed weapons, or its tiers of variants.
 constexpr int kWeaponSlots = 3;
 
-/// A wave that comes within reach of the hero only after this long, or a weapon that fires only after it, cannot be
-/// played through. Far slower than that, a step of an enemy is lost on the place it stands at.
+/// A wave that comes within reach of the hero only after this long cannot be played through. Far slower than that, a
+/// step of an enemy is lost on the place it stands at.
 constexpr float kLongestWalk = 3600;
-
-Problem Unusable(float figure, std::string_view what) {
-    if (std::isfinite(figure)) return std::nullopt;
-    return fmt::format("{} {}", what, std::isnan(figure) ? "not a number" : "infinite");
-}
+/// A tier of collectible weapons without a maximum is checked this far. At the default prices, the shards of every
+/// normal summon that a wallet can pay for come to fewer levels of one weapon than that, and the premium summons, whose
+/// price never grows, would take some 40,000 gems to bring one there.
+constexpr int kLevelsWithoutMaximum = 100;
 
 /// A weapon that deals less than the smallest float deals nothing, and a level in which neither side can be hurt never
 /// ends.
@@ -65,15 +65,27 @@ std::string LevelName(int world, int level) {
     return fmt::format("level {} of age {}", level + 1, world + 1);
 }
 
-/// What the hero brings to a level of a world before any upgrade: a life, and the hardest hit among its weapons that
-/// fire within a level.
+/// A weapon's hit, and how long it takes to fire.
+struct Shot {
+    float hit = 0;
+    float cooldown = 0;
+};
+
+/// The hardest hit among the weapons that fire before that long has passed.
+float HitWithin(std::span<const Shot> weapons, float seconds) {
+    float hardest = 0;
+    for (const Shot& weapon : weapons) {
+        if (weapon.cooldown <= seconds) hardest = std::max(hardest, weapon.hit);
+    }
+    return hardest;
+}
+
+/// What the hero brings to a level of a world: a life before any upgrade, and its weapons before any upgrade and, as
+/// the best it can have, both then and at their last level, for an upgrade may weaken them.
 struct Hero {
     float life = 0;
-    float damage = 0;
-
-    void Arm(float hit, float cooldown) {
-        if (cooldown <= kLongestWalk) damage = std::max(damage, hit);
-    }
+    std::vector<Shot> first;
+    std::vector<Shot> best;
 };
 
 struct HeroRecords {
@@ -83,13 +95,23 @@ struct HeroRecords {
     Hero InWorld(const WorldData& world, int worldIndex, const WorldBalancing& balancing) const {
         Hero hero{.life = life.Life(worldIndex, 0)};
         if (balancing.mode == WeaponMode::WEAPON_SHARDABLE) {
-            for (const WeaponShardableData* weapon : world.m_WeaponShardables)
-                hero.Arm(weapon->GetShardableDamage(balancing.shardable, worldIndex, 0),
-                         weapon->GetShardableCooldown(balancing.shardable, worldIndex, 0));
+            const WeaponShardable& config = balancing.shardable;
+            for (const WeaponShardableData* weapon : world.m_WeaponShardables) {
+                const int levels = weapon->GetShardableMaxLevel(config);
+                const int last = (levels == ShardableData::kNoMaximum ? kLevelsWithoutMaximum : levels) - 1;
+                const auto shot = [&](int level) {
+                    return Shot{weapon->GetShardableDamage(config, worldIndex, level),
+                                weapon->GetShardableCooldown(config, worldIndex, level)};
+                };
+                hero.first.push_back(shot(0));
+                hero.best.insert(hero.best.end(), {shot(0), shot(std::max(last, 0))});
+            }
         } else {
             for (int slot = 0; slot < kWeaponSlots; ++slot) {
                 const WeaponSlotBalance weapon{worldIndex, slot, &weapons};
-                hero.Arm(weapon.Damage(0), weapon.Cooldown(0));
+                const int last = std::max(weapons.stepCount - 1, 0);
+                hero.first.push_back({weapon.Damage(0), weapon.Cooldown(0)});
+                hero.best.insert(hero.best.end(), {hero.first.back(), {weapon.Damage(last), weapon.Cooldown(last)}});
             }
         }
         return hero;
@@ -98,20 +120,32 @@ struct HeroRecords {
     static HeroRecords Configured() { return {WeaponBalancing::GetConfig(), LifeBalancing::GetConfig()}; }
 };
 
-/// A level in which the enemies cannot hurt the hero, and the hero cannot hurt one of them, never ends.
+/// A wave in which neither side can hurt the other never ends, and one with an enemy that the hero cannot hurt even
+/// with every upgrade is never won.
 struct Stalemate {
-    Hero hero;
+    float heroLife = 0;
+    /// The hardest hit before any upgrade of a weapon that fires within the hour.
+    float firstHit = 0;
+    /// The hardest hit at any level of a weapon that fires before the wave has walked up to the hero.
+    float bestHit = 0;
     bool heroHurt = false;
-    bool enemiesHurt = true;
+    bool enemiesHurtAtFirst = true;
+    bool enemiesHurtAtBest = true;
+
+    Stalemate(const Hero& hero, float walk)
+        : heroLife(hero.life), firstHit(HitWithin(hero.first, kLongestWalk)), bestHit(HitWithin(hero.best, walk)) {}
 
     void Meet(float enemyLife, float enemyDamage) {
-        heroHurt = heroHurt || Hurts(enemyDamage, hero.life);
-        enemiesHurt = enemiesHurt && Hurts(hero.damage, enemyLife);
+        heroHurt = heroHurt || Hurts(enemyDamage, heroLife);
+        enemiesHurtAtFirst = enemiesHurtAtFirst && Hurts(firstHit, enemyLife);
+        enemiesHurtAtBest = enemiesHurtAtBest && Hurts(bestHit, enemyLife);
     }
 
     Problem Reached(const std::string& where) const {
-        if (heroHurt || enemiesHurt) return std::nullopt;
-        return fmt::format("the hero and the enemies of {} unable to hurt each other", where);
+        if (!heroHurt && !enemiesHurtAtFirst)
+            return fmt::format("the hero and the enemies of {} unable to hurt each other", where);
+        if (enemiesHurtAtBest) return std::nullopt;
+        return fmt::format("the hero's weapons at any level unable to hurt the enemies of {}", where);
     }
 };
 
@@ -121,16 +155,19 @@ Problem WaveProblem(const WorldData& world, const WaveData& wave, bool hasBoss, 
     if (Problem problem = Unusable(wave.m_Tankiness, "the tankiness of " + where)) return problem;
     if (Problem problem = Unusable(wave.m_Power, "the power of " + where)) return problem;
 
+    float walk = 0;
     for (const WaveData::WavePart& part : wave.m_Parts) {
         const float speed = ClampedAt(enemies.enemySpeeds, world.m_Enemies.at(part.m_EnemyIndex)->m_Index);
-        if (Problem problem = TooLong(GameSystem::GetWaveDuration(wave.m_Distance, speed), "the enemies of " + where))
-            return problem;
+        const float partWalk = GameSystem::GetWaveDuration(wave.m_Distance, speed);
+        if (Problem problem = TooLong(partWalk, "the enemies of " + where)) return problem;
+        walk = std::max(walk, partWalk);
     }
     const Curve spread = CurveFromTables(enemies.enemyGenCurveTimes, enemies.enemyGenCurveValues,
                                          enemies.enemyGenCurveInTangents, enemies.enemyGenCurveOutTangents);
     const std::vector<PlannedEnemy> planned =
         PlanWave(wave, GameSystem::GetWaveDuration(wave.m_Distance, enemies.enemySpeeds.front()), enemies);
-    Stalemate stalemate{hero};
+    // A weapon whose first shot comes only after the enemies have walked up to the hero leaves it beaten.
+    Stalemate stalemate(hero, walk);
     for (int i = 0; i < Count(planned); ++i) {
         const std::string enemy = fmt::format("enemy {} of {}", i + 1, where);
         if (Problem problem = Unusable(planned[i].life, "the life of " + enemy)) return problem;
@@ -160,8 +197,8 @@ Problem WorldProblem(const WorldData& asset, int w, int offset, const WorldBalan
     for (int l = 0; l < Count(world.m_Levels); ++l) {
         std::string level = LevelName(w, l);
         if (offset > 0) level += fmt::format(" (counted {} levels on, as the save has it)", offset);
-        if (Problem problem = Unusable(balancing.InLevelReward(w, l), "the wave reward of " + level)) return problem;
-        if (Problem problem = Unusable(balancing.SoftReward(w, SaturatingAdd(l, offset)), "the reward of " + level))
+        if (Problem problem = Ungiven(balancing.InLevelReward(w, l), "the wave reward of " + level)) return problem;
+        if (Problem problem = Ungiven(balancing.SoftReward(w, SaturatingAdd(l, offset)), "the reward of " + level))
             return problem;
         const std::vector<WaveData>& waves = world.m_Levels[l].m_Waves;
         for (int i = 0; i < Count(waves); ++i) {
@@ -172,7 +209,9 @@ Problem WorldProblem(const WorldData& asset, int w, int offset, const WorldBalan
                 return problem;
         }
     }
-    return std::nullopt;
+    const int reward = ClampedAt(world.m_Levels, balancing.general.evolvePriceRefLevel).m_SCReward;
+    const std::string visit = offset > 0 ? fmt::format(" (counted {} levels on, as the save has it)", offset) : "";
+    return EvolvePricesProblem(balancing.general, w, reward, visit);
 }
 
 /// Every level of every age, on its first visit and on the next one that the save holds.
@@ -217,7 +256,8 @@ Problem ShardableWeaponsProblem(const WeaponShardable& config) {
     const std::vector<const WorldData*> worlds = CampaignWorlds();
     for (int w = 0; w < Count(worlds); ++w) {
         for (const WeaponShardableData* weapon : worlds[w]->m_WeaponShardables) {
-            const int last = weapon->GetShardableMaxLevel(config);
+            int last = weapon->GetShardableMaxLevel(config);
+            if (last == ShardableData::kNoMaximum) last = kLevelsWithoutMaximum - 1;
             const std::string name = fmt::format("{} of age {}", weapon->m_Key, w + 1);
             const auto damage = [&](int level) { return weapon->GetShardableDamage(config, w, level); };
             const auto cooldown = [&](int level) { return weapon->GetShardableCooldown(config, w, level); };
@@ -243,7 +283,8 @@ Problem LifeBalancing::FigureProblem() const {
         // It is shown in whole points; one that shows as none ends every level at the first hit.
         if (!(RoundToInt(Life(w, 0)) >= 1)) return life + " none";
     }
-    return DefaultCampaignProblem({WeaponBalancing(), *this});
+    if (Problem problem = DefaultCampaignProblem({WeaponBalancing(), *this})) return problem;
+    return LifePricesProblem(*this);
 }
 
 Problem EnemyBalancing::FigureProblem() const {
@@ -255,12 +296,16 @@ Problem EnemyBalancing::FigureProblem() const {
 Problem WeaponShardable::FigureProblem() const {
     if (enableSystem) {
         if (Problem problem = ShardableWeaponsProblem(*this)) return problem;
+        if (Problem problem = SummonPricesProblem(*this, GeneralBalancing())) return problem;
     }
     return CampaignProblem({GeneralBalancing(), EnemyBalancing::GetConfig(), *this, WeaponModeWith(*this)},
                            BossFights(), HeroRecords::Configured());
 }
 
 Problem GeneralBalancing::FigureProblem() const {
+    if (const WeaponShardable& shardable = WeaponShardable::GetConfig(); shardable.enableSystem) {
+        if (Problem problem = SummonPricesProblem(shardable, *this)) return problem;
+    }
     return CampaignProblem({*this, EnemyBalancing::GetConfig(), WeaponShardable::GetConfig(), ConfiguredWeaponMode()},
                            BossFights(), HeroRecords::Configured());
 }
@@ -280,7 +325,8 @@ Problem WeaponBalancing::FigureProblem() const {
             if (Problem problem = WeaponProblem(stepCount - 1, name, damage, cooldown, power)) return problem;
         }
     }
-    return DefaultCampaignProblem({*this, LifeBalancing::GetConfig()});
+    if (Problem problem = DefaultCampaignProblem({*this, LifeBalancing::GetConfig()})) return problem;
+    return WeaponPricesProblem(*this, WeaponVariant::GetConfig());
 }
 
 }  // namespace brindlemar::RemoteClasses

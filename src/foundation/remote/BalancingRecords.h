@@ -44,6 +44,9 @@ struct GeneralBalancing : RemoteRecord<GeneralBalancing> {
     float evolvePriceTimelineInc = Value("evolvePriceTimelineInc", 0.05f);
     float evolvePriceTimelineMax = Value("evolvePriceTimelineMax", 1.f, kNotNegative);
 
+    /// To evolve from that age of that timeline, whose reference level pays `levelReward`.
+    int EvolvePrice(int levelReward, int timelineIndex, int worldIndex) const;
+
     /// What would make a figure that the game derives from these values unusable, if anything.
     std::optional<std::string> FigureProblem() const;
 };
@@ -116,6 +119,9 @@ struct LifeBalancing : RemoteRecord<LifeBalancing> {
 
     /// The hero's life in that world at that upgrade level, rounded down to a multiple of `lifeRoundValue`.
     float Life(int worldIndex, int level) const;
+    /// From that level to the next, before and after it is rounded to `priceRoundValue`.
+    float UpgradeCost(int worldIndex, int level) const;
+    int UpgradePrice(int worldIndex, int level) const;
 
     /// What would make a figure that the game derives from these values unusable, if anything.
     std::optional<std::string> FigureProblem() const;

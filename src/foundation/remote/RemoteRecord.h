@@ -42,6 +42,8 @@ protected:
     /// For a price, a reward, a strength or the factor that grows one: below zero it pays the player, takes from
     /// them, heals what it hits, or flips sign with every step.
     static constexpr RemoteLimits kNotNegative{.min = 0};
+    /// For a price written out whole: one of none gives for nothing.
+    static constexpr RemoteLimits kPrice{.min = 1};
     static constexpr RemoteLimits kProbability{.min = 0, .max = 1};
     /// What a price is rounded down to a multiple of, in whole coins: a step that rounds to none makes every price
     /// free.

@@ -56,12 +56,17 @@ struct WeaponShardable : RemoteRecord<WeaponShardable> {
     float invokeScPriceBaseRewardFactor = Value("invokeScPriceBaseRewardFactor", 0.7f, kNotNegative);
     float invokeScPriceFactor = Value("invokeScPriceFactor", 1.161f, kNotNegative);
     int premiumLevelThreshold = Value("premiumLevelThreshold", 4);
-    int premiumInvokePrice = Value("premiumInvokePrice", 300, kNotNegative);
+    int premiumInvokePrice = Value("premiumInvokePrice", 300, kPrice);
     float normalTierOneUnlockProba = Value("normalTierOneUnlockProba", 0.8f, kProbability);
     float normalTierOneUpgradeProba = Value("normalTierOneUpgradeProba", 0.6f, kProbability);
     float minUnlockProba = Value("minUnlockProba", 0.f, kProbability);
     float maxUnlockProba = Value("maxUnlockProba", 0.5f, kProbability);
     float unlockProbaInc = Value("unlockProbaInc", 0.1f);
+
+    /// The normal summon's price in an age whose first level pays `levelReward`, at that price level: before it is
+    /// truncated, and after.
+    float NormalInvokeCost(int levelReward, int priceLevel) const;
+    int NormalInvokePrice(int levelReward, int priceLevel) const;
 
     void CheckRules(RemoteFields& fields) const {
         fields.CheckOrder("minUnlockProba", minUnlockProba, "maxUnlockProba", maxUnlockProba);
@@ -78,8 +83,8 @@ struct WeaponVariant : RemoteRecord<WeaponVariant> {
     bool enableSystem = Value("enableSystem", false);
     int invokeShardCount = Value("invokeShardCount", 4, kShardsInASummon);
     bool premiumWithHC = Value("premiumWithHC", false);
-    int premiumHCUnlockPrice = Value("premiumHCUnlockPrice", 500, kNotNegative);
-    int premiumHCUpgradePrice = Value("premiumHCUpgradePrice", 500, kNotNegative);
+    int premiumHCUnlockPrice = Value("premiumHCUnlockPrice", 500, kPrice);
+    int premiumHCUpgradePrice = Value("premiumHCUpgradePrice", 500, kPrice);
 };
 
 }  // namespace brindlemar::RemoteClasses

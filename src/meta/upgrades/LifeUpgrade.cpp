@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/math/Numbers.h"
 #include "foundation/data/worlds/WorldData.h"
 #include "foundation/remote/BalancingRecords.h"
 #include "foundation/stats/StatTexts.h"
-#include "foundation/utility/Arithmetic.h"
 #include "foundation/wallet/CurrencyStr.h"
 #include "meta/bonuses/TimedBonusManager.h"
 #include "meta/upgrades/UpgradeManager.h"
@@ -39,10 +39,7 @@ float Life(int level) {
 }
 
 int Price() {
-    const auto& balancing = LifeBalancing::GetConfig();
-    const float base = balancing.priceBase[GameManager::Instance()->GetWorldIndex()];
-    const float price = Arithmetic::Compound(base, balancing.priceMultiplier, Level());
-    return Arithmetic::FloorPrice(price, balancing.priceRoundValue);
+    return LifeBalancing::GetConfig().UpgradePrice(GameManager::Instance()->GetWorldIndex(), Level());
 }
 
 std::string FormatedLife() {

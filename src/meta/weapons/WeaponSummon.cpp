@@ -8,7 +8,6 @@
 #include "foundation/remote/BalancingRecords.h"
 #include "foundation/remote/WeaponRecords.h"
 #include "foundation/save/SaveManager.h"
-#include "foundation/utility/Arithmetic.h"
 #include "platform/Log.h"
 #include "run/GameManager.h"
 
@@ -20,8 +19,6 @@ using WeaponCollection::Weapons;
 
 constexpr int kTierTwo = 1;
 constexpr int kTierThree = 2;
-/// Stands in for a price that outgrows an integer.
-constexpr int kOverflowPrice = 2'147'483'547;
 
 int WorldIndex() {
     return GameManager::Instance()->GetWorldIndex();
@@ -50,11 +47,8 @@ int WeaponSummon::PriceLevel() {
 }
 
 int WeaponSummon::NormalPrice() {
-    const auto& config = WeaponShardable::GetConfig();
     const int reward = RemoteClasses::GeneralBalancing::GetConfig().scRewardBases[WorldIndex()];
-    const float base = config.invokeScPriceBaseRewardFactor * static_cast<float>(reward);
-    const int price = TruncateToInt(Arithmetic::Compound(base, config.invokeScPriceFactor, PriceLevel()));
-    return price == kIntMax ? kOverflowPrice : price;
+    return WeaponShardable::GetConfig().NormalInvokePrice(reward, PriceLevel());
 }
 
 void WeaponSummon::DrawUnlock() {

@@ -19,6 +19,8 @@ public:
 
     int NBSlices() const { return _nbSlices; }
     PrizeHandler& GetPrizeHandler() { return _prizeHandler; }
+    /// Every prize that the wheel can show.
+    const PrizeHandler::Prizes& GetPrizes() const { return _wheelOfFortunePrizes; }
     /// Whether the saved prizes and spin count are those of another day.
     bool IsNewDay() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/math/Numbers.h"
+#include "foundation/remote/CoinPrizeShares.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "meta/rewards/Gifts.h"
@@ -59,6 +60,7 @@ void WheelOfFortunePrizeSC::Describe(Fields& fields) {
     fields("controlIncPercent", m_ControlIncPercent);
     fields("weaponShardableBasePercent", m_WeaponShardableBasePercent);
     fields("weaponShardableIncPercent", m_WeaponShardableIncPercent);
+    RemoteClasses::CoinPrizeShares::Current().Add(m_ControlBasePercent, m_WeaponShardableBasePercent);
 }
 
 int WheelOfFortunePrizeSC::GetAmount(WheelSpin spin) const {

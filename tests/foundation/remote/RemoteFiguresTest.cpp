@@ -15,9 +15,10 @@ using testing::IsEmpty;
 /// The records read over the campaign's own worlds, levels, waves and weapons.
 class RemoteFiguresTest : public FoundationTest {
 protected:
-    /// With what a save has written, if it says.
+    /// With what a save has written, if it says, and with the wheel's prizes read, as they are in the scene "Game".
     void ReadAll(const std::string& json, const std::map<std::string, int>& saved = {}) {
         Boot(AllTypes());
+        Spawn("{active: false, children: [{template: managers/wheel}]}");
         if (!saved.empty()) {
             Spawn("SaveManager: {}");
             for (const auto& [key, value] : saved) m_Platform.GetPreferences().SetInt(key, value);
@@ -94,34 +95,47 @@ TEST_F(RemoteFiguresTest, OnlyTheFieldThatTipsAFigureOverKeepsItsDefault) {
     // Each alone is usable; it is the record read second that names its field.
     ReadAll(R"({"EnemyBalancing": {"enemySpeeds": [0.005, 0.005, 0.005, 0.005]},
                 "GeneralBalancing": {"refTankinessValues": [1e33, 1e33, 1e33, 1e33, 1e33, 1e33]}})");
-    EXPECT_THAT(TakeComplaints(),
-                ElementsAre(HasSubstr("GeneralBalancing.refTankinessValues would make the life of enemy")));
+    EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("GeneralBalancing.refTankinessValues would make")));
     EXPECT_EQ(EnemyBalancing::GetConfig().enemySpeeds, std::vector<float>(4, 0.005f));
 }
 
-TEST_F(RemoteFiguresTest, AFieldThatLeavesNeitherSideAbleToHurtTheOtherIsNamedAndKeepsItsDefault) {
-    const std::string harmless = Six("0");
+TEST_F(RemoteFiguresTest, AFieldThatLeavesAWaveUnhurtIsNamedAndKeepsItsDefault) {
     const std::pair<std::string, const char*> cases[] = {
-        // The hero's hits of about one are lost on a life of two billion.
-        {R"({"GeneralBalancing": {"powerMults": )" + harmless + R"(, "refTankinessValues": )" + Six("1e9") + "}}",
-         "GeneralBalancing.powerMults would make the hero and the enemies of wave 1 of level 1 of age 1 "
+        // The hero's first hits are lost on a life of a billion, and the enemies have no power.
+        {R"({"WeaponShardable": {"enableSystem": true, "enemyPowerFactor": 0},
+             "GeneralBalancing": {"refTankinessValues": )" +
+             Six("1e9") + "}}",
+         "GeneralBalancing.refTankinessValues would make the hero and the enemies of wave 1 of level 1 of age 1 "
          "unable to hurt each other"},
-        {R"({"GeneralBalancing": {"powerMults": )" + Six("1e-38") + R"(, "refTankinessValues": )" + Six("1e9") + "}}",
-         "GeneralBalancing.powerMults would make the hero and the enemies of wave 1"},
-        {R"({"WeaponBalancing": {"damageBase": )" + Six("1e-30") + R"(}, "GeneralBalancing": {"powerMults": )" +
-             harmless + "}}",
-         "GeneralBalancing.powerMults would make the hero and the enemies of wave 1"},
-        {R"({"WeaponBalancing": {"cooldowns": [1e5, 1e5, 1e5]}, "GeneralBalancing": {"powerMults": )" + harmless + "}}",
-         "GeneralBalancing.powerMults would make the hero and the enemies of wave 1"},
-        // The enemies' hits are lost on a life of a billion and a half.
+        {R"({"WeaponShardable": {"enableSystem": true, "enemyPowerFactor": 0}, "BossFights": {"enableSystem": true},
+             "GeneralBalancing": {"refTankinessValues": )" +
+             Six("1e9") + "}}",
+         "GeneralBalancing.refTankinessValues would make the hero and the enemies of wave 1"},
+        // Every hit is lost even at the weapons' last level, whether the enemies can hurt the hero or not.
+        {R"({"GeneralBalancing": {"refTankinessValues": )" + Six("1e9") + "}}",
+         "GeneralBalancing.refTankinessValues would make the hero's weapons at any level unable to hurt the enemies of "
+         "wave 1 of level 1 of age 1"},
+        {R"({"WeaponBalancing": {"damageBase": )" + Six("1e-30") + "}}",
+         "WeaponBalancing.damageBase would make the hero's weapons at any level unable to hurt the enemies of wave 1 "
+         "of level 1 "
+         "of age 1"},
+        {R"({"WeaponBalancing": {"damageBase": [1, 1.5, 2.3, 3.4, 5.1, 1e-30]}})",
+         "WeaponBalancing.damageBase would make the hero's weapons at any level unable to hurt the enemies of wave 1 "
+         "of level 1 "
+         "of age 6"},
         {R"({"LifeBalancing": {"valueBase": )" + Six("1e9") + R"(}, "WeaponBalancing": {"damageBase": )" +
              Six("1e-30") + "}}",
          "WeaponBalancing.damageBase would make the hero and the enemies of wave 1"},
         {R"({"WeaponShardable": {"enableSystem": true, "enemyPowerFactor": 0, "damageBase": )" + Six("1e-30") + "}}",
-         "WeaponShardable.enemyPowerFactor would make the hero and the enemies of wave 1"},
-        {R"({"BossFights": {"enableSystem": true}, "GeneralBalancing": {"powerMults": )" + harmless +
-             R"(, "refTankinessValues": )" + Six("1e9") + "}}",
-         "GeneralBalancing.powerMults would make the hero and the enemies of wave 1"},
+         "WeaponShardable.damageBase would make the hero's weapons at any level unable to hurt"},
+        // No shot comes before the enemies have walked up to the hero.
+        {R"({"WeaponBalancing": {"cooldowns": [3000, 3000, 3000]}})",
+         "WeaponBalancing.cooldowns would make the hero's weapons at any level unable to hurt the enemies of wave 1 of "
+         "level 1"},
+        {R"({"WeaponBalancing": {"cooldowns": [1e20, 1e20, 1e20]}})",
+         "WeaponBalancing.cooldowns would make the hero's weapons at any level unable to hurt"},
+        {R"({"WeaponShardable": {"enableSystem": true, "cooldownBase": )" + Six("3000") + "}}",
+         "WeaponShardable.cooldownBase would make the hero's weapons at any level unable to hurt"},
     };
     for (const auto& [json, complaint] : cases) {
         ReadAll(json);
@@ -129,8 +143,94 @@ TEST_F(RemoteFiguresTest, AFieldThatLeavesNeitherSideAbleToHurtTheOtherIsNamedAn
     }
     ReadAll(cases[0].first);
     TakeComplaints();
-    EXPECT_EQ(GeneralBalancing::GetConfig().powerMults, GeneralBalancing().powerMults);
-    EXPECT_EQ(GeneralBalancing::GetConfig().refTankinessValues, std::vector<float>(6, 1e9f));
+    EXPECT_EQ(GeneralBalancing::GetConfig().refTankinessValues, GeneralBalancing().refTankinessValues);
+    EXPECT_EQ(WeaponShardable::GetConfig().enemyPowerFactor, 0);
+    ReadAll(cases[4].first);
+    TakeComplaints();
+    EXPECT_EQ(WeaponBalancing::GetConfig().damageBase, WeaponBalancing().damageBase);
+}
+
+TEST_F(RemoteFiguresTest, AFieldThatWouldMakeAPricePayOrGiveForNothingIsNamedAndKeepsItsDefault) {
+    const std::string variants = R"("WeaponVariant": {"enableSystem": true}, )";
+    const std::pair<std::string, const char*> cases[] = {
+        // Weapons that weaken as they are upgraded.
+        {R"({"WeaponBalancing": {"damageIntraFactor": 0.5}})",
+         "WeaponBalancing.damageIntraFactor would make the upgrade price of weapon 1 of age 1 at level 1 negative"},
+        {R"({"WeaponBalancing": {"cooldownIntraFactor": 2}})",
+         "WeaponBalancing.cooldownIntraFactor would make the upgrade price of weapon 1 of age 1 at level 1 negative"},
+        // Weapons that stay as they are, or worth nothing.
+        {"{" + variants + R"("WeaponBalancing": {"damageIntraFactor": 1, "cooldownIntraFactor": 1}})",
+         "WeaponBalancing.cooldownIntraFactor would make the upgrade price of weapon 1 of age 1 at level 1 none"},
+        {R"({"WeaponBalancing": {"scByPowerUnits": [0]}})",
+         "WeaponBalancing.scByPowerUnits would make the upgrade price of weapon 1 of age 1 at level 1 none"},
+        {R"({"WeaponBalancing": {"priceMultiplier": 0}})",
+         "WeaponBalancing.priceMultiplier would make the upgrade price of weapon 1 of age 1 at level 1 none"},
+        {R"({"WeaponBalancing": {"unlockPriceDiscounts": [0, 0]}})",
+         "WeaponBalancing.unlockPriceDiscounts would make the unlock price of weapon 2 of age 1 none"},
+        {R"({"WeaponBalancing": {"upgradePriceDiscounts": [0, 0, 0]}})",
+         "WeaponBalancing.upgradePriceDiscounts would make the upgrade price of weapon 1 of age 1 at level 1 none"},
+        {R"({"WeaponBalancing": {"priceMultiplier": 3e38}})",
+         "WeaponBalancing.priceMultiplier would make the unlock price of weapon 2 of age 1 infinite"},
+        // Fixed weapons with a single level are never upgraded, but a variant slot is paid for without end.
+        {"{" + variants + R"("WeaponBalancing": {"stepCount": 1, "damageIntraFactor": 0.5}})",
+         "WeaponBalancing.damageIntraFactor would make the upgrade price of weapon 1 of age 1 at level 1 negative"},
+        {R"({"LifeBalancing": {"priceMultiplier": 0}})",
+         "LifeBalancing.priceMultiplier would make the price of the hero's life in age 1 at level 2 none"},
+        {R"({"LifeBalancing": {"priceBase": [5, 120, 180, 270, 405, 610]}})",
+         "LifeBalancing.priceBase would make the price of the hero's life in age 1 at level 1 none"},
+        {R"({"WeaponShardable": {"enableSystem": true, "invokeScPriceBaseRewardFactor": 0}})",
+         "WeaponShardable.invokeScPriceBaseRewardFactor would make the normal summon's price in age 1 at level 1 none"},
+        {R"({"WeaponShardable": {"enableSystem": true, "invokeScPriceFactor": 0.5}})",
+         "WeaponShardable.invokeScPriceFactor would make the normal summon's price in age 1 at level 8 none"},
+        {R"({"WeaponShardable": {"enableSystem": true}, "GeneralBalancing": {"scRewardBases": [1, 1, 1, 1, 1, 1]}})",
+         "GeneralBalancing.scRewardBases would make the normal summon's price in age 1 at level 1 none"},
+        {R"({"GeneralBalancing": {"evolvePriceFactor": 0.2}})",
+         "GeneralBalancing.evolvePriceFactor would make the price of evolving from age 1 of timeline 1 none"},
+    };
+    for (const auto& [json, complaint] : cases) {
+        ReadAll(json);
+        EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr(complaint))) << json;
+    }
+    ReadAll(cases[2].first);
+    TakeComplaints();
+    EXPECT_EQ(WeaponBalancing::GetConfig().damageIntraFactor, 1);
+    EXPECT_EQ(WeaponBalancing::GetConfig().cooldownIntraFactor, WeaponBalancing().cooldownIntraFactor);
+}
+
+TEST_F(RemoteFiguresTest, AFieldThatWouldMakeARewardOrAPrizeOfNoneOrPastAWalletIsNamedAndKeepsItsDefault) {
+    const std::string wheel = R"("WheelOfFortune": {"enableSystem": true}, )";
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"GeneralBalancing": {"ilcRewardBases": )" + Six("0") + "}}",
+         "GeneralBalancing.ilcRewardBases would make the wave reward of level 1 of age 1 none"},
+        {R"({"GeneralBalancing": {"scRewardIncs": )" + Six("0.5") + "}}",
+         "GeneralBalancing.scRewardIncs would make the reward of level 10 of age 1 none"},
+        {"{" + wheel + R"("WeaponBalancing": {"priceMultiplier": 1e30}})",
+         "WeaponBalancing.priceMultiplier would make the wheel's coin prizes in age 1 follow a price past what a "
+         "wallet holds"},
+        // A summon of a coin, of which the smallest prize pays eight tenths.
+        {"{" + wheel + R"("WeaponShardable": {"enableSystem": true, "invokeScPriceBaseRewardFactor": 0.006}})",
+         "WeaponShardable.invokeScPriceBaseRewardFactor would make the wheel's coin prize in age 1 at summon level 1 "
+         "none"},
+    };
+    for (const auto& [json, complaint] : cases) {
+        ReadAll(json);
+        EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr(complaint))) << json;
+    }
+    ReadAll(cases[2].first);
+    TakeComplaints();
+    EXPECT_EQ(WeaponBalancing::GetConfig().priceMultiplier, WeaponBalancing().priceMultiplier);
+}
+
+TEST_F(RemoteFiguresTest, ATierWithoutAMaximumIsCheckedAsFarAsAPlayerCanLevelIt) {
+    const std::string shardable = R"({"WeaponShardable": {"enableSystem": true, "damageUpgradeFactorTierOne": 1e10, )";
+    ReadAll(shardable + R"("maxLevelTierOne": 10}})");
+    EXPECT_THAT(TakeComplaints(),
+                ElementsAre(HasSubstr("WeaponShardable.damageUpgradeFactorTierOne would make the damage of")));
+    ReadAll(shardable + R"("maxLevelTierOne": -1}})");
+    EXPECT_THAT(TakeComplaints(),
+                ElementsAre(HasSubstr("WeaponShardable.damageUpgradeFactorTierOne would make the damage of")));
+    EXPECT_EQ(WeaponShardable::GetConfig().damageUpgradeFactorTierOne, WeaponShardable().damageUpgradeFactorTierOne);
+    EXPECT_EQ(WeaponShardable::GetConfig().maxLevelTierOne, -1);
 }
 
 TEST_F(RemoteFiguresTest, AFieldThatLeavesTheHeroWithoutLifeIsNamedAndKeepsItsDefault) {
@@ -151,20 +251,21 @@ TEST_F(RemoteFiguresTest, AFieldThatLeavesTheHeroWithoutLifeIsNamedAndKeepsItsDe
 
 TEST_F(RemoteFiguresTest, TheFiguresAreCheckedOnTheNextVisitThatTheSaveHolds) {
     const std::string json =
-        R"({"WeaponShardable": {"enableSystem": true}, "GeneralBalancing": {"requiredPowerIncs": )" + Six("100") + "}}";
+        R"({"WeaponShardable": {"enableSystem": true}, "GeneralBalancing": {"requiredPowerIncs": )" + Six("2") + "}}";
     ReadAll(json);
     EXPECT_THAT(TakeComplaints(), IsEmpty());
-    EXPECT_EQ(GeneralBalancing::GetConfig().requiredPowerIncs, std::vector<float>(6, 100));
+    EXPECT_EQ(GeneralBalancing::GetConfig().requiredPowerIncs, std::vector<float>(6, 2));
 
     // An age evolved after its fifteenth level counts its next visit fourteen levels on.
     ReadAll(json, {{"LastEvolveLevel_0", 15}});
     EXPECT_THAT(TakeComplaints(),
-                ElementsAre(HasSubstr("GeneralBalancing.requiredPowerIncs would make the life of enemy 1 of wave 13 of "
-                                      "level 5 of age 1 (counted 14 levels on, as the save has it) infinite")));
+                ElementsAre(HasSubstr("GeneralBalancing.requiredPowerIncs would make the hero's weapons at any level "
+                                      "unable to hurt the enemies of wave 13 of level 13 of age 1 (counted 14 levels "
+                                      "on, as the save has it)")));
     EXPECT_EQ(GeneralBalancing::GetConfig().requiredPowerIncs, GeneralBalancing().requiredPowerIncs);
 
     // Fixed weapons start over with every evolve, and so do the levels.
-    ReadAll(R"({"GeneralBalancing": {"requiredPowerIncs": )" + Six("100") + "}}", {{"LastEvolveLevel_0", 15}});
+    ReadAll(R"({"GeneralBalancing": {"requiredPowerIncs": )" + Six("2") + "}}", {{"LastEvolveLevel_0", 15}});
     EXPECT_THAT(TakeComplaints(), IsEmpty());
 }
 
@@ -184,6 +285,16 @@ TEST_F(RemoteFiguresTest, ALevelThatIsMerelySlowOrAFigureOfAModeThatIsOffIsTaken
     EXPECT_THAT(TakeComplaints(), IsEmpty());
     EXPECT_EQ(EnemyBalancing::GetConfig().enemySpeeds, std::vector<float>(4, 0.01f));
     EXPECT_EQ(WeaponShardable::GetConfig().cooldownBase, std::vector<float>(6, 3e38f));
+
+    // Prices past what a wallet holds are never paid, and without the wheel no prize follows them; fixed weapons
+    // with a single level are never upgraded; tiers without a maximum are levelled with the default factors.
+    ReadAll(R"({"WeaponBalancing": {"priceMultiplier": 1e30},
+                "WeaponShardable": {"enableSystem": true, "maxLevelTierOne": -1, "maxLevelTierTwo": -1,
+                                    "maxLevelTierThree": -1}})");
+    EXPECT_THAT(TakeComplaints(), IsEmpty());
+    ReadAll(R"({"WeaponBalancing": {"stepCount": 1, "damageIntraFactor": 0.5}})");
+    EXPECT_THAT(TakeComplaints(), IsEmpty());
+    EXPECT_EQ(WeaponBalancing::GetConfig().damageIntraFactor, 0.5f);
 }
 
 }  // namespace

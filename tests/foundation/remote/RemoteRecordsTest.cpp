@@ -149,14 +149,14 @@ TEST_F(RemoteRecordsTest, EveryReadyFileAndTheBoundsThemselvesAreTakenWithoutARe
 
     BootOn(R"({"EnemyBalancing": {"enemyGenMinXNoise": -7, "enemyGenMaxXNoise": -7, "enemyLifeWeights": [1e-3, 1, 1]},
                "CardCurrency": {"freeCardProba": 1, "minLowCardPriceFactor": 0, "maxLowCardPriceFactor": 0},
-               "WeaponShardable": {"premiumInvokePrice": 0, "minUnlockProba": 1, "maxUnlockProba": 1},
+               "WeaponShardable": {"premiumInvokePrice": 1, "minUnlockProba": 1, "maxUnlockProba": 1},
                "EndRewardConditions": {"endRewardMultiplier": 1},
                "BonusBlockConditions": {"minBonusBlockWaveIndex": 5, "maxBonusBlockWaveIndex": -1},
                "WeaponVariant": {"invokeShardCount": 0}})");
     AllRecords::ReadAll();
     EXPECT_EQ(EnemyBalancing::GetConfig().enemyGenMaxXNoise, -7);
     EXPECT_EQ(CardCurrency::GetConfig().freeCardProba, 1);
-    EXPECT_EQ(WeaponShardable::GetConfig().premiumInvokePrice, 0);
+    EXPECT_EQ(WeaponShardable::GetConfig().premiumInvokePrice, 1);
     EXPECT_EQ(EndRewardConditions::GetConfig().endRewardMultiplier, 1);
     EXPECT_EQ(BonusBlockConditions::GetConfig().minBonusBlockWaveIndex, 5);
     EXPECT_EQ(WeaponVariant::GetConfig().invokeShardCount, 0);
@@ -180,7 +180,9 @@ TEST_F(RemoteRecordsTest, AValueThatWouldStallInvertOrPayIsNamedAndEveryDefaultA
         {R"({"WeaponShardable": {"invokeScPriceFactor": -1.2}})", "WeaponShardable.invokeScPriceFactor"},
         {R"({"WeaponShardable": {"normalTierOneUnlockProba": 1.5}})", "WeaponShardable.normalTierOneUnlockProba"},
         {R"({"WeaponShardable": {"minUnlockProba": 0.6}})", "WeaponShardable: minUnlockProba must not exceed"},
+        {R"({"WeaponShardable": {"premiumInvokePrice": 0}})", "WeaponShardable.premiumInvokePrice must be at least 1"},
         {R"({"WeaponVariant": {"premiumHCUpgradePrice": -1}})", "WeaponVariant.premiumHCUpgradePrice"},
+        {R"({"WeaponVariant": {"premiumHCUnlockPrice": 0}})", "WeaponVariant.premiumHCUnlockPrice must be at least 1"},
         {R"({"WeaponBalancing": {"upgradePriceDiscounts": [1, -1, 1]}})", "WeaponBalancing.upgradePriceDiscounts"},
         {R"({"WeaponBalancing": {"damageIntraFactor": -1}})", "WeaponBalancing.damageIntraFactor"},
         {R"({"LifeBalancing": {"priceMultiplier": -1.21}})", "LifeBalancing.priceMultiplier"},

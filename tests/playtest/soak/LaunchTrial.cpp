@@ -1,9 +1,12 @@
+#include <fmt/ranges.h>
+
 #include "platform/StartupError.h"
 #include "playtest/bot/CampaignPlayer.h"
 #include "playtest/bot/Monkey.h"
 #include "playtest/bot/Progress.h"
 #include "playtest/soak/Dice.h"
 #include "playtest/soak/Mutations.h"
+#include "playtest/soak/Prices.h"
 #include "playtest/soak/Process.h"
 #include "playtest/soak/Saves.h"
 #include "playtest/soak/Switches.h"
@@ -53,7 +56,15 @@ Mutation Mutate(const TemporaryFolder& folder, nlohmann::json config, Dice& dice
     return {story, kind < 4};
 }
 
+/// Whatever the remote configuration and the save say, nothing is bought for nothing or pays to be bought, and no prize
+/// is none.
+void DemandPricesOfOne() {
+    const std::vector<std::string> prices = PricesBelowOne();
+    Demand(prices.empty(), fmt::format("{}", fmt::join(prices, ", ")));
+}
+
 void PlayALittle(Playtest& game, Dice& dice, bool isConfigChanged) {
+    DemandPricesOfOne();
     if (dice.OneIn(8)) RunErrands(game);
     if (dice.OneIn(2)) Demand(PlayLikeAMonkey(game, kBrowsingSeconds), "the game is stuck");
     Demand(PlayRun(game, 1).outcome != Outcome::Stuck, "no run can be started");
@@ -68,9 +79,11 @@ void PlayALittle(Playtest& game, Dice& dice, bool isConfigChanged) {
         fmt::print(stderr, "level {} {} in {:.0f} game seconds, {} errors of which {} on figures\n", level.level + 1,
                    OutcomeName(level.outcome), level.gameSeconds, errors.size(), figures);
         // A level that still moves on after that long is slow, and not stalled.
-        if (level.outcome != Outcome::Stopped) return;
-        FSMManager::Instance()->ChangePhase(GamePhase::FAILURE);
-        Demand(PlayRun(game).outcome != Outcome::Stuck, "there is no way back to the menu");
+        if (level.outcome == Outcome::Stopped) {
+            FSMManager::Instance()->ChangePhase(GamePhase::FAILURE);
+            Demand(PlayRun(game).outcome != Outcome::Stuck, "there is no way back to the menu");
+        }
+        DemandPricesOfOne();
         return;
     }
     Demand(PlayLikeAMonkey(game, dice.OneIn(10) ? 10 * kBattleSeconds : kBattleSeconds), "the game is stuck");

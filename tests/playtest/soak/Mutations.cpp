@@ -17,8 +17,9 @@ using Value = Preferences::Value;
 constexpr int kMostMutations = 12;
 constexpr int kIntegers[] = {0, 1, -1, 2, 3, 5, 6, 14, 15, 16, 99, -99, 1000, 100'000, INT_MAX - 1, INT_MAX, INT_MIN};
 /// Some of them overflow or underflow only once they are multiplied together, or raised to the power of a level.
-constexpr double kReals[] = {0,   1e-45, 1e-38, 1e-30, 1e-20, 1e-6, 0.01,  0.5,  -0.5,  1,    -1,
-                             2.5, 30,    400,   1e4,   1e10,  1e20, -1e10, 3e38, -3e38, 1e300};
+/// Others leave a price or a prize just short of a coin, or a weapon that an upgrade leaves as it was or weakens.
+constexpr double kReals[] = {0,  1e-45, 1e-38, 1e-30, 1e-20, 1e-6, 0.001, 0.01, 0.3,   0.5,  -0.5, 0.97,  1,    1.0001,
+                             -1, 2,     2.5,   30,    400,   1e4,  1e10,  1e20, -1e10, 1e30, 3e38, -3e38, 1e300};
 constexpr const char* kTexts[] = {"",     "x",  "-1", "{}",       "[]",         "null",       ",,,",
                                   "0,0,", "{0", "<b", "\xff\xfe", "9999-12-31", "0000-00-00", "99999999999999999999,"};
 /// Values that the game never writes itself: another type than its key's, or past every limit of one.
@@ -51,6 +52,13 @@ constexpr const char* kRareKeys[] = {"Timeline",
                                      "LastEvolveLevel_0",
                                      "LastEvolveLevel_1",
                                      "WheelOfFortune_SpinCount"};
+
+/// The fields that a price, a reward or a prize is made of, and the factors by which upgrades grow weapons, which
+/// prices follow.
+bool IsPriceOrPrize(std::string_view field) {
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"rice", "eward", "IntraFactor", "scByPower"},
+                               [field](std::string_view part) { return field.find(part) != std::string_view::npos; });
+}
 
 /// Keeps the shape of a record or a date, and changes one of the numbers in it.
 std::string WithOtherNumber(std::string text, Dice& dice) {
@@ -157,11 +165,20 @@ std::string MutateConfigValues(Json& config, Dice& dice) {
     for (const auto& [record, item] : DefaultConfig().items()) {
         for (const auto& field : item.items()) fields.emplace_back(record, field.key());
     }
+    std::vector<std::pair<std::string, std::string>> prices;
+    std::ranges::copy_if(fields, std::back_inserter(prices),
+                         [](const auto& field) { return IsPriceOrPrize(field.second); });
     std::string story;
     for (int left = 1 + dice.Below(kMostMutations); left > 0; --left) {
-        const auto& [record, name] = dice.OneOf(fields);
+        const bool isPrice = dice.OneIn(3);
+        const auto& [record, name] = dice.OneOf(isPrice ? prices : fields);
         config[record][name] = Mutated(DefaultConfig()[record][name], dice);
         story += fmt::format(" {}.{}={}", record, name, Shown(config[record][name]));
+        // The wheel's coin prizes follow a price.
+        if (isPrice && dice.OneIn(2)) {
+            config["WheelOfFortune"]["enableSystem"] = true;
+            story += " WheelOfFortune.enableSystem=true";
+        }
     }
     return story;
 }

@@ -25,22 +25,27 @@ float WeaponSlotBalance::Cooldown(int level) const {
     return Arithmetic::Compound(balancing.cooldowns[slot], balancing.cooldownIntraFactor, std::max(level, 0));
 }
 
-int WeaponSlotBalance::UnlockPrice() const {
+float WeaponSlotBalance::UnlockCost() const {
     if (slot == 0) return 0;
     const WeaponBalancing& balancing = Balancing();
     const float worth = ClampedAt(balancing.scByPowerUnits, worldIndex) * Power(0);
-    const float price = balancing.unlockPriceDiscounts[slot - 1] * (balancing.priceMultiplier * worth);
-    return Arithmetic::FloorPrice(price, balancing.unlockPriceRoundValue);
+    return balancing.unlockPriceDiscounts[slot - 1] * (balancing.priceMultiplier * worth);
+}
+
+int WeaponSlotBalance::UnlockPrice() const {
+    return Arithmetic::FloorPrice(UnlockCost(), Balancing().unlockPriceRoundValue);
+}
+
+float WeaponSlotBalance::UpgradeCost(int level) const {
+    const WeaponBalancing& balancing = Balancing();
+    const float worth = (Power(level + 1) - Power(level)) * ClampedAt(balancing.scByPowerUnits, worldIndex);
+    return worth * balancing.priceMultiplier * balancing.upgradePriceDiscounts[slot];
 }
 
 int WeaponSlotBalance::UpgradePrice(int level) const {
-    const WeaponBalancing& balancing = Balancing();
-    const float next = Power(level + 1);
     // Once both powers are past the largest float their difference is not a number, and would read as free.
-    if (std::isinf(next)) return kIntMax;
-    const float worth = (next - Power(level)) * ClampedAt(balancing.scByPowerUnits, worldIndex);
-    const float price = worth * balancing.priceMultiplier * balancing.upgradePriceDiscounts[slot];
-    return Arithmetic::FloorPrice(price, balancing.upgradePriceRoundValue);
+    if (std::isinf(Power(level + 1))) return kIntMax;
+    return Arithmetic::FloorPrice(UpgradeCost(level), Balancing().upgradePriceRoundValue);
 }
 
 }  // namespace brindlemar

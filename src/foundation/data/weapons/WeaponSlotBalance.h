@@ -19,8 +19,11 @@ struct WeaponSlotBalance {
     /// Damage per second, which is what prices are made from.
     float Power(int level) const { return 1 / Cooldown(level) * Damage(level); }
 
+    /// Before it is rounded down to a whole number of steps, and after.
+    float UnlockCost() const;
     int UnlockPrice() const;
     /// From that level to the next, with no regard to a maximum.
+    float UpgradeCost(int level) const;
     int UpgradePrice(int level) const;
 
 private:
