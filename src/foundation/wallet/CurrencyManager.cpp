@@ -71,7 +71,7 @@ void CurrencyManager::OnFrame() {
         const int landed = Landed(tally.type);
         const float t = (now - tally.since) / m_CountUpDuration;
         const double rise = static_cast<double>(landed) - tally.from;
-        const int shown = t >= 1 ? landed : tally.from + static_cast<int>(rise * m_CountUpCurve.Evaluate01(t));
+        const int shown = t >= 1 ? landed : static_cast<int>(tally.from + rise * m_CountUpCurve.Evaluate01(t));
         if (shown != tally.shown) CurrencyBar::ShowBalance(tally.type, shown);
         tally.shown = shown;
         return shown == landed;
