@@ -274,13 +274,16 @@ TEST_F(RunTest, TheCoinCounterCountsTheRewardOfAWinAsItLands) {
     KillEnemies();
     std::vector<std::string> shown{before};
     int framesInTheAir = 0;
-    for (int frame = 0; frame < 600 && !Shows("EndRewardView"); ++frame) {
+    const auto isSettled = [] { return Shows("EndRewardView") && !CurrencyManager::Instance()->IsCountingUp(); };
+    for (int frame = 0; frame < 600 && !isSettled(); ++frame) {
         m_Game->Step();
         if (Balance(GameCurrencyType::Soft) > coins && counter() == before) ++framesInTheAir;
         if (counter() != shown.back()) shown.push_back(counter());
     }
     EXPECT_GT(framesInTheAir, 30);
-    EXPECT_THAT(shown, ElementsAre(before, CurrencyStr::Format(Balance(GameCurrencyType::Soft))));
+    EXPECT_EQ(shown.back(), CurrencyStr::Format(Balance(GameCurrencyType::Soft)));
+    EXPECT_GT(shown.size(), 5) << "it counts up rather than jumps";
+    EXPECT_TRUE(std::ranges::is_sorted(shown, {}, [](const std::string& text) { return std::stoi(text); }));
 }
 
 // A tap lands where a button is laid out, so it counts only where the button is drawn: the end screen rises from

@@ -2,7 +2,9 @@
 #include "battle/weapons/CombatUnit_CharacterWeapon.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/RichText.h"
+#include "engine/text/ShapedText.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Theme.h"
 #include "foundation/stats/StatTexts.h"
 #include "foundation/wallet/CurrencyStr.h"
 #include "meta/upgrades/UpgradeManager.h"
@@ -124,6 +126,31 @@ TEST_F(UpgradesTest, PricesThePlayerCannotPayAreWrittenInTheDeniedColour) {
     EXPECT_EQ(Charge(kLifeButton), 80);
     OpenTabWith(2675);
     EXPECT_THAT(Markups("105"), ElementsAre("105"));
+}
+
+// A weapon's damage holds no letters and its cooldown holds the unit's: in a language read from the right both must
+// still put the next level's change on the same side of their value, the side read after it.
+TEST_F(UpgradesTest, EachNumberPutsItsChangeOnTheSideThatTheLanguageReadsAfterIt) {
+    for (const char* language : {"EN", "AR", "HE"}) {
+        SCOPED_TRACE(language);
+        OpenTabWith(0, {{"Language", std::string(language)}});
+        const bool fromTheRight = std::string_view(language) != "EN";
+        int previews = 0;
+        for (const Label* label : Scenes::Root().GetAllBelow<Label>()) {
+            if (!label->IsOnShow() || label->Text().find(")</color>") == std::string::npos) continue;
+            ++previews;
+            const ShapedText shaped(label->Text(), Skin::Current().fonts, false);
+            std::vector<bool> isChange;
+            for (const Glyph* glyph : shaped.InVisualOrder(shaped.Wrap(INFINITY).front())) {
+                isChange.push_back(shaped.ColorOf(*glyph).has_value());
+            }
+            // Left to right: the value and then its change, or the change and then the value.
+            const auto firstChange = std::ranges::find(isChange, true);
+            const bool changeIsLeft = std::find(firstChange, isChange.end(), false) != isChange.end();
+            EXPECT_EQ(changeIsLeft, fromTheRight) << WithoutTags(label->Text());
+        }
+        EXPECT_EQ(previews, 3) << "the first weapon's damage and cooldown, and the hero's life";
+    }
 }
 
 }  // namespace

@@ -14,6 +14,10 @@ namespace {
 
 /// Lets a text fit a box that was sized from it, whatever the rounding on the way.
 constexpr float kWidthTolerance = 0.001f;
+/// The fewest letters of a phrase that may start a line once the phrase has to be parted.
+constexpr int kShortestPhraseTail = 3;
+/// How much more uneven, in ems, two last lines may be when the first of them ends a sentence.
+constexpr float kSentenceEndBonus = 4;
 
 std::vector<std::uint8_t> FindLevels(std::u16string_view text, bool rightToLeft) {
     UErrorCode status = U_ZERO_ERROR;
@@ -36,12 +40,31 @@ bool SplitsKoreanWord(char16_t before, char16_t after) {
     return uscript_hasScript(after, USCRIPT_HANGUL) && before != u' ';
 }
 
+/// The particles that end a phrase between two ideographs; any other lone kana there is the ending inside a compound
+/// word, as in 受け取る, 引き出す.
+bool IsParticle(char16_t unit) {
+    return std::u16string_view(u"をにのがはでともへや").find(unit) != std::u16string_view::npos;
+}
+
 /// Without phrases to go by, hiragana are the endings and particles of the word before them, and a run of katakana
-/// is one word.
-bool SplitsJapanesePhrase(char16_t before, char16_t after) {
+/// is one word, as is a run of ideographs (発動時, 減速中) and a compound verb.
+bool SplitsJapanesePhrase(std::u16string_view text, int at) {
+    const char16_t before = text[at - 1];
+    const char16_t after = text[at];
     if (!u_isalpha(before) || !u_isalpha(after)) return false;
-    return uscript_hasScript(after, USCRIPT_HIRAGANA) ||
-           (uscript_hasScript(before, USCRIPT_KATAKANA) && uscript_hasScript(after, USCRIPT_KATAKANA));
+    const auto is = [](char16_t unit, UScriptCode script) { return uscript_hasScript(unit, script); };
+    const bool isCompoundVerb = at >= 2 && is(text[at - 2], USCRIPT_HAN) && is(before, USCRIPT_HIRAGANA) &&
+                                !IsParticle(before) && is(after, USCRIPT_HAN);
+    return isCompoundVerb || is(after, USCRIPT_HIRAGANA) ||
+           (is(before, USCRIPT_KATAKANA) && is(after, USCRIPT_KATAKANA)) ||
+           (is(before, USCRIPT_HAN) && is(after, USCRIPT_HAN));
+}
+
+/// Latin letters and digits written against ideographs or kana belong to the word they touch: HP回復, 3倍.
+bool SplitsLatinFromItsWord(char16_t before, char16_t after) {
+    const bool isLatin = before < 0x80 && u_isalnum(before);
+    return isLatin && (uscript_hasScript(after, USCRIPT_HAN) || uscript_hasScript(after, USCRIPT_HIRAGANA) ||
+                       uscript_hasScript(after, USCRIPT_KATAKANA));
 }
 
 /// Scripts that put no space between words, where only a dictionary tells where one ends.
@@ -67,10 +90,12 @@ std::vector<bool> Boundaries(UBreakIteratorType type, const char* locale, std::u
 constexpr bool kBreakerKnowsPhrases = U_ICU_VERSION_MAJOR_NUM >= 73;
 
 /// The line breaker would split Chinese words between any two ideographs and Japanese ones between any two letters.
-/// So a line may only break where a word ends, and in Japanese preferably where a phrase does.
+/// So a line may only break where a word ends, and in Japanese preferably where a phrase does. Thai puts a space
+/// only between phrases, so its words part at the end of a line only where no phrase fits.
 std::vector<ShapedText::Break> FindBreaks(std::u16string_view text, std::string_view language) {
     using Break = ShapedText::Break;
     const bool isJapanese = language == "JA";
+    const bool isThai = language == "TH";
     const std::vector<bool> lineBreaks =
         Boundaries(UBRK_LINE, isJapanese && kBreakerKnowsPhrases ? "ja@lw=phrase" : "", text);
     const std::vector<bool> wordEnds = std::ranges::any_of(text, IsWrittenWithoutSpaces)
@@ -83,7 +108,8 @@ std::vector<ShapedText::Break> FindBreaks(std::u16string_view text, std::string_
         const char16_t after = text[at];
         const bool splitsWord = IsWrittenWithoutSpaces(before) && IsWrittenWithoutSpaces(after) && !wordEnds[at];
         if (!lineBreaks[at] || splitsWord || SplitsKoreanWord(before, after)) continue;
-        const bool splitsPhrase = isJapanese && !kBreakerKnowsPhrases && SplitsJapanesePhrase(before, after);
+        const bool splitsPhrase = (isJapanese && !kBreakerKnowsPhrases && SplitsJapanesePhrase(text, at)) ||
+                                  (isThai && before != u' ') || SplitsLatinFromItsWord(before, after);
         breaks[at] = splitsPhrase ? Break::InsidePhrase : Break::BetweenPhrases;
     }
     return breaks;
@@ -144,9 +170,12 @@ std::vector<ShapedText::Line> ShapedText::Wrap(float width) const {
         const auto end =
             std::find_if(begin, m_Glyphs.end(), [&](const Glyph& glyph) { return UnitOf(glyph) == u'\n'; });
         std::span<const Glyph> paragraph(begin, end);
+        const size_t first = lines.size();
         do {
             lines.push_back(TakeLine(paragraph, width + kWidthTolerance));
         } while (!paragraph.empty());
+        if (lines.size() - first >= 2)
+            KeepLastWordCompany(lines[lines.size() - 2], lines.back(), width + kWidthTolerance);
         begin = end == m_Glyphs.end() ? end : end + 1;
     }
     return lines;
@@ -164,13 +193,19 @@ ShapedText::Line ShapedText::TakeLine(std::span<const Glyph>& paragraph, float w
     size_t taken = fitting;
     if (fitting < paragraph.size()) {
         const auto startsCharacter = [&](size_t i) { return paragraph[i].unit != paragraph[i - 1].unit; };
-        const auto lastBreak = [&](Break least) {
-            size_t at = fitting;
+        const auto lastBreak = [&](Break least, size_t from) {
+            size_t at = from;
             while (at > 0 && !(startsCharacter(at) && BreakBefore(paragraph[at]) >= least)) --at;
             return at;
         };
-        taken = lastBreak(Break::BetweenPhrases);
-        if (taken == 0) taken = lastBreak(Break::InsidePhrase);
+        taken = lastBreak(Break::BetweenPhrases, fitting);
+        if (taken == 0) {
+            taken = lastBreak(Break::InsidePhrase, fitting);
+            // The last word of a phrase is not left to start a line alone when it is as short as มา in กลับมา.
+            if (taken > 0 && LettersToPhraseEnd(paragraph.subspan(taken)) < kShortestPhraseTail) {
+                if (const size_t earlier = lastBreak(Break::InsidePhrase, taken - 1); earlier > 0) taken = earlier;
+            }
+        }
         line.splitsWord = taken == 0;
         if (line.splitsWord) taken = fitting;
     }
@@ -180,6 +215,60 @@ ShapedText::Line ShapedText::TakeLine(std::span<const Glyph>& paragraph, float w
     while (!line.glyphs.empty() && UnitOf(line.glyphs.back()) == u' ') line.glyphs = line.glyphs.first(--taken);
     for (const Glyph& glyph : line.glyphs) line.width += glyph.advance;
     return line;
+}
+
+void ShapedText::KeepLastWordCompany(Line& before, Line& last, float width) const {
+    const auto isBreak = [&](std::span<const Glyph> glyphs, size_t at) {
+        return glyphs[at].unit != glyphs[at - 1].unit && BreakBefore(glyphs[at]) == Break::BetweenPhrases;
+    };
+    for (size_t at = 1; at < last.glyphs.size(); ++at) {
+        if (isBreak(last.glyphs, at)) return;
+    }
+    if (before.splitsWord || last.splitsWord) return;
+
+    const std::span<const Glyph> both(before.glyphs.data(), last.glyphs.data() + last.glyphs.size());
+    const auto widthOf = [](std::span<const Glyph> glyphs) {
+        float sum = 0;
+        for (const Glyph& glyph : glyphs) sum += glyph.advance;
+        return sum;
+    };
+    const auto withoutEndSpaces = [&](size_t at) {
+        while (at > 0 && UnitOf(both[at - 1]) == u' ') --at;
+        return at;
+    };
+    // Even lines read best, and better still when the first ends a sentence.
+    const auto unevenness = [&](size_t at) {
+        const size_t end = withoutEndSpaces(at);
+        const bool endsSentence = end > 0 && u_hasBinaryProperty(UnitOf(both[end - 1]), UCHAR_S_TERM);
+        return std::abs(widthOf(both.first(end)) - widthOf(both.subspan(at))) - (endsSentence ? kSentenceEndBonus : 0);
+    };
+    size_t best = both.size() - last.glyphs.size();
+    float leastUnevenness = unevenness(best);
+    for (size_t at = 1; at < before.glyphs.size(); ++at) {
+        if (!isBreak(both, at) || widthOf(both.subspan(at)) > width) continue;
+        if (const float unevennessHere = unevenness(at); unevennessHere < leastUnevenness) {
+            best = at;
+            leastUnevenness = unevennessHere;
+        }
+    }
+    before.glyphs = both.first(withoutEndSpaces(best));
+    before.width = widthOf(before.glyphs);
+    last.glyphs = both.subspan(best);
+    last.width = widthOf(last.glyphs);
+}
+
+int ShapedText::LettersToPhraseEnd(std::span<const Glyph> rest) const {
+    const auto end = std::find_if(rest.begin() + 1, rest.end(), [&](const Glyph& glyph) {
+        return glyph.unit != rest.front().unit && BreakBefore(glyph) == Break::BetweenPhrases;
+    });
+    const int endUnit = end == rest.end() ? rest.back().unit + 1 : end->unit;
+    int letters = 0;
+    for (int unit = rest.front().unit; unit < endUnit; ++unit) {
+        const char16_t character = m_Text.units[unit];
+        const bool isMark = (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0;
+        letters += !isMark && !u_isUWhiteSpace(character) ? 1 : 0;
+    }
+    return letters;
 }
 
 ShapedText::Break ShapedText::BreakBefore(const Glyph& glyph) const {

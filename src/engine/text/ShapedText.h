@@ -37,7 +37,12 @@ public:
 private:
     void Shape(FontSet& fonts);
     Line TakeLine(std::span<const Glyph>& paragraph, float width) const;
+    /// A paragraph does not end with a word alone on its line while the line before can spare it company: the two
+    /// are evened out.
+    void KeepLastWordCompany(Line& before, Line& last, float width) const;
     Break BreakBefore(const Glyph& glyph) const;
+    /// The letters from the start of `rest` to where its phrase ends, leaving out spaces and marks.
+    int LettersToPhraseEnd(std::span<const Glyph> rest) const;
     char16_t UnitOf(const Glyph& glyph) const { return m_Text.units[glyph.unit]; }
 
     RichText m_Text;

@@ -3,13 +3,18 @@
 #include <fmt/core.h>
 
 #include "engine/text/NumberText.h"
+#include "foundation/localization/Localization.h"
 #include "foundation/localization/Texts.h"
 #include "run/GameManager.h"
 
 namespace brindlemar {
 
 std::string WithUpgradePreview(std::string_view value, std::string_view change) {
-    return fmt::format("{} <color=#{}>({})</color>", value, GameManager::Instance()->GetBonusColorStr(), change);
+    // A line of numbers alone would run from the left even in a language read from the right, the other way from one
+    // that holds a unit in its letters: the mark starts both from the right, the change after the value.
+    constexpr std::string_view kFromTheRight = "\u200F";
+    return fmt::format("{}{} <color=#{}>({})</color>", Localization::IsReadFromTheRight() ? kFromTheRight : "", value,
+                       GameManager::Instance()->GetBonusColorStr(), change);
 }
 
 std::string FormatDamage(float damage, std::optional<float> next) {

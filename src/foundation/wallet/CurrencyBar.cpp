@@ -14,15 +14,16 @@ namespace {
 struct Counter {
     GameCurrencyType type;
     void (CurrencyView::*set)(std::string_view);
-    Vec2 (CurrencyView::*position)() const;
+    Vec2 (CurrencyView::*landing)() const;
 };
 
 constexpr Counter kCounters[] = {
-    {GameCurrencyType::Hard, &CurrencyView::SetHC, &CurrencyView::GetHCScreenPos},
-    {GameCurrencyType::Soft, &CurrencyView::SetSC, &CurrencyView::GetSCScreenPos},
-    {GameCurrencyType::HeroToken, &CurrencyView::SetHeroToken, &CurrencyView::GetHeroTokenScreenPos},
-    {GameCurrencyType::InLevel, &CurrencyView::SetILC, &CurrencyView::GetILCScreenPos},
-    {GameCurrencyType::CardChoiceToken, &CurrencyView::SetCardChoiceToken, &CurrencyView::GetCardChoiceTokenScreenPos},
+    {GameCurrencyType::Hard, &CurrencyView::SetHC, &CurrencyView::GetHCIconScreenPos},
+    {GameCurrencyType::Soft, &CurrencyView::SetSC, &CurrencyView::GetSCIconScreenPos},
+    {GameCurrencyType::HeroToken, &CurrencyView::SetHeroToken, &CurrencyView::GetHeroTokenIconScreenPos},
+    {GameCurrencyType::InLevel, &CurrencyView::SetILC, &CurrencyView::GetILCIconScreenPos},
+    {GameCurrencyType::CardChoiceToken, &CurrencyView::SetCardChoiceToken,
+     &CurrencyView::GetCardChoiceTokenIconScreenPos},
 };
 
 const Counter* Find(GameCurrencyType type) {
@@ -50,8 +51,8 @@ void ShowBalance(GameCurrencyType type, int balance) {
         std::invoke(counter->set, CurrencyView::Instance(), CurrencyStr::Format(balance));
 }
 
-std::optional<Vec2> CounterPosition(GameCurrencyType type) {
-    if (const Counter* counter = Find(type)) return std::invoke(counter->position, CurrencyView::Instance());
+std::optional<Vec2> LandingPosition(GameCurrencyType type) {
+    if (const Counter* counter = Find(type)) return std::invoke(counter->landing, CurrencyView::Instance());
     return std::nullopt;
 }
 

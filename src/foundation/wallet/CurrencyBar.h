@@ -14,8 +14,8 @@ namespace brindlemar {
 namespace CurrencyBar {
 
 void ShowBalance(GameCurrencyType type, int balance);
-/// In fractions of the screen; none for a currency without a counter.
-std::optional<Vec2> CounterPosition(GameCurrencyType type);
+/// Where a reward flies: its counter's icon, in fractions of the screen; none for a currency without a counter.
+std::optional<Vec2> LandingPosition(GameCurrencyType type);
 
 void ShowCountersFor(GamePhase phase);
 /// Keeps the counters to those of the main menu's open tab.

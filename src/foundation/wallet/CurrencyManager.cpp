@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/Time.h"
 #include "engine/content/Fields.h"
 #include "engine/math/Numbers.h"
 #include "foundation/save/SaveManager.h"
@@ -50,6 +51,9 @@ void CurrencyManager::Describe(Fields& fields) {
     fields.Required("cardChoiceTokenIcon", m_CardChoiceTokenIcon);
     fields.Required("evolveTokenIcon", m_EvolveTokenIcon);
     fields.Required("heroCardIcon", m_HeroCardIcon);
+    fields("countUpDuration", m_CountUpDuration);
+    fields.Check("countUpDuration", m_CountUpDuration > 0, "must be above zero");
+    fields("countUpCurve", m_CountUpCurve);
 }
 
 void CurrencyManager::OnWake() {
@@ -58,6 +62,19 @@ void CurrencyManager::OnWake() {
     Listen(FSMManager::onGamePhaseChanged, [this](GamePhase, GamePhase phase) {
         if (phase == GamePhase::GAME) PayStartBonus();
         CurrencyBar::ShowCountersFor(phase);
+    });
+}
+
+void CurrencyManager::OnFrame() {
+    const float now = Time::RealNow();
+    std::erase_if(m_Tallies, [&](Tally& tally) {
+        const int landed = Landed(tally.type);
+        const float t = (now - tally.since) / m_CountUpDuration;
+        const double rise = static_cast<double>(landed) - tally.from;
+        const int shown = t >= 1 ? landed : static_cast<int>(tally.from + rise * m_CountUpCurve.Evaluate01(t));
+        if (shown != tally.shown) CurrencyBar::ShowBalance(tally.type, shown);
+        tally.shown = shown;
+        return shown == landed;
     });
 }
 
@@ -144,7 +161,7 @@ void CurrencyManager::PlayEarnAnim(GameCurrencyType type, int amount, const Rewa
     badge->SetCount(amount);
     const int id = ++m_LastFlightId;
     m_Flights.push_back({id, type, amount});
-    layer->PlayBonusAnim(badge->Object(), flight, CurrencyBar::CounterPosition(type).value_or(m_RewardUITarget),
+    layer->PlayBonusAnim(badge->Object(), flight, CurrencyBar::LandingPosition(type).value_or(m_RewardUITarget),
                          [wallet = Handle<CurrencyManager>(this), id] {
                              if (wallet) wallet->Land(id);
                          });
@@ -154,16 +171,30 @@ void CurrencyManager::Land(int flight) {
     const auto landed = std::ranges::find(m_Flights, flight, &Flight::id);
     if (landed == m_Flights.end()) return;
     const GameCurrencyType type = landed->type;
+    const auto tally = std::ranges::find(m_Tallies, type, &Tally::type);
+    const int shown = tally != m_Tallies.end() ? tally->shown : Landed(type);
     m_Flights.erase(landed);
-    RefreshCounter(type);
+    // A count under way carries on from where it is, so that it never steps back.
+    if (tally != m_Tallies.end()) m_Tallies.erase(tally);
+    m_Tallies.push_back({type, shown, shown, Time::RealNow()});
 }
 
-void CurrencyManager::RefreshCounter(GameCurrencyType type) const {
+int CurrencyManager::Landed(GameCurrencyType type) const {
     int flying = 0;
     for (const Flight& flight : m_Flights) {
         if (flight.type == type) flying = SaturatingAdd(flying, flight.amount);
     }
-    CurrencyBar::ShowBalance(type, SaturatingSubtract(GetCurrency(type), flying));
+    return SaturatingSubtract(GetCurrency(type), flying);
+}
+
+void CurrencyManager::RefreshCounter(GameCurrencyType type) {
+    const int landed = Landed(type);
+    const auto tally = std::ranges::find(m_Tallies, type, &Tally::type);
+    if (tally != m_Tallies.end()) {
+        if (landed > tally->shown) return;
+        m_Tallies.erase(tally);
+    }
+    CurrencyBar::ShowBalance(type, landed);
 }
 
 void CurrencyManager::PayStartBonus() {

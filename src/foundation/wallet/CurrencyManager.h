@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/content/Template.h"
+#include "engine/math/Curve.h"
 #include "engine/render/Sprite.h"
 #include "foundation/SingletonMB.h"
 #include "foundation/wallet/GameCurrencyType.h"
@@ -37,16 +38,22 @@ public:
     void ResetCurrency(GameCurrencyType type);
 
     Event<GameCurrencyType> onCurrencyChanged;
+    /// Whether a counter is still counting up to what landed on it.
+    bool IsCountingUp() const { return !m_Tallies.empty(); }
 
 private:
     void OnWake() override;
+    void OnFrame() override;
     void SetCurrency(GameCurrencyType type, int balance);
     void Report(GameCurrencyType type, TransactionType direction, int amount, Placement placement,
                 std::string_view subPlacement) const;
     void PlayEarnAnim(GameCurrencyType type, int amount, const RewardFlight& flight);
     void Land(int flight);
-    /// A counter leaves out what is still flying to it, and so counts up as each amount lands.
-    void RefreshCounter(GameCurrencyType type) const;
+    /// What a counter comes to rest at: the balance without what is still flying to it.
+    int Landed(GameCurrencyType type) const;
+    /// A counter leaves out what is still flying to it, and counts up to each amount as it lands; it shows a loss at
+    /// once.
+    void RefreshCounter(GameCurrencyType type);
     void PayStartBonus();
 
     Template<CurrencyLine> m_CurrencyLinePrefab;
@@ -72,6 +79,18 @@ private:
     /// is left.
     std::vector<Flight> m_Flights;
     int m_LastFlightId = 0;
+
+    /// Seconds of real time that a counter takes to count up to what landed on it.
+    float m_CountUpDuration = 0.4f;
+    Curve m_CountUpCurve;
+    struct Tally {
+        GameCurrencyType type;
+        int from;
+        int shown;
+        float since;
+    };
+    /// Counters counting up, one at most for each currency.
+    std::vector<Tally> m_Tallies;
 };
 
 }  // namespace brindlemar

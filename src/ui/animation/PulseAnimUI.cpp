@@ -35,7 +35,7 @@ void PulseAnimUI::Play() {
         m_Time = 0;
     } else {
         StopRoutines();
-        Run(Pulse());
+        m_Pulse = Run(Pulse());
     }
 }
 

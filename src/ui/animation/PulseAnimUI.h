@@ -14,6 +14,7 @@ public:
 
     void Play();
     void Stop();
+    bool IsPlaying() const { return m_IsPlaying || m_Pulse.IsRunning(); }
 
 private:
     Routine Pulse();
@@ -31,6 +32,7 @@ private:
     Curve m_Curve;
     bool m_IsPlaying = false;
     float m_Time = 0;
+    RoutineHandle m_Pulse;
 };
 
 }  // namespace brindlemar

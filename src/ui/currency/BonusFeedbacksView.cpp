@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/routine/Tween.h"
 #include "engine/widgets/Box.h"
+#include "engine/widgets/FadeGroup.h"
 #include "foundation/wallet/RewardFlight.h"
 
 namespace brindlemar {
@@ -17,6 +18,7 @@ void BonusFeedbacksView::Describe(Fields& fields) {
     fields("bonusMoveCurve", m_BonusMoveCurve);
     fields("bonusScaleFactor", m_BonusScaleFactor);
     fields("bonusScaleCurve", m_BonusScaleCurve);
+    fields.Optional("bonusFadeCurve", m_BonusFadeCurve);
     fields("bonusSpacing", m_BonusSpacing);
     fields.Check("bonusSpacing", m_BonusSpacing >= 0, "must not be below zero");
     fields("bonusReach", m_BonusReach);
@@ -66,9 +68,12 @@ Routine BonusFeedbacksView::Fly(Handle<SceneObject> item, Vec3 start, Vec2 targe
     if (delay > 0) co_await RealSeconds(delay);
     item->SetActive(true);
     const Vec3 end(target * m_BonusContainerTr->WorldBounds().max, 0);
+    std::vector<Handle<FadeGroup>> fading;
+    if (m_BonusFadeCurve) std::ranges::copy(item->GetAllBelow<FadeGroup>(), std::back_inserter(fading));
     co_await OverRealTime(m_BonusDuration, [&](float t) {
         item->SetPosition(Lerp(start, end, m_BonusMoveCurve.Evaluate01(t)));
         item->SetLocalScale(Lerp(1.f, m_BonusScaleFactor, m_BonusScaleCurve.Evaluate01(t)));
+        for (const Handle<FadeGroup>& group : fading) group->SetOpacity(m_BonusFadeCurve->Evaluate01(t));
     });
     if (onLanded) onLanded();
     item->Destroy();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/math/Curve.h"
 #include "engine/math/Vector.h"
@@ -34,6 +35,9 @@ private:
     Curve m_BonusMoveCurve;
     float m_BonusScaleFactor = 1;
     Curve m_BonusScaleCurve;
+    /// The opacity over the flight of what carries a fade group in a badge, such as its amount, which the counter
+    /// counts up once the badge has landed on its icon.
+    std::optional<Curve> m_BonusFadeCurve;
     float m_BonusSpacing = 0;
     Vec2 m_BonusReach;
 

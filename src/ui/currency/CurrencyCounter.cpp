@@ -26,11 +26,16 @@ void CurrencyCounter::SetIcon(Sprite icon) {
 void CurrencyCounter::Set(std::string_view text) {
     if (text == m_Text->Text()) return;
     m_Text->SetText(text);
-    m_Jump->Play();
+    // Counting up, it keeps the beat of its jump rather than starting it again at each step.
+    if (!m_Jump->IsPlaying()) m_Jump->Play();
 }
 
 Vec2 CurrencyCounter::ScreenPos() const {
     return Vec2(m_Text->Object().GetAbove<Box>()->WorldCenter()) / Viewport::Size();
+}
+
+Vec2 CurrencyCounter::IconScreenPos() const {
+    return Vec2(m_Image->Object().GetAbove<Box>()->WorldCenter()) / Viewport::Size();
 }
 
 }  // namespace brindlemar

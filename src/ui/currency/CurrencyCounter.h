@@ -21,6 +21,8 @@ public:
     void Set(std::string_view text);
     /// Where the amount is, in fractions of the screen.
     Vec2 ScreenPos() const;
+    /// Where the icon is, in fractions of the screen.
+    Vec2 IconScreenPos() const;
 
 private:
     Handle<Image> m_Image;

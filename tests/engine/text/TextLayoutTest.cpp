@@ -60,9 +60,14 @@ TEST_F(TextLayoutTest, KeepsWordsWholeInLanguagesWrittenWithoutSpaces) {
              Case{"JA", "最後に正常だったコピーを元に戻しました。", {{3, 5}, {14, 6}}},
              Case{"ZH-CN", "真的非常抱歉。你的冒险将重新开始！", {{9, 2}}},
              Case{"ZH-TW", "目前無法儲存進度。遊戲會持續嘗試。", {{4, 2}}},
+             Case{"JA", "クリアしたウェーブ分のコインは受け取れます。", {{15, 6}}},
+             Case{"JA", "ウェーブごとにHP回復", {{7, 4}}},
+             Case{"JA", "氷結ピース発動時にHP回復", {{5, 4}, {9, 4}}},
+             Case{"JA", "減速率、減速中の敵へのダメージ+120%", {{4, 3}}},
+             Case{"TH", "เราได้นำสำเนาล่าสุดที่ยังสมบูรณ์กลับมา การเล่นล่าสุดของคุณอาจหายไป", {{32, 6}}},
          }) {
         m_Fonts.SetLanguage(sample.language);
-        for (float width = 8; width <= 14; width += 0.25f) {
+        for (float width = 8; width <= 24; width += 0.25f) {
             for (const int start : LineStarts(sample.text, width)) {
                 for (const Word& word : sample.words) {
                     EXPECT_FALSE(start > word.start && start < word.start + word.length)
@@ -74,6 +79,29 @@ TEST_F(TextLayoutTest, KeepsWordsWholeInLanguagesWrittenWithoutSpaces) {
     m_Fonts.SetLanguage("JA");
     EXPECT_THAT(LineStarts("最後に正常だったコピーを元に戻しました。", 8), testing::ElementsAre(0, 8, 14))
         << "by phrases";
+}
+
+// A word alone on the last line reads as an afterthought; the line before gives it company, from the end of a
+// sentence when there is one to break at.
+TEST_F(TextLayoutTest, AParagraphEndsWithMoreThanAWordAlone) {
+    struct Case {
+        const char* language;
+        const char* text;
+        int lastWord;
+    };
+    for (const Case& sample : {
+             Case{"ZH-CN", "真的非常抱歉。你的冒险将重新开始！", 14},
+             Case{"EN", "We brought back its last good copy. Your very latest play may be missing.", 65},
+             Case{"EN", "Your saved progress was damaged beyond repair.", 39},
+         }) {
+        m_Fonts.SetLanguage(sample.language);
+        const float width = Shape(sample.text).Wrap(INFINITY).front().width;
+        for (float room = width * 0.55f; room < width; room += 0.25f) {
+            EXPECT_NE(LineStarts(sample.text, room).back(), sample.lastWord) << sample.text << " in " << room;
+        }
+    }
+    m_Fonts.SetLanguage("ZH-CN");
+    EXPECT_THAT(LineStarts("真的非常抱歉。你的冒险将重新开始！", 15), testing::ElementsAre(0, 7));
 }
 
 TEST_F(TextLayoutTest, NumbersKeepTheirDirectionInsideHebrew) {

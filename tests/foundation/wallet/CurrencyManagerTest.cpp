@@ -124,7 +124,7 @@ TEST_F(CurrencyManagerTest, ARewardFliesToItsCounterEvenWhilePausedButOnlyOnAVis
     EXPECT_LT(glm::distance(lastSeen, Vec2(540, 960)), 5);
     for (int frame = 0; badge && frame < 120; ++frame, Frames(1)) lastSeen = badge->Position();
     EXPECT_FALSE(badge);
-    EXPECT_LT(glm::distance(lastSeen, CurrencyView::Instance()->GetHCScreenPos() * Viewport::Size()), 1);
+    EXPECT_LT(glm::distance(lastSeen, CurrencyView::Instance()->GetHCIconScreenPos() * Viewport::Size()), 1);
     EXPECT_GT(lastSeen.y, 1800);
 }
 
@@ -135,29 +135,39 @@ TEST_F(CurrencyManagerTest, AFlyingRewardWritesItsAmountAsTheCounterDoes) {
     EXPECT_EQ(badge.Object().Find("Count")->Get<Label>()->Text(), "1.7K");
 }
 
-// A counter that showed the new total at once would have the badge fly over its own sum.
+// A counter that showed the new total at once would have the badge fly over its own sum; one that jumped to it would
+// leave the player to work out what was added.
 TEST_F(CurrencyManagerTest, ACounterCountsUpAsEachAmountLandsAndASpendLandsThemAll) {
     BonusFeedbacksView::Instance()->Show();
     m_Wallet->EarnCurrency(Soft, 200, Placement::Cheat);
-    const auto landAll = [this] {
-        for (int frame = 0; BonusFeedbacksView::Instance()->IsBusy() && frame < 600; ++frame) Frames(1);
-    };
-    std::vector<std::string> shown;
+    const auto isMoving = [this] { return BonusFeedbacksView::Instance()->IsBusy() || m_Wallet->IsCountingUp(); };
+    std::vector<int> shown;
     const auto note = [&] {
-        if (shown.empty() || shown.back() != Counter("Soft")) shown.push_back(Counter("Soft"));
+        const int amount = std::stoi(Counter("Soft"));
+        if (shown.empty() || shown.back() != amount) shown.push_back(amount);
     };
     m_Wallet->EarnCurrency(Soft, 56, RewardFlight::FromCenter(), Placement::Cheat);
     m_Wallet->EarnCurrency(Soft, 2, RewardFlight::FromScreen({300, 1500}), Placement::Cheat);
-    for (int frame = 0; BonusFeedbacksView::Instance()->IsBusy() && frame < 600; ++frame, Frames(1)) note();
+    for (int frame = 0; isMoving() && frame < 600; ++frame, Frames(1)) note();
     note();
-    EXPECT_THAT(shown, ElementsAre("200", "256", "258"));
+    EXPECT_EQ(shown.front(), 200);
+    EXPECT_EQ(shown.back(), 258);
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_GE(std::ranges::count_if(shown, [](int amount) { return amount > 200 && amount < 256; }), 5);
 
     m_Wallet->EarnCurrency(Soft, 100, RewardFlight::FromCenter(), Placement::Cheat);
     EXPECT_EQ(Counter("Soft"), "258");
+    for (int frame = 0; BonusFeedbacksView::Instance()->IsBusy() && frame < 600; ++frame) Frames(1);
+    Frames(3);
+    ASSERT_TRUE(m_Wallet->IsCountingUp());
+    EXPECT_LT(std::stoi(Counter("Soft")), 358);
     m_Wallet->SpendCurrency(Soft, 300, Placement::Cheat);
     EXPECT_EQ(Counter("Soft"), "58");
-    landAll();
-    EXPECT_EQ(Counter("Soft"), "58");
+    m_Wallet->EarnCurrency(Soft, 40, RewardFlight::FromCenter(), Placement::Cheat);
+    m_Wallet->SpendCurrency(Soft, 8, Placement::Cheat);
+    EXPECT_EQ(Counter("Soft"), "90");
+    for (int frame = 0; isMoving() && frame < 600; ++frame) Frames(1);
+    EXPECT_EQ(Counter("Soft"), "90");
 }
 
 TEST_F(CurrencyManagerTest, ABadgeShowsOnceItSetsOffAndOneThatWaitsForTheLandingFliesAlone) {

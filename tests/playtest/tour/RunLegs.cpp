@@ -5,6 +5,7 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "foundation/data/cards/CardData.h"
+#include "foundation/data/grid/GridGPBlockerData.h"
 #include "foundation/wallet/CurrencyManager.h"
 #include "playtest/BoardSight.h"
 #include "playtest/Sight.h"
@@ -12,7 +13,9 @@
 #include "playtest/bot/Progress.h"
 #include "playtest/tour/Legs.h"
 #include "playtest/tour/Tourist.h"
+#include "run/FSMManager.h"
 #include "run/GameManager.h"
+#include "run/blockers/GridGPBlocker.h"
 #include "run/board/GridManager.h"
 #include "run/pieces/GridGPObject.h"
 #include "ui/cards/CardChoiceView.h"
@@ -117,6 +120,14 @@ void Run(Tourist& tourist) {
         return tourist.Offered("EndLevelView.OnContinueButton") > 0;
     });
     StopAt(tourist, "blocker-hint", "EndLevelView", 1.5f);
+
+    // After a victory, a blocker that nearly fits what is left is offered for all of it, its price struck out.
+    tourist.Start({{"TutoDone", 0}});
+    if (tourist.Offered(kPlay) > 0) tourist.Tap(kPlay);
+    const int price = GridManager::Instance()->GetBlocker(2)->GetData()->GetUnlockPrice();
+    CurrencyManager::Instance()->EarnCurrency(GameCurrencyType::InLevel, price - 20, TrackingCurrencyPlacement::Cheat);
+    FSMManager::Instance()->ChangePhase(GamePhase::SUCCESS);
+    StopAt(tourist, "blocker-offer", "EndLevelView", 1.5f);
 }
 
 void RunCards(Tourist& tourist) {

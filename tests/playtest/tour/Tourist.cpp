@@ -10,6 +10,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "foundation/View.h"
 #include "foundation/localization/Localization.h"
+#include "foundation/wallet/CurrencyManager.h"
 #include "platform/Database.h"
 #include "playtest/Sight.h"
 #include "ui/currency/BonusFeedbacksView.h"
@@ -53,10 +54,12 @@ SystemLocale LocaleOf(std::string_view languageCode) {
     return locale;
 }
 
-/// Badges that wait their turn to set off are not shown yet, but they are on their way.
+/// Badges that wait their turn to set off are not shown yet, but they are on their way; and one that has landed is
+/// still being counted up.
 bool AreRewardsFlying() {
     const BonusFeedbacksView* layer = BonusFeedbacksView::Instance();
-    return (layer && layer->IsBusy()) ||
+    const CurrencyManager* wallet = CurrencyManager::Instance();
+    return (layer && layer->IsBusy()) || (wallet && wallet->IsCountingUp()) ||
            std::ranges::any_of(Scenes::Root().GetAllBelow<CurrencyLine>(), &Component::IsLive);
 }
 
