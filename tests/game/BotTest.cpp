@@ -6,9 +6,11 @@
 #include "battle/hero/CombatUnit_Character.h"
 #include "battle/weapons/CombatUnit_CharacterWeapon.h"
 #include "engine/Time.h"
+#include "meta/upgrades/UpgradeManager.h"
 #include "playtest/Command.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/bot/Buttons.h"
+#include "playtest/bot/CampaignPlayer.h"
 #include "playtest/bot/LayoutSearch.h"
 #include "playtest/bot/Monkey.h"
 #include "playtest/bot/Progress.h"
@@ -17,6 +19,7 @@
 #include "run/board/GridManager.h"
 #include "run/pieces/GridGPObject.h"
 #include "run/tutorial/TutoManager.h"
+#include "support/GameTest.h"
 
 namespace brindlemar {
 namespace {
@@ -128,6 +131,30 @@ TEST(BotTest, TheNoviceLeavesWhatItPlacedWhereItIsAndTakesItsTime) {
     for (std::size_t i = 1; i < actions.size(); ++i)
         EXPECT_GE(actions[i] - actions[i - 1], 1.5 - kLongestDrag) << "action " << i;
     EXPECT_THAT(game.TakeErrors(), IsEmpty());
+}
+
+class BotErrandsTest : public GameTest {};
+
+TEST_F(BotErrandsTest, TheStrongPlayerSavesUpForTheNextAgeUnlessItHasJustLostEarly) {
+    struct Case {
+        std::string_view last;
+        std::vector<RunReport> runs;
+        bool saves;
+    };
+    const std::vector<Case> cases{
+        {"none", {}, true},
+        {"won", {{.outcome = Outcome::Won, .wave = 15, .waveCount = 15}}, true},
+        {"lost late", {{.outcome = Outcome::Lost, .wave = 12, .waveCount = 15}}, true},
+        {"lost at the fourth wave", {{.outcome = Outcome::Lost, .wave = 4, .waveCount = 15}}, false},
+    };
+    for (const Case& run : cases) {
+        Boot();
+        // A little short of the evolve, which a few runs would pay for.
+        const int coins = UpgradeManager::Instance()->GetEvolvePrice() - 100;
+        Boot({{"SoftCurrency", coins}});
+        RunErrands(*m_Game, run.runs);
+        EXPECT_EQ(Balance(GameCurrencyType::Soft) == coins, run.saves) << run.last;
+    }
 }
 
 TEST(BotTest, TheDriverKnowsTheSkillsByTheirNamesAlone) {

@@ -9,11 +9,16 @@
 namespace brindlemar {
 namespace {
 
-/// What the next run is likely to pay, going by how far the last one got.
+/// A run lost before this wave ended before it had begun.
+constexpr int kEarlyWave = 5;
+
+/// What the next run is likely to pay, going by how far the last one got, as far as the player would save up for it.
+/// After a run lost early nobody saves: what helps in the next run is bought now.
 int ExpectedIncome(const std::vector<RunReport>& runs) {
     const GameManager& game = *GameManager::Instance();
     const int reward = game.GetLevel().m_SCReward;
     if (runs.empty() || runs.back().outcome != Outcome::Lost) return reward / 2;
+    if (runs.back().wave < kEarlyWave) return 0;
     return reward * runs.back().wave / runs.back().waveCount;
 }
 

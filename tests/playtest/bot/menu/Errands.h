@@ -11,7 +11,7 @@ void ClaimGifts(MenuHand& hand);
 /// Leaves the age as soon as that is free or can be paid for.
 void Evolve(MenuHand& hand);
 /// Spends the coins on weapons and life, unless it is time to save up for the next age. `income` is what a run
-/// has been paying lately.
+/// has been paying lately, as far as it is worth saving for; with none, only what can be bought now is bought.
 void BuyUpgrades(MenuHand& hand, int income);
 /// Buys whichever upgrade costs least, again and again while the coins last, with no thought of the next age.
 void BuyCheapestUpgrades(MenuHand& hand);

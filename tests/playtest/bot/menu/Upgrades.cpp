@@ -41,7 +41,7 @@ bool IsWithinReach(int price, int income) {
 }
 
 bool IsSavingToEvolve(int income) {
-    return !RemoteClasses::EvolveCurrency::GetConfig().enableSystem &&
+    return income > 0 && !RemoteClasses::EvolveCurrency::GetConfig().enableSystem &&
            IsWithinReach(UpgradeManager::Instance()->GetEvolvePrice(), income);
 }
 
