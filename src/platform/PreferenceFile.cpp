@@ -10,6 +10,7 @@
 
 #include "platform/Log.h"
 #include "platform/StartupError.h"
+#include "platform/StoreDisk.h"
 #include "platform/StoreFiles.h"
 #include "platform/WriteAheadLog.h"
 
@@ -247,6 +248,8 @@ std::optional<Preferences::Values> PreferenceFile::FinishRecovery(bool isLossles
     if (!values || (isLosslessOnly && values->find(Preferences::kRecoveryKey)->second != lossless)) return std::nullopt;
     const std::string_view ended = "The saved progress was being recovered when the game ended";
     try {
+        // The start that wrote it may have been killed before it reached the disk.
+        StoreDisk::Sync(draft);
         // Journals that outlived their file would otherwise be taken for the replacement's.
         StoreFiles::PutInPlace(draft, m_File, [&] {
             LockSave(draft);
