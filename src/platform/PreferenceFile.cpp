@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/Log.h"
+#include "platform/Presence.h"
 #include "platform/StartupError.h"
 #include "platform/StoreDisk.h"
 #include "platform/StoreFiles.h"
@@ -24,12 +25,16 @@ using StoreFiles::WithSuffix;
 
 constexpr std::string_view kTable = "prefs(key TEXT PRIMARY KEY, value)";
 
-/// Anything else could not be read, or would never answer. A file out of reach is no damage.
-void RequireFile(const fs::path& file, fs::file_status (*statusOf)(const fs::path&, std::error_code&) = fs::status) {
-    std::error_code ignored;
-    if (!fs::is_regular_file(statusOf(file, ignored))) {
+/// Anything else could not be read, or would never answer. A file out of reach is no damage. A link is followed
+/// where `isLinkFollowed`: SQLite will not open a journal through one.
+void RequireFile(const fs::path& file, bool isLinkFollowed = true) {
+    const Presence there = Presence::Of(file);
+    const Presence::Kind kind = isLinkFollowed ? there.end : there.kind;
+    if (kind == Presence::Kind::Unreachable)
+        throw DatabaseError(fmt::format("{}: {}", file.string(), std::strerror(there.reason)), false);
+    if (kind != Presence::Kind::File) {
         throw DatabaseError(
-            fmt::format("{}: {}", file.string(), IsThere(file) ? "it is not a file" : "it is not there"), true);
+            fmt::format("{}: {}", file.string(), there.IsThere() ? "it is not a file" : "it is not there"), true);
     }
     if (access(file.c_str(), R_OK) != 0)
         throw DatabaseError(fmt::format("{}: {}", file.string(), std::strerror(errno)), false);
@@ -111,8 +116,7 @@ std::optional<Preferences::Values> ReadReplacement(const fs::path& draft) {
 /// Throws `DatabaseError` over damage: what is not a file, or committed saves that the journal would lose.
 WriteAheadLog::Finding ExamineJournal(const fs::path& file) {
     for (const char* part : {"-wal", "-shm"}) {
-        // SQLite will not open a journal through a link.
-        if (IsThere(WithSuffix(file, part))) RequireFile(WithSuffix(file, part), fs::symlink_status);
+        if (IsThere(WithSuffix(file, part))) RequireFile(WithSuffix(file, part), false);
     }
     const fs::path journal = WithSuffix(file, "-wal");
     if (!IsThere(journal)) return {WriteAheadLog::Contents::Nothing, ""};
@@ -161,8 +165,7 @@ std::optional<fs::path> Unwritable(const fs::path& file) {
     if (access(file.parent_path().c_str(), W_OK | X_OK) != 0) return std::nullopt;
     for (const char* part : {"", "-wal", "-shm"}) {
         const fs::path name = WithSuffix(file, part);
-        std::error_code ignored;
-        if (fs::is_regular_file(fs::symlink_status(name, ignored)) && access(name.c_str(), W_OK) != 0 &&
+        if (Presence::Of(name).kind == Presence::Kind::File && access(name.c_str(), W_OK) != 0 &&
             (errno == EACCES || errno == EPERM)) {
             return name;
         }
@@ -184,24 +187,24 @@ PreferenceFile::~PreferenceFile() {
 Preferences::Values PreferenceFile::Load() {
     // A folder that can be listed but not searched hides whether there is a save: a new game would write over it
     // the moment the folder opened up.
-    std::error_code unseen;
-    const fs::file_type type = fs::symlink_status(m_File, unseen).type();
-    if (type == fs::file_type::none) {
+    const Presence there = Presence::Of(m_File);
+    if (!there.IsThere() && there.kind != Presence::Kind::Nothing) {
         throw StartupError(
-            fmt::format("the saved progress cannot be read ({}: {})", m_File.string(), unseen.message()));
+            fmt::format("the saved progress cannot be read ({}: {})", m_File.string(), std::strerror(there.reason)));
     }
-    if (type == fs::file_type::regular) LockSave(m_File);
+    if (there.kind == Presence::Kind::File) LockSave(m_File);
+    const bool isMissing = there.kind == Presence::Kind::Nothing;
     const std::optional<fs::path> unwritable = m_Lock.IsHeld() ? Unwritable(m_File) : std::nullopt;
     try {
         // A missing file was cut short by a recovery that was itself cut short, or else lost. Beside a good copy,
         // only a whole copy of a save that could not be written is newer.
-        if (type == fs::file_type::not_found) {
+        if (isMissing) {
             if (std::optional<Preferences::Values> replacement = FinishRecovery(IsThere(m_GoodCopy))) {
                 KeepMissingGoodCopy();
                 return *replacement;
             }
         }
-        if (type == fs::file_type::not_found && !IsThere(m_GoodCopy)) {
+        if (isMissing && !IsThere(m_GoodCopy)) {
             if (IsRecoveryUnderWay()) {
                 throw DatabaseError(m_File.string() + ": it is not there, and the recovery before left no whole save",
                                     true);

@@ -6,9 +6,11 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/Database.h"
+#include "platform/FolderLock.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/StartupError.h"
@@ -812,6 +814,27 @@ TEST_F(PreferencesTest, ASaveThatIsALinkIsTheFileItNamesWithItsJournalGoodCopyAn
     EXPECT_THAT(names, ElementsAre("game.lock", "prefs.db"));
 }
 
+TEST_F(PreferencesTest, ASaveThatLinksOutOfReachIsRefusedRatherThanSetAside) {
+    const fs::path closed = m_Folder.Path() / "closed";
+    const fs::path folder = m_Folder.Path() / "game";
+    Preferences(closed).SetInt("coins", 40);
+    fs::create_directory(folder);
+    fs::create_symlink(closed / "prefs.db", folder / "prefs.db");
+    fs::permissions(closed, fs::perms::owner_read);
+    AsAPlayer(m_Folder.Path(), [&] {
+        try {
+            const Preferences store(folder);
+            Demand(false, "a save out of reach was taken for damage");
+        } catch (const StartupError& refusal) {
+            Demand(std::string_view(refusal.what()).find("prefs.db: Permission denied") != std::string_view::npos,
+                   refusal.what());
+        }
+    });
+    fs::permissions(closed, fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_symlink(folder / "prefs.db"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "prefs.db.damaged")));
+}
+
 TEST_F(PreferencesTest, ADataFolderThatLeadsNowhereIsRefused) {
     fs::create_symlink(m_Folder.Path() / "drive" / "saves", m_Folder.Path() / "saves");
     fs::create_symlink(m_Folder.Path() / "there", m_Folder.Path() / "back");
@@ -853,6 +876,46 @@ TEST_F(PreferencesTest, ASecondGameIsRefusedWhereverTheSaveCanBeWritten) {
             }
         });
         fs::permissions(folder, fs::perms::owner_all);
+    }
+}
+
+TEST_F(PreferencesTest, OfTwoGamesStartedAtOnceOnAnOddLockFileOnePlaysAndTheOtherIsRefused) {
+    // How each of the two ended: 1 playing, 2 refused as the second game, anything else a fault.
+    const auto startTwo = [](const fs::path& folder) {
+        const SharedNumber gate = ShareNumber(0);
+        std::array<pid_t, 2> games{};
+        for (pid_t& game : games) {
+            game = fork();
+            if (game != 0) continue;
+            while (__atomic_load_n(gate.get(), __ATOMIC_ACQUIRE) == 0) {
+            }
+            int outcome = 3;
+            try {
+                Preferences store(folder);
+                store.SetInt("coins", 1);
+                store.Flush();
+                if (!store.IsFailing()) outcome = 1;
+                // Playing still as the other starts.
+                usleep(20'000);
+            } catch (const StartupError& refusal) {
+                outcome = std::string_view(refusal.what()).find("another game") != std::string_view::npos ? 2 : 4;
+                if (outcome == 4) fprintf(stderr, "%s\n", refusal.what());
+            }
+            _exit(outcome);
+        }
+        __atomic_store_n(gate.get(), 1, __ATOMIC_RELEASE);
+        std::multiset<int> outcomes;
+        for (const pid_t game : games) {
+            int status = 0;
+            waitpid(game, &status, 0);
+            outcomes.insert(WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status));
+        }
+        return outcomes;
+    };
+    for (int pair = 0; pair < 40; ++pair) {
+        Empty();
+        fs::create_directories(m_Folder.Path() / "game.lock" / "inside");
+        ASSERT_THAT(startTwo(m_Folder.Path()), ElementsAre(1, 2)) << "pair " << pair;
     }
 }
 
