@@ -25,19 +25,28 @@ using StoreFiles::WithSuffix;
 
 constexpr std::string_view kTable = "prefs(key TEXT PRIMARY KEY, value)";
 
+/// Why `file` cannot be read, and what the player may do about it: where it `isUnseen`, a folder on the way to it is
+/// at fault, rather than the file.
+std::string Unreadable(const fs::path& file, int reason, bool isUnseen = false) {
+    std::string told = fmt::format("{}: {}", file.string(), std::strerror(reason));
+    if (reason == EACCES || reason == EPERM) {
+        told += fmt::format("; let this account {} again, as its owner or the system's administrator can",
+                            isUnseen ? "into the folders on the way to it" : "read it");
+    }
+    return told;
+}
+
 /// Anything else could not be read, or would never answer. A file out of reach is no damage. A link is followed
 /// where `isLinkFollowed`: SQLite will not open a journal through one.
 void RequireFile(const fs::path& file, bool isLinkFollowed = true) {
     const Presence there = Presence::Of(file);
     const Presence::Kind kind = isLinkFollowed ? there.end : there.kind;
-    if (kind == Presence::Kind::Unreachable)
-        throw DatabaseError(fmt::format("{}: {}", file.string(), std::strerror(there.reason)), false);
+    if (kind == Presence::Kind::Unreachable) throw DatabaseError(Unreadable(file, there.reason, true), false);
     if (kind != Presence::Kind::File) {
         throw DatabaseError(
             fmt::format("{}: {}", file.string(), there.IsThere() ? "it is not a file" : "it is not there"), true);
     }
-    if (access(file.c_str(), R_OK) != 0)
-        throw DatabaseError(fmt::format("{}: {}", file.string(), std::strerror(errno)), false);
+    if (access(file.c_str(), R_OK) != 0) throw DatabaseError(Unreadable(file, errno), false);
 }
 
 /// What a file that SQLite reads well holds.
@@ -190,7 +199,7 @@ Preferences::Values PreferenceFile::Load() {
     const Presence there = Presence::Of(m_File);
     if (!there.IsThere() && there.kind != Presence::Kind::Nothing) {
         throw StartupError(
-            fmt::format("the saved progress cannot be read ({}: {})", m_File.string(), std::strerror(there.reason)));
+            fmt::format("the saved progress cannot be read ({})", Unreadable(m_File, there.reason, true)));
     }
     if (there.kind == Presence::Kind::File) LockSave(m_File);
     const bool isMissing = there.kind == Presence::Kind::Nothing;

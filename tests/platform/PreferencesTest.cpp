@@ -636,7 +636,10 @@ TEST_F(PreferencesTest, AFolderThatHidesWhetherThereIsASaveIsRefusedRatherThanTa
             const Preferences store(m_Folder.Path());
             Demand(false, "a save it could not see was taken for a new player's");
         } catch (const StartupError& refusal) {
-            Demand(std::string_view(refusal.what()).find("cannot be read") != std::string_view::npos, refusal.what());
+            Demand(std::string_view(refusal.what()).find("cannot be read") != std::string_view::npos &&
+                       std::string_view(refusal.what()).find("let this account into the folders on the way") !=
+                           std::string_view::npos,
+                   refusal.what());
         }
     });
     fs::permissions(m_Folder.Path(), fs::perms::owner_all);
@@ -1016,6 +1019,29 @@ TEST_F(PreferencesTest, ACopyOfTheirOwnCutShortByAKillIsFinishedAtTheNextStart) 
                fmt::format("{}", fmt::join(m_Messages, "\n")));
         Demand(!store.IsFailing(), "the save fails");
     });
+}
+
+TEST_F(PreferencesTest, ASaveFileThePlayerCannotReadIsRefusedByNameWithWhatToDo) {
+    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db.good"}) {
+        SCOPED_TRACE(name);
+        Empty();
+        KillInPlay();
+        // Only a damaged save needs its good copy.
+        if (name == std::string_view("prefs.db.good")) m_Folder.Write("prefs.db", "not a database");
+        fs::permissions(m_Folder.Path() / name, fs::perms::none);
+        AsAPlayer(m_Folder.Path(), [&] {
+            try {
+                const Preferences store(m_Folder.Path());
+                Demand(false, "a save that could not be read was played");
+            } catch (const StartupError& refusal) {
+                const std::string_view told = refusal.what();
+                Demand(told.find((m_Folder.Path() / name).string() + ": Permission denied") != std::string::npos &&
+                           told.find("let this account read it again") != std::string::npos,
+                       refusal.what());
+            }
+        });
+        EXPECT_THAT(SetAside(), ElementsAre());
+    }
 }
 
 TEST_F(PreferencesTest, ASaveFileThePlayerCanNeitherWriteNorMoveIsRefusedByName) {
