@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 
 #include <unistd.h>
 
@@ -168,6 +169,21 @@ std::optional<Preferences::Values> ReadWithJournal(const fs::path& file) {
     return ReadSave(std::move(database), file);
 }
 
+/// A rollback journal that SQLite would play into the save as it opened it, beside a save that keeps its saves in a
+/// write-ahead log, and so never has one: left by a copy, or by another file.
+std::optional<fs::path> StrayJournal(const fs::path& file) {
+    const fs::path journal = WithSuffix(file, "-journal");
+    std::error_code unread;
+    if (Presence::Of(journal).kind != Presence::Kind::File || fs::file_size(journal, unread) == 0 || unread)
+        return std::nullopt;
+    // The versions that SQLite reads and writes the file with, both 2 for a write-ahead log.
+    std::array<char, 2> versions{};
+    std::ifstream save(file, std::ios::binary);
+    if (!save.seekg(18).read(versions.data(), versions.size()) || versions != std::array<char, 2>{2, 2})
+        return std::nullopt;
+    return journal;
+}
+
 /// The first of the save's files that this account may not write, as after they were copied back by another, in a
 /// folder where they could be moved aside.
 std::optional<fs::path> Unwritable(const fs::path& file) {
@@ -204,6 +220,7 @@ Preferences::Values PreferenceFile::Load() {
     if (there.kind == Presence::Kind::File) LockSave(m_File);
     const bool isMissing = there.kind == Presence::Kind::Nothing;
     const std::optional<fs::path> unwritable = m_Lock.IsHeld() ? Unwritable(m_File) : std::nullopt;
+    if (const std::optional<fs::path> stray = StrayJournal(m_File)) SetAsideStrayJournal(*stray);
     try {
         // A missing file was cut short by a recovery that was itself cut short, or else lost. Beside a good copy,
         // only a whole copy of a save that could not be written is newer.
@@ -239,6 +256,32 @@ Preferences::Values PreferenceFile::Load() {
         Preferences::Values values = Recover(error);
         KeepMissingGoodCopy();
         return values;
+    }
+}
+
+void PreferenceFile::SetAsideStrayJournal(const fs::path& journal) {
+    // Where nothing can be written, the file alone is read as it stands; with its write-ahead log, SQLite would have
+    // to play the journal in first.
+    if (!m_Lock.IsHeld()) {
+        if (!IsThere(WithSuffix(m_File, "-wal"))) return;
+        throw StartupError(
+            fmt::format("the saved progress cannot be read: {} belongs to no save of this game, and "
+                        "cannot be moved aside in a folder that cannot be written; move it out of the "
+                        "folder",
+                        journal.string()));
+    }
+    const std::string_view stray = "belongs to no save of this game, and would have been played into the save";
+    try {
+        const std::optional<fs::path> aside = SetAside(journal);
+        Log::Error("{} {}. It is kept as {}.", journal.string(), stray, aside.value_or(journal).string());
+    } catch (const DatabaseError& failure) {
+        const std::string told =
+            fmt::format("{} {}, and cannot be moved aside ({})", journal.string(), stray, failure.what());
+        if (IsThere(WithSuffix(m_File, "-wal")))
+            throw StartupError(fmt::format("the saved progress cannot be read: {}; move it out of the folder", told));
+        // The file alone is read as it stands, and nothing is written until the next start.
+        Log::Error("{}. The save is read as it stands, and kept as it is until the game starts again.", told);
+        m_StrayJournal = journal;
     }
 }
 
@@ -425,6 +468,11 @@ Database& PreferenceFile::Writable() {
         throw DatabaseError(m_File.string() +
                                 ": the game only reads it, as it could not be written when the game started; start the "
                                 "game again to save",
+                            false);
+    }
+    if (m_StrayJournal) {
+        throw DatabaseError(m_StrayJournal->string() +
+                                ": it belongs to no save of this game, and stands beside the save until the next start",
                             false);
     }
     if (m_Standing == Standing::Unrestored) {

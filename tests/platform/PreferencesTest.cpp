@@ -17,6 +17,7 @@
 #include "platform/StoreDisk.h"
 #include "playtest/soak/Process.h"
 #include "support/AsAPlayer.h"
+#include "support/HotJournal.h"
 #include "support/SavedValues.h"
 #include "support/TemporaryFolder.h"
 
@@ -1019,6 +1020,59 @@ TEST_F(PreferencesTest, ACopyOfTheirOwnCutShortByAKillIsFinishedAtTheNextStart) 
                fmt::format("{}", fmt::join(m_Messages, "\n")));
         Demand(!store.IsFailing(), "the save fails");
     });
+}
+
+TEST_F(PreferencesTest, ARollbackJournalBesideTheSaveIsSetAsideRatherThanPlayedIntoIt) {
+    const TemporaryFolder elsewhere;
+    const std::string journal = HotJournalOfAnotherFile(elsewhere.Path());
+    const std::pair<const char*, std::function<void()>> saves[] = {
+        {"with saves in its log", [&] { KillInPlay(); }},
+        {"closed cleanly",
+         [&] {
+             SaveProgress();
+             Preferences(m_Folder.Path()).SetInt("coins", 43);
+         }},
+    };
+    for (const auto& [what, make] : saves) {
+        SCOPED_TRACE(what);
+        Empty();
+        make();
+        m_Folder.Write("prefs.db-journal", journal);
+        m_Messages.clear();
+        {
+            Preferences store(m_Folder.Path());
+            EXPECT_EQ(store.GetInt("coins"), 43);
+            EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::None);
+            EXPECT_THAT(m_Messages, ElementsAre(HasSubstr("prefs.db-journal belongs to no save of this game")));
+            store.SetInt("coins", 44);
+            store.Flush();
+            EXPECT_FALSE(store.IsFailing());
+        }
+        EXPECT_EQ(m_Folder.Read("prefs.db-journal.damaged"), journal);
+        EXPECT_FALSE(fs::exists(m_Folder.Path() / "prefs.db-journal"));
+        // As SQLite itself opens it for writing.
+        EXPECT_THAT(KeysOnDisk(), Contains("coins"));
+        EXPECT_EQ(SavedValues(m_Folder.Path() / "prefs.db.good").at("coins"), Preferences::Value(44));
+    }
+
+    // Where it cannot be moved, the player is told to.
+    Empty();
+    KillInPlay();
+    m_Folder.Write("prefs.db-journal", journal);
+    fs::remove(m_Folder.Path() / "game.lock");
+    fs::permissions(m_Folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    AsAPlayer(m_Folder.Path(), [&] {
+        try {
+            const Preferences store(m_Folder.Path());
+            Demand(false, "a save beside a journal that could not be moved was read");
+        } catch (const StartupError& refusal) {
+            Demand(std::string_view(refusal.what()).find("prefs.db-journal belongs to no save of this game") !=
+                           std::string_view::npos &&
+                       std::string_view(refusal.what()).find("move it out of the folder") != std::string_view::npos,
+                   refusal.what());
+        }
+    });
+    fs::permissions(m_Folder.Path(), fs::perms::owner_all);
 }
 
 TEST_F(PreferencesTest, ASaveFileThePlayerCannotReadIsRefusedByNameWithWhatToDo) {

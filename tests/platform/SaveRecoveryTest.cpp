@@ -8,6 +8,7 @@
 #include "platform/StoreDisk.h"
 #include "platform/StorePlace.h"
 #include "playtest/soak/Process.h"
+#include "support/HotJournal.h"
 #include "support/SavedValues.h"
 #include "support/TemporaryFolder.h"
 
@@ -109,6 +110,14 @@ fs::path ReplaceTheGoodCopyWithAFolder(const fs::path& folder) {
     return {};
 }
 
+/// Which SQLite would play into the save as it opened it.
+fs::path LeaveAStrayJournal(const fs::path& folder) {
+    const fs::path journal = folder / "prefs.db-journal";
+    const std::string hot = HotJournalOfAnotherFile(folder);
+    std::ofstream(journal, std::ios::binary) << hot;
+    return journal;
+}
+
 fs::path LeaveAlone(const fs::path&) {
     return {};
 }
@@ -161,6 +170,7 @@ const Damage kDamages[] = {{"Truncated", Truncate},
                            {"JournalAndGoodCopyDamaged", DamageTheJournalAndTheGoodCopy, false, true},
                            {"RecoveryOfBothCutShort", CutShortARecoveryOfBoth, true},
                            {"GoodCopyFolder", ReplaceTheGoodCopyWithAFolder, false, true},
+                           {"StrayJournal", LeaveAStrayJournal},
                            {"Sound", LeaveAlone},
                            {"TruncatedElsewhere", TruncateElsewhere, false, false, kElsewhere},
                            {"DamagedJournalElsewhere", DamageTheJournalElsewhere, false, false, kElsewhere}};
@@ -218,7 +228,9 @@ protected:
     std::vector<std::string> ContentsSetAside() const {
         std::vector<std::string> aside;
         for (const fs::directory_entry& entry : fs::directory_iterator(SaveFolder())) {
-            if (entry.path().filename().string().starts_with("prefs.db.damaged")) aside.push_back(Contents(entry));
+            const std::string name = entry.path().filename();
+            if (name.starts_with("prefs.db.damaged") || name.starts_with("prefs.db-journal.damaged"))
+                aside.push_back(Contents(entry));
         }
         return aside;
     }
