@@ -206,7 +206,14 @@ PreferenceFile::PreferenceFile(const StorePlace& place)
     : m_Lock(place.folder), m_File(place.file), m_GoodCopy(WithSuffix(place.file, StorePlace::kGoodCopy)) {}
 
 PreferenceFile::~PreferenceFile() {
-    if (m_Database || m_GoodCopyFault) KeepGoodCopy();
+    if (!m_Database && !m_GoodCopyFault) return;
+    KeepGoodCopy();
+    if (m_GoodCopyFault) {
+        Log::Error(
+            "The copy that stands in should the save be damaged could not be brought up to date as the game "
+            "closed ({}). The save itself is whole, and the game will try again when it next starts.",
+            *m_GoodCopyFault);
+    }
 }
 
 Preferences::Values PreferenceFile::Load() {

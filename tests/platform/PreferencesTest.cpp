@@ -574,21 +574,29 @@ TEST_F(PreferencesTest, ANearlyFullDiskIsToldInTheNamesOfTheFilesItWillNotTake) 
     ASSERT_GT(fs::file_size(m_Folder.Path() / "prefs.db.good"), 2 * kRoom);
 
     // A frame's writes fit where a whole copy does not.
+    const std::string full = fmt::format("prefs.db.good.new cannot be written: {}", std::strerror(EFBIG));
     OnANearlyFullDisk(kRoom, [&] {
-        Preferences store(m_Folder.Path());
-        Demand(store.IsFailing(), "a good copy that could not be written was not told");
-        store.SetInt("coins", 41);
-        store.Flush();
-        Demand(store.IsFailing(), "the good copy was behind, yet nothing told so");
-        // In the system's words, which say that the disk is full where it is, rather than SQLite's.
-        Demand(m_Messages.size() == 1 && m_Messages[0].find(fmt::format("prefs.db.good.new cannot be written: {}",
-                                                                        std::strerror(EFBIG))) != std::string::npos,
+        {
+            Preferences store(m_Folder.Path());
+            Demand(store.IsGoodCopyBehind(), "a good copy that could not be written was not told");
+            store.SetInt("coins", 41);
+            store.Flush();
+            Demand(store.IsGoodCopyBehind() && !store.IsFailing(), "the save and its good copy were not told apart");
+            // In the system's words, which say that the disk is full where it is, rather than SQLite's.
+            Demand(m_Messages.size() == 1 && m_Messages[0].find(full) != std::string::npos &&
+                       m_Messages[0].find("Progress is saved all the same") != std::string::npos,
+                   fmt::format("{}", fmt::join(m_Messages, "\n")));
+        }
+        // And again as the game closes, where it was tried once more.
+        Demand(m_Messages.size() == 2 && m_Messages[1].find(full) != std::string::npos &&
+                   m_Messages[1].find("as the game closed") != std::string::npos,
                fmt::format("{}", fmt::join(m_Messages, "\n")));
     });
     EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(40));
     {
         const Preferences store(m_Folder.Path());
         EXPECT_FALSE(store.IsFailing());
+        EXPECT_FALSE(store.IsGoodCopyBehind());
         EXPECT_EQ(store.GetInt("coins"), 41);
     }
     EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(41));
@@ -682,7 +690,7 @@ TEST_F(PreferencesTest, AFolderThatCannotBeListedKeepsItsGoodCopyAndFinishesARec
         Preferences(folder).SetInt("coins", 40);
         {
             Preferences store(folder);
-            Demand(!store.IsFailing(), "the good copy was not brought up to date");
+            Demand(!store.IsGoodCopyBehind(), "the good copy was not brought up to date");
             store.SetInt("coins", 41);
         }
         Demand(SavedValues(folder / "prefs.db.good").at("coins") == Preferences::Value(41), "the good copy is behind");
@@ -691,7 +699,7 @@ TEST_F(PreferencesTest, AFolderThatCannotBeListedKeepsItsGoodCopyAndFinishesARec
         for (const auto recovery : {Preferences::Recovery::Restored, Preferences::Recovery::None}) {
             Preferences store(folder);
             Demand(store.GetInt("coins") == 41 && store.GetRecovery() == recovery, "the good copy did not take over");
-            Demand(!store.IsFailing(), fmt::format("{}", fmt::join(m_Messages, "\n")));
+            Demand(!store.IsFailing() && !store.IsGoodCopyBehind(), fmt::format("{}", fmt::join(m_Messages, "\n")));
             store.ForgetRecovery();
         }
     });
