@@ -15,6 +15,7 @@
 #include "foundation/Preload.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/Presence.h"
 #include "platform/StartupError.h"
 #include "services/AppVersion.h"
 #include "tools/PrototypeScenes.h"
@@ -38,10 +39,10 @@ std::string FolderProblem(const fs::path& folder) {
     for (const fs::path& part : folder) {
         if (part.native().size() > NAME_MAX) return "has a part that is too long a name";
     }
-    std::error_code ignored;
+    // Links followed: one that leads nowhere is refused by the store, with its reason.
     fs::path existing = folder;
-    while (!existing.empty() && !fs::exists(existing, ignored)) existing = existing.parent_path();
-    if (existing.empty() || fs::is_directory(existing, ignored)) return {};
+    while (!existing.empty() && !Presence::Of(existing).LeadsSomewhere()) existing = existing.parent_path();
+    if (existing.empty() || Presence::Of(existing).end == Presence::Kind::Folder) return {};
     return existing == folder ? "is not a folder"
                               : fmt::format("is inside {}, which is not a folder", existing.string());
 }

@@ -12,6 +12,7 @@
 
 #include "platform/Database.h"
 #include "platform/Log.h"
+#include "platform/Presence.h"
 #include "platform/StartupError.h"
 #include "platform/StoreFiles.h"
 
@@ -33,16 +34,19 @@ bool IsFile(int descriptor) {
     return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-/// Sets aside what stands under the lock's name and is no file, unless a game that started at the same moment has just
-/// made the file, and holds it.
+/// Sets aside what stands under the lock's name and is no file, unless a game that started at the same moment has
+/// done so already.
 void ClearWay(const fs::path& folder, const fs::path& file) {
-    std::error_code ignored;
-    if (fs::is_regular_file(fs::symlink_status(file, ignored))) return;
+    if (Presence::Of(file).kind == Presence::Kind::File) return;
     try {
-        const std::optional<fs::path> aside = StoreFiles::SetAside(file);
-        Log::Error("{} is not a file, which the game needs to keep a second game out. It is kept as {}.", file.string(),
-                   aside->string());
+        if (const std::optional<fs::path> aside = StoreFiles::SetAside(file)) {
+            Log::Error("{} is not a file, which the game needs to keep a second game out. It is kept as {}.",
+                       file.string(), aside->string());
+        }
     } catch (const DatabaseError& failure) {
+        // Moved aside by such a game between the look and the move.
+        const Presence::Kind now = Presence::Of(file).kind;
+        if (now == Presence::Kind::File || now == Presence::Kind::Nothing) return;
         throw StartupError(
             fmt::format("a second game cannot be kept out of the data folder {}: {}", folder.string(), failure.what()));
     }

@@ -5,11 +5,14 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 
 #include <unistd.h>
 
 #include "platform/Log.h"
+#include "platform/Presence.h"
 #include "platform/StartupError.h"
+#include "platform/StoreDisk.h"
 #include "platform/StoreFiles.h"
 #include "platform/WriteAheadLog.h"
 
@@ -23,15 +26,28 @@ using StoreFiles::WithSuffix;
 
 constexpr std::string_view kTable = "prefs(key TEXT PRIMARY KEY, value)";
 
-/// Anything else could not be read, or would never answer. A file out of reach is no damage.
-void RequireFile(const fs::path& file, fs::file_status (*statusOf)(const fs::path&, std::error_code&) = fs::status) {
-    std::error_code ignored;
-    if (!fs::is_regular_file(statusOf(file, ignored))) {
-        throw DatabaseError(
-            fmt::format("{}: {}", file.string(), IsThere(file) ? "it is not a file" : "it is not there"), true);
+/// Why `file` cannot be read, and what the player may do about it: where it `isUnseen`, a folder on the way to it is
+/// at fault, rather than the file.
+std::string Unreadable(const fs::path& file, int reason, bool isUnseen = false) {
+    std::string told = fmt::format("{}: {}", file.string(), std::strerror(reason));
+    if (reason == EACCES || reason == EPERM) {
+        told += fmt::format("; let this account {} again, as its owner or the system's administrator can",
+                            isUnseen ? "into the folders on the way to it" : "read it");
     }
-    if (access(file.c_str(), R_OK) != 0)
-        throw DatabaseError(fmt::format("{}: {}", file.string(), std::strerror(errno)), false);
+    return told;
+}
+
+/// Anything else could not be read, or would never answer. A file out of reach is no damage. A link is followed
+/// where `isLinkFollowed`: SQLite will not open a journal through one.
+void RequireFile(const fs::path& file, bool isLinkFollowed = true) {
+    const Presence there = Presence::Of(file);
+    const Presence::Kind kind = isLinkFollowed ? there.end : there.kind;
+    if (kind == Presence::Kind::Unreachable) throw DatabaseError(Unreadable(file, there.reason, true), false);
+    if (kind != Presence::Kind::File) {
+        throw DatabaseError(
+            fmt::format("{}: {}", file.string(), there.IsThere() ? "it is not a file" : "it is not there"), true);
+    }
+    if (access(file.c_str(), R_OK) != 0) throw DatabaseError(Unreadable(file, errno), false);
 }
 
 /// What a file that SQLite reads well holds.
@@ -110,8 +126,7 @@ std::optional<Preferences::Values> ReadReplacement(const fs::path& draft) {
 /// Throws `DatabaseError` over damage: what is not a file, or committed saves that the journal would lose.
 WriteAheadLog::Finding ExamineJournal(const fs::path& file) {
     for (const char* part : {"-wal", "-shm"}) {
-        // SQLite will not open a journal through a link.
-        if (IsThere(WithSuffix(file, part))) RequireFile(WithSuffix(file, part), fs::symlink_status);
+        if (IsThere(WithSuffix(file, part))) RequireFile(WithSuffix(file, part), false);
     }
     const fs::path journal = WithSuffix(file, "-wal");
     if (!IsThere(journal)) return {WriteAheadLog::Contents::Nothing, ""};
@@ -154,14 +169,28 @@ std::optional<Preferences::Values> ReadWithJournal(const fs::path& file) {
     return ReadSave(std::move(database), file);
 }
 
+/// A rollback journal that SQLite would play into the save as it opened it, beside a save that keeps its saves in a
+/// write-ahead log, and so never has one: left by a copy, or by another file.
+std::optional<fs::path> StrayJournal(const fs::path& file) {
+    const fs::path journal = WithSuffix(file, "-journal");
+    std::error_code unread;
+    if (Presence::Of(journal).kind != Presence::Kind::File || fs::file_size(journal, unread) == 0 || unread)
+        return std::nullopt;
+    // The versions that SQLite reads and writes the file with, both 2 for a write-ahead log.
+    std::array<char, 2> versions{};
+    std::ifstream save(file, std::ios::binary);
+    if (!save.seekg(18).read(versions.data(), versions.size()) || versions != std::array<char, 2>{2, 2})
+        return std::nullopt;
+    return journal;
+}
+
 /// The first of the save's files that this account may not write, as after they were copied back by another, in a
 /// folder where they could be moved aside.
 std::optional<fs::path> Unwritable(const fs::path& file) {
     if (access(file.parent_path().c_str(), W_OK | X_OK) != 0) return std::nullopt;
     for (const char* part : {"", "-wal", "-shm"}) {
         const fs::path name = WithSuffix(file, part);
-        std::error_code ignored;
-        if (fs::is_regular_file(fs::symlink_status(name, ignored)) && access(name.c_str(), W_OK) != 0 &&
+        if (Presence::Of(name).kind == Presence::Kind::File && access(name.c_str(), W_OK) != 0 &&
             (errno == EACCES || errno == EPERM)) {
             return name;
         }
@@ -177,30 +206,38 @@ PreferenceFile::PreferenceFile(const StorePlace& place)
     : m_Lock(place.folder), m_File(place.file), m_GoodCopy(WithSuffix(place.file, StorePlace::kGoodCopy)) {}
 
 PreferenceFile::~PreferenceFile() {
-    if (m_Database || m_GoodCopyFault) KeepGoodCopy();
+    if (!m_Database && !m_GoodCopyFault) return;
+    KeepGoodCopy();
+    if (m_GoodCopyFault) {
+        Log::Error(
+            "The copy that stands in should the save be damaged could not be brought up to date as the game "
+            "closed ({}). The save itself is whole, and the game will try again when it next starts.",
+            *m_GoodCopyFault);
+    }
 }
 
 Preferences::Values PreferenceFile::Load() {
     // A folder that can be listed but not searched hides whether there is a save: a new game would write over it
     // the moment the folder opened up.
-    std::error_code unseen;
-    const fs::file_type type = fs::symlink_status(m_File, unseen).type();
-    if (type == fs::file_type::none) {
+    const Presence there = Presence::Of(m_File);
+    if (!there.IsThere() && there.kind != Presence::Kind::Nothing) {
         throw StartupError(
-            fmt::format("the saved progress cannot be read ({}: {})", m_File.string(), unseen.message()));
+            fmt::format("the saved progress cannot be read ({})", Unreadable(m_File, there.reason, true)));
     }
-    if (type == fs::file_type::regular) LockSave(m_File);
+    if (there.kind == Presence::Kind::File) LockSave(m_File);
+    const bool isMissing = there.kind == Presence::Kind::Nothing;
     const std::optional<fs::path> unwritable = m_Lock.IsHeld() ? Unwritable(m_File) : std::nullopt;
+    if (const std::optional<fs::path> stray = StrayJournal(m_File)) SetAsideStrayJournal(*stray);
     try {
         // A missing file was cut short by a recovery that was itself cut short, or else lost. Beside a good copy,
         // only a whole copy of a save that could not be written is newer.
-        if (type == fs::file_type::not_found) {
+        if (isMissing) {
             if (std::optional<Preferences::Values> replacement = FinishRecovery(IsThere(m_GoodCopy))) {
                 KeepMissingGoodCopy();
                 return *replacement;
             }
         }
-        if (type == fs::file_type::not_found && !IsThere(m_GoodCopy)) {
+        if (isMissing && !IsThere(m_GoodCopy)) {
             if (IsRecoveryUnderWay()) {
                 throw DatabaseError(m_File.string() + ": it is not there, and the recovery before left no whole save",
                                     true);
@@ -229,6 +266,32 @@ Preferences::Values PreferenceFile::Load() {
     }
 }
 
+void PreferenceFile::SetAsideStrayJournal(const fs::path& journal) {
+    // Where nothing can be written, the file alone is read as it stands; with its write-ahead log, SQLite would have
+    // to play the journal in first.
+    if (!m_Lock.IsHeld()) {
+        if (!IsThere(WithSuffix(m_File, "-wal"))) return;
+        throw StartupError(
+            fmt::format("the saved progress cannot be read: {} belongs to no save of this game, and "
+                        "cannot be moved aside in a folder that cannot be written; move it out of the "
+                        "folder",
+                        journal.string()));
+    }
+    const std::string_view stray = "belongs to no save of this game, and would have been played into the save";
+    try {
+        const std::optional<fs::path> aside = SetAside(journal);
+        Log::Error("{} {}. It is kept as {}.", journal.string(), stray, aside.value_or(journal).string());
+    } catch (const DatabaseError& failure) {
+        const std::string told =
+            fmt::format("{} {}, and cannot be moved aside ({})", journal.string(), stray, failure.what());
+        if (IsThere(WithSuffix(m_File, "-wal")))
+            throw StartupError(fmt::format("the saved progress cannot be read: {}; move it out of the folder", told));
+        // The file alone is read as it stands, and nothing is written until the next start.
+        Log::Error("{}. The save is read as it stands, and kept as it is until the game starts again.", told);
+        m_StrayJournal = journal;
+    }
+}
+
 void PreferenceFile::KeepMissingGoodCopy() {
     // Else the progress would have none until the next save, which may never come.
     if (m_Standing != Standing::Unrestored && !IsThere(m_GoodCopy)) KeepGoodCopy();
@@ -247,6 +310,8 @@ std::optional<Preferences::Values> PreferenceFile::FinishRecovery(bool isLossles
     if (!values || (isLosslessOnly && values->find(Preferences::kRecoveryKey)->second != lossless)) return std::nullopt;
     const std::string_view ended = "The saved progress was being recovered when the game ended";
     try {
+        // The start that wrote it may have been killed before it reached the disk.
+        StoreDisk::Sync(draft);
         // Journals that outlived their file would otherwise be taken for the replacement's.
         StoreFiles::PutInPlace(draft, m_File, [&] {
             LockSave(draft);
@@ -410,6 +475,11 @@ Database& PreferenceFile::Writable() {
         throw DatabaseError(m_File.string() +
                                 ": the game only reads it, as it could not be written when the game started; start the "
                                 "game again to save",
+                            false);
+    }
+    if (m_StrayJournal) {
+        throw DatabaseError(m_StrayJournal->string() +
+                                ": it belongs to no save of this game, and stands beside the save until the next start",
                             false);
     }
     if (m_Standing == Standing::Unrestored) {

@@ -56,6 +56,8 @@ private:
     Database& Writable();
     void KeepGoodCopy();
     void KeepMissingGoodCopy();
+    /// Throws `StartupError` where it can be neither moved nor passed over.
+    void SetAsideStrayJournal(const std::filesystem::path& journal);
 
     /// Held only once the save can be written; taken again for each file that comes to stand in its place.
     void LockSave(const std::filesystem::path& file, bool isMade = false);
@@ -67,6 +69,8 @@ private:
     std::optional<Database> m_Database;
     Standing m_Standing = Standing::Existing;
     std::optional<std::string> m_GoodCopyFault;
+    /// A rollback journal that stands beside the save and could not be moved aside, which writing would play in.
+    std::optional<std::filesystem::path> m_StrayJournal;
 };
 
 }  // namespace brindlemar

@@ -24,8 +24,8 @@ Preferences::Preferences(const std::filesystem::path& folder)
     : m_File(std::make_unique<PreferenceFile>(folder)), m_Values(m_File->Load()) {
     if (const auto& fault = m_File->GoodCopyFault()) {
         Log::Error(
-            "Progress cannot be saved: the copy that stands in should the save be damaged cannot be brought up "
-            "to date ({}). The game will try again when it next starts or closes.",
+            "The copy that stands in should the save be damaged cannot be brought up to date ({}). Progress is "
+            "saved all the same, and the game will try again when it next starts or closes.",
             *fault);
     }
 }
@@ -115,7 +115,11 @@ void Preferences::ForgetRecovery() {
 }
 
 bool Preferences::IsFailing() const {
-    return m_IsFailing || (m_File && m_File->GoodCopyFault());
+    return m_IsFailing;
+}
+
+bool Preferences::IsGoodCopyBehind() const {
+    return m_File && m_File->GoodCopyFault();
 }
 
 void Preferences::Flush() {

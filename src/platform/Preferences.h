@@ -66,8 +66,11 @@ public:
     Recovery GetRecovery() const;
     /// Once the player has been told.
     void ForgetRecovery();
-    /// Whether the last write failed, until one succeeds, or the copy that stands in for a damaged save is behind.
+    /// Whether the last write failed, until one succeeds.
     bool IsFailing() const;
+    /// Whether the copy that would stand in for a damaged save could not be brought up to date, while the save itself
+    /// is written: it is tried again at the next start or exit.
+    bool IsGoodCopyBehind() const;
 
 private:
     const Value* Find(std::string_view key) const;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/Log.h"
+#include "platform/Presence.h"
 #include "platform/StoreDisk.h"
 
 namespace brindlemar::StoreFiles {
@@ -21,8 +22,7 @@ fs::path WithSuffix(fs::path file, std::string_view suffix) {
 }
 
 bool IsThere(const fs::path& file) {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(file, ignored));
+    return Presence::Of(file).IsThere();
 }
 
 namespace {
@@ -68,11 +68,12 @@ std::optional<fs::path> SetAside(const fs::path& file) {
 }
 
 void ClearWay(const fs::path& file) {
-    std::error_code ignored;
-    if (!fs::is_directory(fs::symlink_status(file, ignored))) return;
-    const std::optional<fs::path> aside = SetAside(file);
-    Log::Error("{} is a folder, where the game keeps a file of its own. It is kept as {}.", file.string(),
-               aside->string());
+    if (Presence::Of(file).kind != Presence::Kind::Folder) return;
+    // None, where another game that started at the same moment has just set it aside.
+    if (const std::optional<fs::path> aside = SetAside(file)) {
+        Log::Error("{} is a folder, where the game keeps a file of its own. It is kept as {}.", file.string(),
+                   aside->string());
+    }
 }
 
 void WriteWhole(Database& database, const fs::path& file, const fs::path& draft, const std::function<void()>& makeWay) {

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include <fmt/core.h>
 
 #include "platform/Database.h"
 #include "platform/Paths.h"
+#include "platform/Presence.h"
 #include "platform/StartupError.h"
 #include "platform/StoreFiles.h"
 
@@ -22,10 +23,14 @@ std::optional<std::string> LinkToNowhere(const fs::path& folder) {
     fs::path way;
     for (const fs::path& part : folder) {
         way /= part;
-        std::error_code failure;
-        if (!fs::is_symlink(fs::symlink_status(way, failure)) || fs::exists(fs::status(way, failure))) continue;
-        if (failure.value() == ELOOP) return fmt::format("the links from {} lead round in a loop", way.string());
-        return fmt::format("{} leads to {}, which is not there", way.string(), fs::read_symlink(way, failure).string());
+        const Presence there = Presence::Of(way);
+        if (!there.IsLinkToNowhere()) continue;
+        if (there.end == Presence::Kind::Loop)
+            return fmt::format("the links from {} lead round in a loop", way.string());
+        if (there.end == Presence::Kind::Nothing)
+            return fmt::format("{} leads to {}, which is not there", way.string(), there.target.string());
+        return fmt::format("{} leads to {}, which cannot be reached: {}", way.string(), there.target.string(),
+                           std::strerror(there.reason));
     }
     return std::nullopt;
 }
@@ -34,15 +39,15 @@ std::optional<std::string> LinkToNowhere(const fs::path& folder) {
 /// journal beside that file, and so does the game everything else. So it is too while a recovery there, cut short,
 /// has the file set aside. Any other link to nowhere, or to what is no file, is left for the store to set aside.
 std::optional<fs::path> LinkedSave(const fs::path& file) {
-    std::error_code unfollowed;
-    if (!fs::is_symlink(fs::symlink_status(file, unfollowed))) return std::nullopt;
-    const fs::file_type target = fs::status(file, unfollowed).type();
-    if (target == fs::file_type::regular) {
+    const Presence there = Presence::Of(file);
+    if (there.kind != Presence::Kind::Link) return std::nullopt;
+    if (there.end == Presence::Kind::File) {
+        std::error_code unfollowed;
         fs::path named = fs::canonical(file, unfollowed);
         return unfollowed ? std::nullopt : std::optional(named);
     }
-    if (target != fs::file_type::not_found) return std::nullopt;
-    const fs::path named = Paths::Resolved(file.parent_path() / fs::read_symlink(file, unfollowed));
+    if (there.end != Presence::Kind::Nothing) return std::nullopt;
+    const fs::path named = Paths::Resolved(file.parent_path() / there.target);
     const auto isBeside = [&](std::string_view suffix) {
         return StoreFiles::IsThere(StoreFiles::WithSuffix(named, suffix));
     };

@@ -160,5 +160,26 @@ TEST_F(SaveTroubleTest, TheBannerStaysWhileWritesFailAndCoversNoButton) {
     EXPECT_THAT(m_Game->TakeErrors(), ElementsAre());
 }
 
+TEST_F(SaveTroubleTest, WhereOnlyTheGoodCopyIsBehindTheBannerSaysThatProgressIsSaved) {
+    Boot();
+    m_Game->RestartWithoutRoomForACopy();
+    m_Game->Wait(0.5f);
+    EXPECT_THAT(m_Game->TakeErrors(), ElementsAre(HasSubstr("Progress is saved all the same")));
+    EXPECT_TRUE(Shows("SaveTroubleView"));
+    EXPECT_THAT(Texts(), Contains(GetTranslation("save_copy_behind")));
+    EXPECT_THAT(Texts(), Not(Contains(GetTranslation("save_failing"))));
+
+    // Once the save itself fails, that is what it says.
+    OpenSave().Run("CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    Store().SetInt("Probe", 1);
+    m_Game->Wait(0.5f);
+    EXPECT_THAT(m_Game->TakeErrors(), ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_THAT(Texts(), Contains(GetTranslation("save_failing")));
+    EXPECT_THAT(Texts(), Not(Contains(GetTranslation("save_copy_behind"))));
+    OpenSave().Run("DROP TRIGGER full");
+    m_Game->Wait(1.5f);
+    EXPECT_THAT(m_Game->TakeErrors(), ElementsAre());
+}
+
 }  // namespace
 }  // namespace brindlemar

@@ -6,15 +6,18 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/Database.h"
+#include "platform/FolderLock.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/StartupError.h"
 #include "platform/StoreDisk.h"
 #include "playtest/soak/Process.h"
 #include "support/AsAPlayer.h"
+#include "support/HotJournal.h"
 #include "support/SavedValues.h"
 #include "support/TemporaryFolder.h"
 
@@ -571,21 +574,29 @@ TEST_F(PreferencesTest, ANearlyFullDiskIsToldInTheNamesOfTheFilesItWillNotTake) 
     ASSERT_GT(fs::file_size(m_Folder.Path() / "prefs.db.good"), 2 * kRoom);
 
     // A frame's writes fit where a whole copy does not.
+    const std::string full = fmt::format("prefs.db.good.new cannot be written: {}", std::strerror(EFBIG));
     OnANearlyFullDisk(kRoom, [&] {
-        Preferences store(m_Folder.Path());
-        Demand(store.IsFailing(), "a good copy that could not be written was not told");
-        store.SetInt("coins", 41);
-        store.Flush();
-        Demand(store.IsFailing(), "the good copy was behind, yet nothing told so");
-        // In the system's words, which say that the disk is full where it is, rather than SQLite's.
-        Demand(m_Messages.size() == 1 && m_Messages[0].find(fmt::format("prefs.db.good.new cannot be written: {}",
-                                                                        std::strerror(EFBIG))) != std::string::npos,
+        {
+            Preferences store(m_Folder.Path());
+            Demand(store.IsGoodCopyBehind(), "a good copy that could not be written was not told");
+            store.SetInt("coins", 41);
+            store.Flush();
+            Demand(store.IsGoodCopyBehind() && !store.IsFailing(), "the save and its good copy were not told apart");
+            // In the system's words, which say that the disk is full where it is, rather than SQLite's.
+            Demand(m_Messages.size() == 1 && m_Messages[0].find(full) != std::string::npos &&
+                       m_Messages[0].find("Progress is saved all the same") != std::string::npos,
+                   fmt::format("{}", fmt::join(m_Messages, "\n")));
+        }
+        // And again as the game closes, where it was tried once more.
+        Demand(m_Messages.size() == 2 && m_Messages[1].find(full) != std::string::npos &&
+                   m_Messages[1].find("as the game closed") != std::string::npos,
                fmt::format("{}", fmt::join(m_Messages, "\n")));
     });
     EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(40));
     {
         const Preferences store(m_Folder.Path());
         EXPECT_FALSE(store.IsFailing());
+        EXPECT_FALSE(store.IsGoodCopyBehind());
         EXPECT_EQ(store.GetInt("coins"), 41);
     }
     EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(41));
@@ -634,7 +645,10 @@ TEST_F(PreferencesTest, AFolderThatHidesWhetherThereIsASaveIsRefusedRatherThanTa
             const Preferences store(m_Folder.Path());
             Demand(false, "a save it could not see was taken for a new player's");
         } catch (const StartupError& refusal) {
-            Demand(std::string_view(refusal.what()).find("cannot be read") != std::string_view::npos, refusal.what());
+            Demand(std::string_view(refusal.what()).find("cannot be read") != std::string_view::npos &&
+                       std::string_view(refusal.what()).find("let this account into the folders on the way") !=
+                           std::string_view::npos,
+                   refusal.what());
         }
     });
     fs::permissions(m_Folder.Path(), fs::perms::owner_all);
@@ -676,7 +690,7 @@ TEST_F(PreferencesTest, AFolderThatCannotBeListedKeepsItsGoodCopyAndFinishesARec
         Preferences(folder).SetInt("coins", 40);
         {
             Preferences store(folder);
-            Demand(!store.IsFailing(), "the good copy was not brought up to date");
+            Demand(!store.IsGoodCopyBehind(), "the good copy was not brought up to date");
             store.SetInt("coins", 41);
         }
         Demand(SavedValues(folder / "prefs.db.good").at("coins") == Preferences::Value(41), "the good copy is behind");
@@ -685,7 +699,7 @@ TEST_F(PreferencesTest, AFolderThatCannotBeListedKeepsItsGoodCopyAndFinishesARec
         for (const auto recovery : {Preferences::Recovery::Restored, Preferences::Recovery::None}) {
             Preferences store(folder);
             Demand(store.GetInt("coins") == 41 && store.GetRecovery() == recovery, "the good copy did not take over");
-            Demand(!store.IsFailing(), fmt::format("{}", fmt::join(m_Messages, "\n")));
+            Demand(!store.IsFailing() && !store.IsGoodCopyBehind(), fmt::format("{}", fmt::join(m_Messages, "\n")));
             store.ForgetRecovery();
         }
     });
@@ -812,6 +826,27 @@ TEST_F(PreferencesTest, ASaveThatIsALinkIsTheFileItNamesWithItsJournalGoodCopyAn
     EXPECT_THAT(names, ElementsAre("game.lock", "prefs.db"));
 }
 
+TEST_F(PreferencesTest, ASaveThatLinksOutOfReachIsRefusedRatherThanSetAside) {
+    const fs::path closed = m_Folder.Path() / "closed";
+    const fs::path folder = m_Folder.Path() / "game";
+    Preferences(closed).SetInt("coins", 40);
+    fs::create_directory(folder);
+    fs::create_symlink(closed / "prefs.db", folder / "prefs.db");
+    fs::permissions(closed, fs::perms::owner_read);
+    AsAPlayer(m_Folder.Path(), [&] {
+        try {
+            const Preferences store(folder);
+            Demand(false, "a save out of reach was taken for damage");
+        } catch (const StartupError& refusal) {
+            Demand(std::string_view(refusal.what()).find("prefs.db: Permission denied") != std::string_view::npos,
+                   refusal.what());
+        }
+    });
+    fs::permissions(closed, fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_symlink(folder / "prefs.db"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "prefs.db.damaged")));
+}
+
 TEST_F(PreferencesTest, ADataFolderThatLeadsNowhereIsRefused) {
     fs::create_symlink(m_Folder.Path() / "drive" / "saves", m_Folder.Path() / "saves");
     fs::create_symlink(m_Folder.Path() / "there", m_Folder.Path() / "back");
@@ -853,6 +888,46 @@ TEST_F(PreferencesTest, ASecondGameIsRefusedWhereverTheSaveCanBeWritten) {
             }
         });
         fs::permissions(folder, fs::perms::owner_all);
+    }
+}
+
+TEST_F(PreferencesTest, OfTwoGamesStartedAtOnceOnAnOddLockFileOnePlaysAndTheOtherIsRefused) {
+    // How each of the two ended: 1 playing, 2 refused as the second game, anything else a fault.
+    const auto startTwo = [](const fs::path& folder) {
+        const SharedNumber gate = ShareNumber(0);
+        std::array<pid_t, 2> games{};
+        for (pid_t& game : games) {
+            game = fork();
+            if (game != 0) continue;
+            while (__atomic_load_n(gate.get(), __ATOMIC_ACQUIRE) == 0) {
+            }
+            int outcome = 3;
+            try {
+                Preferences store(folder);
+                store.SetInt("coins", 1);
+                store.Flush();
+                if (!store.IsFailing()) outcome = 1;
+                // Playing still as the other starts.
+                usleep(20'000);
+            } catch (const StartupError& refusal) {
+                outcome = std::string_view(refusal.what()).find("another game") != std::string_view::npos ? 2 : 4;
+                if (outcome == 4) fprintf(stderr, "%s\n", refusal.what());
+            }
+            _exit(outcome);
+        }
+        __atomic_store_n(gate.get(), 1, __ATOMIC_RELEASE);
+        std::multiset<int> outcomes;
+        for (const pid_t game : games) {
+            int status = 0;
+            waitpid(game, &status, 0);
+            outcomes.insert(WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status));
+        }
+        return outcomes;
+    };
+    for (int pair = 0; pair < 40; ++pair) {
+        Empty();
+        fs::create_directories(m_Folder.Path() / "game.lock" / "inside");
+        ASSERT_THAT(startTwo(m_Folder.Path()), ElementsAre(1, 2)) << "pair " << pair;
     }
 }
 
@@ -953,6 +1028,82 @@ TEST_F(PreferencesTest, ACopyOfTheirOwnCutShortByAKillIsFinishedAtTheNextStart) 
                fmt::format("{}", fmt::join(m_Messages, "\n")));
         Demand(!store.IsFailing(), "the save fails");
     });
+}
+
+TEST_F(PreferencesTest, ARollbackJournalBesideTheSaveIsSetAsideRatherThanPlayedIntoIt) {
+    const TemporaryFolder elsewhere;
+    const std::string journal = HotJournalOfAnotherFile(elsewhere.Path());
+    const std::pair<const char*, std::function<void()>> saves[] = {
+        {"with saves in its log", [&] { KillInPlay(); }},
+        {"closed cleanly",
+         [&] {
+             SaveProgress();
+             Preferences(m_Folder.Path()).SetInt("coins", 43);
+         }},
+    };
+    for (const auto& [what, make] : saves) {
+        SCOPED_TRACE(what);
+        Empty();
+        make();
+        m_Folder.Write("prefs.db-journal", journal);
+        m_Messages.clear();
+        {
+            Preferences store(m_Folder.Path());
+            EXPECT_EQ(store.GetInt("coins"), 43);
+            EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::None);
+            EXPECT_THAT(m_Messages, ElementsAre(HasSubstr("prefs.db-journal belongs to no save of this game")));
+            store.SetInt("coins", 44);
+            store.Flush();
+            EXPECT_FALSE(store.IsFailing());
+        }
+        EXPECT_EQ(m_Folder.Read("prefs.db-journal.damaged"), journal);
+        EXPECT_FALSE(fs::exists(m_Folder.Path() / "prefs.db-journal"));
+        // As SQLite itself opens it for writing.
+        EXPECT_THAT(KeysOnDisk(), Contains("coins"));
+        EXPECT_EQ(SavedValues(m_Folder.Path() / "prefs.db.good").at("coins"), Preferences::Value(44));
+    }
+
+    // Where it cannot be moved, the player is told to.
+    Empty();
+    KillInPlay();
+    m_Folder.Write("prefs.db-journal", journal);
+    fs::remove(m_Folder.Path() / "game.lock");
+    fs::permissions(m_Folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    AsAPlayer(m_Folder.Path(), [&] {
+        try {
+            const Preferences store(m_Folder.Path());
+            Demand(false, "a save beside a journal that could not be moved was read");
+        } catch (const StartupError& refusal) {
+            Demand(std::string_view(refusal.what()).find("prefs.db-journal belongs to no save of this game") !=
+                           std::string_view::npos &&
+                       std::string_view(refusal.what()).find("move it out of the folder") != std::string_view::npos,
+                   refusal.what());
+        }
+    });
+    fs::permissions(m_Folder.Path(), fs::perms::owner_all);
+}
+
+TEST_F(PreferencesTest, ASaveFileThePlayerCannotReadIsRefusedByNameWithWhatToDo) {
+    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db.good"}) {
+        SCOPED_TRACE(name);
+        Empty();
+        KillInPlay();
+        // Only a damaged save needs its good copy.
+        if (name == std::string_view("prefs.db.good")) m_Folder.Write("prefs.db", "not a database");
+        fs::permissions(m_Folder.Path() / name, fs::perms::none);
+        AsAPlayer(m_Folder.Path(), [&] {
+            try {
+                const Preferences store(m_Folder.Path());
+                Demand(false, "a save that could not be read was played");
+            } catch (const StartupError& refusal) {
+                const std::string_view told = refusal.what();
+                Demand(told.find((m_Folder.Path() / name).string() + ": Permission denied") != std::string::npos &&
+                           told.find("let this account read it again") != std::string::npos,
+                       refusal.what());
+            }
+        });
+        EXPECT_THAT(SetAside(), ElementsAre());
+    }
 }
 
 TEST_F(PreferencesTest, ASaveFileThePlayerCanNeitherWriteNorMoveIsRefusedByName) {

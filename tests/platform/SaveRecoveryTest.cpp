@@ -6,7 +6,9 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/StoreDisk.h"
+#include "platform/StorePlace.h"
 #include "playtest/soak/Process.h"
+#include "support/HotJournal.h"
 #include "support/SavedValues.h"
 #include "support/TemporaryFolder.h"
 
@@ -108,6 +110,14 @@ fs::path ReplaceTheGoodCopyWithAFolder(const fs::path& folder) {
     return {};
 }
 
+/// Which SQLite would play into the save as it opened it.
+fs::path LeaveAStrayJournal(const fs::path& folder) {
+    const fs::path journal = folder / "prefs.db-journal";
+    const std::string hot = HotJournalOfAnotherFile(folder);
+    std::ofstream(journal, std::ios::binary) << hot;
+    return journal;
+}
+
 fs::path LeaveAlone(const fs::path&) {
     return {};
 }
@@ -160,6 +170,7 @@ const Damage kDamages[] = {{"Truncated", Truncate},
                            {"JournalAndGoodCopyDamaged", DamageTheJournalAndTheGoodCopy, false, true},
                            {"RecoveryOfBothCutShort", CutShortARecoveryOfBoth, true},
                            {"GoodCopyFolder", ReplaceTheGoodCopyWithAFolder, false, true},
+                           {"StrayJournal", LeaveAStrayJournal},
                            {"Sound", LeaveAlone},
                            {"TruncatedElsewhere", TruncateElsewhere, false, false, kElsewhere},
                            {"DamagedJournalElsewhere", DamageTheJournalElsewhere, false, false, kElsewhere}};
@@ -217,7 +228,9 @@ protected:
     std::vector<std::string> ContentsSetAside() const {
         std::vector<std::string> aside;
         for (const fs::directory_entry& entry : fs::directory_iterator(SaveFolder())) {
-            if (entry.path().filename().string().starts_with("prefs.db.damaged")) aside.push_back(Contents(entry));
+            const std::string name = entry.path().filename();
+            if (name.starts_with("prefs.db.damaged") || name.starts_with("prefs.db-journal.damaged"))
+                aside.push_back(Contents(entry));
         }
         return aside;
     }
@@ -314,20 +327,33 @@ TEST_P(SaveRecoveryTest, AStepThatFailsLosesNothing) {
     }
 }
 
+/// Whether the rename puts a draft in place, rather than set something aside.
+bool IsPutInPlace(const fs::path& draft, const fs::path& file) {
+    const bool isDraft =
+        draft.native().ends_with(StorePlace::kReplacementDraft) || draft.native().ends_with(StorePlace::kGoodCopyDraft);
+    return isDraft && file.filename().native().find(".damaged") == std::string::npos;
+}
+
 TEST_P(SaveRecoveryTest, WhatAStepReliesOnIsOnTheDiskBeforeIt) {
     Reset();
     std::set<fs::path> unsynced;
+    // A draft left by an earlier start, which may have been killed before it synced it, is synced by this one.
+    std::set<fs::path> synced;
     bool hasUnsyncedRenames = false;
     std::vector<std::string> faults;
     StoreDisk::Watch([&](StoreDisk::Step step, const fs::path& file, const fs::path& source) {
         using enum StoreDisk::Step;
         switch (step) {
             case VacuumInto: unsynced.insert(file); break;
-            case Sync: unsynced.erase(file); break;
+            case Sync:
+                unsynced.erase(file);
+                synced.insert(file);
+                break;
             case SyncFolder: hasUnsyncedRenames = false; break;
             case Remove: break;
             case Rename:
-                if (unsynced.contains(source)) faults.push_back(source.filename().string() + " moved unsynced");
+                if (unsynced.contains(source) || (IsPutInPlace(source, file) && !synced.contains(source)))
+                    faults.push_back(source.filename().string() + " moved unsynced");
                 // Else a loss of power could keep the replacement and lose where the old file went.
                 if (hasUnsyncedRenames && fs::exists(fs::symlink_status(file))) {
                     faults.push_back(file.filename().string() + " replaced with earlier renames unsynced");

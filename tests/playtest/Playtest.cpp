@@ -4,8 +4,11 @@
 
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Pointer.h"
+#include "platform/Database.h"
 #include "platform/ImageCodec.h"
 #include "platform/Log.h"
+#include "platform/StoreDisk.h"
+#include "platform/StorePlace.h"
 #include "playtest/Sight.h"
 
 namespace brindlemar {
@@ -66,6 +69,16 @@ void Playtest::Restart(const std::function<void()>& inBetween) {
     if (inBetween) inBetween();
     m_Log.Listen();
     Boot();
+}
+
+void Playtest::RestartWithoutRoomForACopy() {
+    Restart([] {
+        StoreDisk::Watch([](StoreDisk::Step step, const std::filesystem::path& file, const std::filesystem::path&) {
+            if (step == StoreDisk::Step::VacuumInto && file.native().ends_with(StorePlace::kGoodCopyDraft))
+                throw DatabaseError(file.string() + " cannot be written: the disk is full", false);
+        });
+    });
+    StoreDisk::Watch({});
 }
 
 void Playtest::Step() {

@@ -58,6 +58,9 @@ public:
     void SetClock(LocalTime now);
     /// Quits, and boots again on the same data folder. In between, another game may run.
     void Restart(const std::function<void()>& inBetween = {});
+    /// Restarts on a disk that takes no whole copy of the save while the game starts, as a nearly full one: the save
+    /// is written, but the good copy is left behind until the next start or exit.
+    void RestartWithoutRoomForACopy();
     bool Shot(const std::filesystem::path& file);
 
     /// The errors that the game has logged since the last call.

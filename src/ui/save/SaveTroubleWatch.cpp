@@ -36,6 +36,8 @@ void LeaveRoomAtTop(Component* screen, float room) {
 
 void SaveTroubleWatch::Describe(Fields& fields) {
     fields("banner", m_Banner);
+    fields("failingText", m_FailingText);
+    fields("behindText", m_BehindText);
     fields("menuAt", m_MenuAt);
     fields("runAt", m_RunAt);
     fields("endAt", m_EndAt);
@@ -43,13 +45,20 @@ void SaveTroubleWatch::Describe(Fields& fields) {
 }
 
 void SaveTroubleWatch::OnFrame() {
-    const bool isFailing = Device::Store().IsFailing();
+    const Preferences& store = Device::Store();
+    // Where the save itself is written, only the copy that stands in for it is behind, which is all it says then.
+    const bool isBehind = !store.IsFailing() && store.IsGoodCopyBehind();
+    const bool isShown = store.IsFailing() || isBehind;
     // A scene without phases, such as the one that boots the game, has only the menu's top bar to keep clear of.
     const Handle<FSMManager> phases = FSMManager::Instance();
-    Place(phases ? phases->CurrentPhase() : GamePhase::PREPARATION, isFailing);
+    Place(phases ? phases->CurrentPhase() : GamePhase::PREPARATION, isShown);
+    if (m_BehindText->IsActive() != isBehind) {
+        m_FailingText->SetActive(!isBehind);
+        m_BehindText->SetActive(isBehind);
+    }
 
-    if (isFailing == m_Banner->IsVisible()) return;
-    if (isFailing) {
+    if (isShown == m_Banner->IsVisible()) return;
+    if (isShown) {
         m_Banner->Show();
     } else {
         m_Banner->Hide();

@@ -10,8 +10,8 @@ namespace brindlemar {
 
 class SaveTroubleView;
 
-/// Keeps the save trouble banner up for exactly as long as the store fails to write, and keeps it clear of whatever
-/// top bar the phase shows. It stays awake while the banner is hidden, which a view cannot.
+/// Keeps the save trouble banner up for exactly as long as the store fails to write the save or its good copy, and
+/// keeps it clear of whatever top bar the phase shows. It stays awake while the banner is hidden, which a view cannot.
 class SaveTroubleWatch : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -21,6 +21,10 @@ private:
     void Place(GamePhase phase, bool isFailing);
 
     Handle<SaveTroubleView> m_Banner;
+    /// What the banner says while progress cannot be written, and while only the copy that stands in for the save is
+    /// behind.
+    Handle<SceneObject> m_FailingText;
+    Handle<SceneObject> m_BehindText;
     Vec2 m_MenuAt;
     Vec2 m_RunAt;
     Vec2 m_EndAt;

@@ -67,6 +67,8 @@ void Saves(Tourist& tourist) {
     tourist.BlockWrites(false);
     tourist.Game().Wait(1);
     tourist.Stop("saved-again");
+    tourist.RestartWithGoodCopyBehind();
+    tourist.Stop("good-copy-behind");
 }
 
 void Settings(Tourist& tourist) {

@@ -136,6 +136,13 @@ void Tourist::BlockWrites(bool blocked) {
     ExpectError("cannot be saved");
 }
 
+void Tourist::RestartWithGoodCopyBehind() {
+    m_Game->RestartWithoutRoomForACopy();
+    Await("the good copy to be behind", [] { return Device::Store().IsGoodCopyBehind(); });
+    m_Game->Wait(kSettleSeconds);
+    ExpectError("brought up to date");
+}
+
 void Tourist::Boot(Playtest::Settings settings) {
     Quit();
     settings.machine.windowPixels = m_Options.windowPixels;

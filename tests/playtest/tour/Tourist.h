@@ -27,6 +27,8 @@ public:
     void RestartOnDamagedSave(bool keepsGoodCopy);
     /// Has every write of progress fail from now on, as on a full disk, or succeed again.
     void BlockWrites(bool blocked);
+    /// Quits, and boots again on a disk that takes no whole copy of the save, until the next restart.
+    void RestartWithGoodCopyBehind();
     Playtest& Game() { return *m_Game; }
 
     /// Reads the screen once the rewards in flight have landed, and takes its picture.
