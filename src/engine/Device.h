@@ -2,7 +2,7 @@
 
 #include "platform/LocalTime.h"
 #include "platform/Platform.h"
-#include "platform/Preferences.h"
+#include "platform/store/Preferences.h"
 
 /// The machine that the running game is on.
 namespace brindlemar::Device {

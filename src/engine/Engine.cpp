@@ -8,7 +8,7 @@
 #include "engine/widgets/PointerRouter.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
-#include "platform/Preferences.h"
+#include "platform/store/Preferences.h"
 
 namespace brindlemar {
 namespace {

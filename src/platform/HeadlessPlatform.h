@@ -6,8 +6,8 @@
 #include "platform/AudioDevice.h"
 #include "platform/LocalTime.h"
 #include "platform/Platform.h"
-#include "platform/Preferences.h"
 #include "platform/SoftwareGpu.h"
+#include "platform/store/Preferences.h"
 
 namespace brindlemar {
 

@@ -2,8 +2,8 @@
 
 #include "engine/Device.h"
 #include "engine/scene/Scene.h"
-#include "platform/Database.h"
 #include "platform/StartupError.h"
+#include "platform/store/Database.h"
 #include "playtest/Command.h"
 
 namespace brindlemar {

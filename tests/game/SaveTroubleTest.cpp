@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Box.h"
 #include "foundation/localization/Localization.h"
-#include "platform/Database.h"
+#include "platform/store/Database.h"
 #include "run/GameManager.h"
 #include "support/GameTest.h"
 #include "ui/currency/CurrencyCounter.h"

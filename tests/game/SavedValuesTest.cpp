@@ -1,6 +1,6 @@
 #include "foundation/save/SaveManager.h"
 #include "foundation/wallet/CurrencyManager.h"
-#include "platform/Database.h"
+#include "platform/store/Database.h"
 #include "run/GameManager.h"
 #include "support/GameTest.h"
 

@@ -4,11 +4,11 @@
 
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Pointer.h"
-#include "platform/Database.h"
 #include "platform/ImageCodec.h"
 #include "platform/Log.h"
-#include "platform/StoreDisk.h"
-#include "platform/StorePlace.h"
+#include "platform/store/Database.h"
+#include "platform/store/StoreDisk.h"
+#include "platform/store/StorePlace.h"
 #include "playtest/Sight.h"
 
 namespace brindlemar {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Database.h"
+#include "platform/store/Database.h"
 #include "playtest/soak/Process.h"
 
 namespace brindlemar {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/Database.h"
-#include "platform/Preferences.h"
+#include "platform/store/Database.h"
+#include "platform/store/Preferences.h"
 
 namespace brindlemar {
 

@@ -6,7 +6,7 @@
 #include "foundation/localization/Localization.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
-#include "platform/Preferences.h"
+#include "platform/store/Preferences.h"
 
 namespace brindlemar::LocalizationLanguageCode {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/math/Numbers.h"
 #include "engine/text/Strings.h"
 #include "platform/LocalTime.h"
-#include "platform/Preferences.h"
+#include "platform/store/Preferences.h"
 
 namespace brindlemar {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/Platform.h"
-#include "platform/Preferences.h"
+#include "platform/store/Preferences.h"
 
 namespace brindlemar {
 

@@ -3,7 +3,7 @@
 #include <climits>
 #include <regex>
 
-#include "platform/Database.h"
+#include "platform/store/Database.h"
 #include "playtest/soak/Dice.h"
 #include "playtest/soak/Saves.h"
 #include "playtest/soak/Switches.h"

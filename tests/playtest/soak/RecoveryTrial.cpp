@@ -3,7 +3,7 @@
 #include <csignal>
 #include <fstream>
 
-#include "platform/StoreDisk.h"
+#include "platform/store/StoreDisk.h"
 #include "playtest/soak/Assassin.h"
 #include "playtest/soak/Dice.h"
 #include "playtest/soak/Process.h"

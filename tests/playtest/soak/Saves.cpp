@@ -1,7 +1,7 @@
 #include "playtest/soak/Saves.h"
 
 #include "foundation/wallet/CurrencyManager.h"
-#include "platform/Database.h"
+#include "platform/store/Database.h"
 #include "playtest/soak/Dice.h"
 #include "playtest/soak/Process.h"
 #include "playtest/soak/Switches.h"

@@ -11,7 +11,7 @@
 #include "foundation/View.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/wallet/CurrencyManager.h"
-#include "platform/Database.h"
+#include "platform/store/Database.h"
 #include "playtest/Sight.h"
 #include "ui/currency/BonusFeedbacksView.h"
 #include "ui/currency/CurrencyLine.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Preferences.h"
+#include "platform/store/Preferences.h"
 
 namespace brindlemar {
 

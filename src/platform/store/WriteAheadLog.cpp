@@ -1,4 +1,4 @@
-#include "platform/WriteAheadLog.h"
+#include "platform/store/WriteAheadLog.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@
 
 #include <fmt/core.h>
 
-#include "platform/Database.h"
+#include "platform/store/Database.h"
 
 namespace brindlemar::WriteAheadLog {
 namespace {

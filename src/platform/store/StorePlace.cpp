@@ -1,4 +1,4 @@
-#include "platform/StorePlace.h"
+#include "platform/store/StorePlace.h"
 
 #include <algorithm>
 #include <array>
@@ -7,11 +7,11 @@
 
 #include <fmt/core.h>
 
-#include "platform/Database.h"
 #include "platform/Paths.h"
 #include "platform/Presence.h"
 #include "platform/StartupError.h"
-#include "platform/StoreFiles.h"
+#include "platform/store/Database.h"
+#include "platform/store/StoreFiles.h"
 
 namespace brindlemar {
 namespace {

@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/StoreDisk.h"
-#include "platform/StorePlace.h"
+#include "platform/store/Preferences.h"
+#include "platform/store/StoreDisk.h"
+#include "platform/store/StorePlace.h"
 #include "playtest/soak/Process.h"
 #include "support/HotJournal.h"
 #include "support/SavedValues.h"

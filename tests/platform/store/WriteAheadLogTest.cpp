@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "platform/Database.h"
-#include "platform/WriteAheadLog.h"
+#include "platform/store/Database.h"
+#include "platform/store/WriteAheadLog.h"
 #include "support/TemporaryFolder.h"
 
 namespace brindlemar {

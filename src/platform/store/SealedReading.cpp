@@ -1,4 +1,4 @@
-#include "platform/SealedReading.h"
+#include "platform/store/SealedReading.h"
 
 #include <sqlite3.h>
 

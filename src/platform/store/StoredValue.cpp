@@ -1,4 +1,4 @@
-#include "platform/StoredValue.h"
+#include "platform/store/StoredValue.h"
 
 #include <charconv>
 #include <cstdint>

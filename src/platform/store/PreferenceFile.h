@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/Database.h"
-#include "platform/FolderLock.h"
-#include "platform/Preferences.h"
-#include "platform/SaveLock.h"
-#include "platform/StorePlace.h"
+#include "platform/store/Database.h"
+#include "platform/store/FolderLock.h"
+#include "platform/store/Preferences.h"
+#include "platform/store/SaveLock.h"
+#include "platform/store/StorePlace.h"
 
 namespace brindlemar {
 

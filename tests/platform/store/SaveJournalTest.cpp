@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/Database.h"
 #include "platform/Log.h"
-#include "platform/PreferenceFile.h"
+#include "platform/store/Database.h"
+#include "platform/store/PreferenceFile.h"
 #include "playtest/soak/Process.h"
 #include "support/TemporaryFolder.h"
 

@@ -1,11 +1,11 @@
-#include "platform/StoreFiles.h"
+#include "platform/store/StoreFiles.h"
 
 #include <algorithm>
 #include <array>
 
 #include "platform/Log.h"
 #include "platform/Presence.h"
-#include "platform/StoreDisk.h"
+#include "platform/store/StoreDisk.h"
 
 namespace brindlemar::StoreFiles {
 namespace {

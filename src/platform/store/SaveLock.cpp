@@ -1,4 +1,4 @@
-#include "platform/SaveLock.h"
+#include "platform/store/SaveLock.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "platform/Preferences.h"
+#include "platform/store/Preferences.h"
 
 struct sqlite3;
 

@@ -1,4 +1,4 @@
-#include "platform/StoreDisk.h"
+#include "platform/store/StoreDisk.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
-#include "platform/Database.h"
+#include "platform/store/Database.h"
 
 namespace brindlemar::StoreDisk {
 namespace {

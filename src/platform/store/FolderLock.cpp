@@ -1,4 +1,4 @@
-#include "platform/FolderLock.h"
+#include "platform/store/FolderLock.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,11 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/Database.h"
 #include "platform/Log.h"
 #include "platform/Presence.h"
 #include "platform/StartupError.h"
-#include "platform/StoreFiles.h"
+#include "platform/store/Database.h"
+#include "platform/store/StoreFiles.h"
 
 namespace brindlemar {
 namespace {

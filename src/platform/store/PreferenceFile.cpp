@@ -1,4 +1,4 @@
-#include "platform/PreferenceFile.h"
+#include "platform/store/PreferenceFile.h"
 
 #include <algorithm>
 #include <array>
@@ -12,9 +12,9 @@
 #include "platform/Log.h"
 #include "platform/Presence.h"
 #include "platform/StartupError.h"
-#include "platform/StoreDisk.h"
-#include "platform/StoreFiles.h"
-#include "platform/WriteAheadLog.h"
+#include "platform/store/StoreDisk.h"
+#include "platform/store/StoreFiles.h"
+#include "platform/store/WriteAheadLog.h"
 
 namespace brindlemar {
 namespace {

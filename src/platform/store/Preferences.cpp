@@ -1,4 +1,4 @@
-#include "platform/Preferences.h"
+#include "platform/store/Preferences.h"
 
 #include <cmath>
 #include <limits>
@@ -6,10 +6,10 @@
 
 #include <fmt/format.h>
 
-#include "platform/Database.h"
 #include "platform/Log.h"
-#include "platform/PreferenceFile.h"
-#include "platform/StoredValue.h"
+#include "platform/store/Database.h"
+#include "platform/store/PreferenceFile.h"
+#include "platform/store/StoredValue.h"
 
 namespace brindlemar {
 namespace {

@@ -9,12 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/Database.h"
-#include "platform/FolderLock.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
 #include "platform/StartupError.h"
-#include "platform/StoreDisk.h"
+#include "platform/store/Database.h"
+#include "platform/store/FolderLock.h"
+#include "platform/store/Preferences.h"
+#include "platform/store/StoreDisk.h"
 #include "playtest/soak/Process.h"
 #include "support/AsAPlayer.h"
 #include "support/HotJournal.h"

@@ -1,4 +1,4 @@
-#include "platform/Database.h"
+#include "platform/store/Database.h"
 
 #include <cstring>
 #include <vector>
@@ -6,7 +6,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
-#include "platform/SealedReading.h"
+#include "platform/store/SealedReading.h"
 
 namespace brindlemar {
 namespace {
