@@ -2,7 +2,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Box.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "foundation/save/SaveManager.h"
+#include "foundation/wallet/CurrencyManager.h"
 #include "playtest/Sight.h"
 #include "playtest/TutorialFollower.h"
 #include "playtest/bot/Bot.h"
@@ -237,6 +239,33 @@ TEST_F(TutorialTest, ABuyingStepWaitsForAFreeDropSlotAndNeverFollowsTheEndOfTheL
     FSMManager::Instance()->ChangePhase(GamePhase::FAILURE);
     m_Game->Wait(0.5f);
     EXPECT_FALSE(IsTutorialShown());
+}
+
+// Asked to buy while the counter still reads less than the price, the player would be told of silver not yet seen;
+// and a purchase made before the lesson would leave it nothing to teach.
+TEST_F(TutorialTest, TheGuideAsksToBuyOnceTheCounterReadsThePriceAndNothingIsBoughtBefore) {
+    StartInTheFirstRun({{"TutoDragAndDrop", 0}});
+    const int price = GameManager::Instance()->GetILCPrice();
+    CurrencyManager::Instance()->EarnCurrency(GameCurrencyType::InLevel, price, RewardFlight::FromCenter(),
+                                              TrackingCurrencyPlacement::Cheat);
+    m_Game->Step();
+    ASSERT_TRUE(IsTutorialShown());
+    const auto counter = [] { return std::stoi(Scenes::Root().Find("InLevel")->Find("Amount")->Get<Label>()->Text()); };
+    const auto isSpeaking = [] {
+        return std::ranges::any_of(Sight::Texts(), [](const Sight::SeenText& seen) {
+            return seen.text.find("Tap Buy!") != std::string::npos;
+        });
+    };
+    EXPECT_FALSE(m_Game->Tap("ProgressionView.OnBuyButton"));
+    int framesBefore = 0;
+    for (; !isSpeaking() && framesBefore < 600; ++framesBefore) {
+        EXPECT_LT(counter(), price);
+        m_Game->Step();
+    }
+    EXPECT_EQ(counter(), price);
+    EXPECT_GT(framesBefore, 20) << "the silver flies and counts up first";
+    EXPECT_EQ(PieceCount(), 0);
+    EXPECT_EQ(FollowToTheEnd(), 3);
 }
 
 TEST_F(TutorialTest, TheMergeStepDoesNotStartWithAPieceThatABoughtOneCannotMergeWith) {

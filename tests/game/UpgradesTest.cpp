@@ -72,7 +72,7 @@ TEST_F(UpgradesTest, WeaponsAndLifeCostTheirPricesAndAreKept) {
 
     Restart();
     OpenTab();
-    EXPECT_THAT(Texts(), Contains(MatchesRegex(R"(1\.68 .*\(\+0\.2\).*)")));
+    EXPECT_THAT(Texts(), Contains(MatchesRegex(R"(1\.68 .*\(\+0\.21\).*)")));
     EXPECT_TRUE(UpgradeManager::Instance()->IsWeaponUnlocked(2));
     EXPECT_EQ(UpgradeManager::Instance()->GetLife(), 50);
 }

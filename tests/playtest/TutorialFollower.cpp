@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kSecondsToRead = 0.3f;
 constexpr int kFramesToWatchTheHand = 120;
+/// Words that wait for what they speak of to be seen, such as silver landing on its counter.
+constexpr int kFramesToWaitForWords = 300;
 
 bool TapWhatIsOffered(Playtest& game) {
     for (const Sight::SeenButton& button : Sight::Buttons()) {
@@ -50,6 +52,7 @@ bool IsTutorialShown() {
 
 bool FollowTutorial(Playtest& game) {
     if (!IsTutorialShown()) return false;
+    for (int frame = 0; TutoView::Instance()->IsHeldBack() && frame < kFramesToWaitForWords; ++frame) game.Step();
     game.Wait(kSecondsToRead);
     return TapWhatIsOffered(game) || CopyTheHand(game);
 }

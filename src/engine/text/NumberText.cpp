@@ -1,6 +1,9 @@
 #include "engine/text/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -35,7 +38,36 @@ std::string Write(float value, int minDecimals, int maxDecimals) {
     return isNegative ? '-' + whole : whole;
 }
 
+/// The digits of `value` x 10^`decimals`, rounded to a whole number and signed, or none past what a whole number holds.
+std::optional<long long> Scaled(float value, int decimals) {
+    const std::string digits = ScaledDigits(std::abs(value), decimals);
+    constexpr size_t kLongestSafe = 18;
+    if (!std::isfinite(value) || digits.size() > kLongestSafe) return std::nullopt;
+    const long long magnitude = std::stoll(digits);
+    return value < 0 ? -magnitude : magnitude;
+}
+
+/// How many of the last `decimals` digits of `scaled` are left once trailing zeros go.
+int DecimalsKept(long long scaled, int decimals) {
+    int kept = decimals;
+    for (; kept > 0 && scaled % 10 == 0; --kept) scaled /= 10;
+    return kept;
+}
+
 }  // namespace
+
+std::string ChangeText(float from, float to, int maxDecimals) {
+    const std::optional<long long> start = Scaled(from, maxDecimals);
+    const std::optional<long long> end = Scaled(to, maxDecimals);
+    if (!start || !end) return (to >= from ? "+" : "") + TrimmedText(to - from, maxDecimals);
+    const long long change = *end - *start;
+    const int decimals = std::max(DecimalsKept(*start, maxDecimals), DecimalsKept(*end, maxDecimals));
+    std::string digits = fmt::format("{:0>{}}", std::llabs(change), maxDecimals + 1);
+    std::string fraction = digits.substr(digits.size() - maxDecimals, decimals);
+    digits.resize(digits.size() - maxDecimals);
+    if (!fraction.empty()) digits += Engine::Current().GetPlatform().Locale().decimalSeparator + fraction;
+    return (change < 0 ? "-" : "+") + digits;
+}
 
 std::string FixedText(float value, int decimals) {
     return Write(value, decimals, decimals);

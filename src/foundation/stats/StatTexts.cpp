@@ -19,12 +19,12 @@ std::string WithUpgradePreview(std::string_view value, std::string_view change) 
 
 std::string FormatDamage(float damage, std::optional<float> next) {
     const std::string text = TrimmedText(damage);
-    return next ? WithUpgradePreview(text, "+" + TrimmedText(*next - damage)) : text;
+    return next ? WithUpgradePreview(text, ChangeText(damage, *next)) : text;
 }
 
 std::string FormatCooldown(float seconds, std::optional<float> next) {
     const std::string text = Translated("l_seconds", TrimmedText(seconds));
-    return next ? WithUpgradePreview(text, TrimmedText(*next - seconds)) : text;
+    return next ? WithUpgradePreview(text, ChangeText(seconds, *next)) : text;
 }
 
 }  // namespace brindlemar

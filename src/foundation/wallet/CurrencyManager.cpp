@@ -82,6 +82,11 @@ int CurrencyManager::GetCurrency(GameCurrencyType type) const {
     return type == InLevel ? m_ILCAmount : SaveManager::Instance()->GetCurrency(GetSaveKey(type));
 }
 
+int CurrencyManager::GetShownCurrency(GameCurrencyType type) const {
+    const auto tally = std::ranges::find(m_Tallies, type, &Tally::type);
+    return tally != m_Tallies.end() ? tally->shown : Landed(type);
+}
+
 Sprite CurrencyManager::GetCurrencyIcon(GameCurrencyType type) const {
     switch (type) {
         case InLevel: return m_ILCRewardIcon;

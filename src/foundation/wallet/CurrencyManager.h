@@ -40,6 +40,8 @@ public:
     Event<GameCurrencyType> onCurrencyChanged;
     /// Whether a counter is still counting up to what landed on it.
     bool IsCountingUp() const { return !m_Tallies.empty(); }
+    /// What the counter reads: the balance less what is still flying to it or still to be counted up.
+    int GetShownCurrency(GameCurrencyType type) const;
 
 private:
     void OnWake() override;

@@ -45,10 +45,10 @@ int Price() {
 std::string FormatedLife() {
     // The life a run starts with, blessings included, so that the page and the life bar agree.
     const float blessing = TimedBonusManager::Instance()->GetBenedictionFactor("TotalLife");
-    const float life = Life(Level()) * blessing;
-    std::string text = CurrencyStr::Format(RoundToInt(life));
+    const int life = RoundToInt(Life(Level()) * blessing);
+    std::string text = CurrencyStr::Format(life);
     if (IsLevelMax()) return text;
-    return WithUpgradePreview(text, "+" + CurrencyStr::Format(RoundToInt(Life(Level() + 1) * blessing - life)));
+    return WithUpgradePreview(text, "+" + CurrencyStr::Format(RoundToInt(Life(Level() + 1) * blessing) - life));
 }
 
 UpgradeOffer Offer() {

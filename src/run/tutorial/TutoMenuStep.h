@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "run/tutorial/TutoStep.h"
 
 namespace brindlemar {
@@ -16,6 +18,9 @@ protected:
 private:
     /// In fractions of the screen.
     Vec2 m_HandFromPosPercent;
+    /// The hand's turn, in degrees, when it should come at its button another way than its template's: from above, so
+    /// as to leave the label beneath a tab's icon in sight.
+    std::optional<float> m_HandAngle;
 };
 
 }  // namespace brindlemar

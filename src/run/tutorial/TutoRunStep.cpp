@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
+#include "foundation/wallet/CurrencyManager.h"
 #include "run/FSMManager.h"
 #include "run/GameManager.h"
 #include "run/board/BottomGP.h"
@@ -17,6 +18,11 @@ namespace {
 
 /// In world units, on every side.
 constexpr float kHighlightMargin = 0.4f;
+
+bool ShowsPiecePrice() {
+    return CurrencyManager::Instance()->GetShownCurrency(GameCurrencyType::InLevel) >=
+           GameManager::Instance()->GetILCPrice();
+}
 
 }  // namespace
 
@@ -62,6 +68,15 @@ void TutoRunStep::Say(const TutoLine& line, Stance stance, Await await) {
 void TutoRunStep::AskToBuy(const TutoLine& line, Stance stance, Vec2 maskSize) {
     Overlay().RegisterMask(ProgressionView::Instance()->GetBuyButton().GetBox(), maskSize, TutoView::MaskKind::Button);
     Say(line, stance, Await::MaskTap);
+    if (!ShowsPiecePrice()) Run(AskOncePriceIsShown());
+}
+
+Routine TutoRunStep::AskOncePriceIsShown() {
+    // The silver that pays for the piece may still be flying to its counter or counting up on it: the guide would speak
+    // of silver that the player cannot see yet.
+    Overlay().HoldBack(true);
+    while (!ShowsPiecePrice()) co_await NextFrame();
+    Overlay().HoldBack(false);
 }
 
 void TutoRunStep::OnEnded() {

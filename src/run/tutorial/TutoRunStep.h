@@ -26,6 +26,7 @@ private:
     void OnEnded() override;
     /// The end of a run takes away the pieces that the lesson is about; a later run gives it again.
     void Abandon();
+    Routine AskOncePriceIsShown();
 };
 
 }  // namespace brindlemar

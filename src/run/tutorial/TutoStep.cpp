@@ -29,6 +29,7 @@ void TutoStep::LeaveOverlay() {
     m_IsPlaying = false;
     m_WhilePlaying.clear();
     ClearOverlay();
+    Overlay().HoldBack(false);
     Overlay().EnableMaskContainer(false);
     Overlay().Hide();
 }

@@ -1,6 +1,7 @@
 #include "ui/tutorial/TutoView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
@@ -37,6 +38,18 @@ void TutoView::OnWake() {
     View::OnWake();
     EnableMaskContainer(false);
     EnableValidationButton(false);
+}
+
+void TutoView::EnableMaskContainer(bool enable) {
+    m_IsMaskContainerEnabled = enable;
+    m_MaskContainer->SetActive(enable && !m_IsHeldBack);
+}
+
+void TutoView::HoldBack(bool hold) {
+    if (std::exchange(m_IsHeldBack, hold) == hold) return;
+    m_MaskContainer->SetActive(m_IsMaskContainerEnabled && !hold);
+    m_TutoTextContainer->Object().SetActive(!hold);
+    if (!hold) m_TutoTextAnimator->Play("Speak");
 }
 
 void TutoView::EnableValidationButton(bool enable) {

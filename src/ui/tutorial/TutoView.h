@@ -24,7 +24,11 @@ public:
 
     /// The filter keeps the pointer from every widget behind the overlay.
     void EnableInputFilter(bool enable) { m_InputFilter->SetActive(enable); }
-    void EnableMaskContainer(bool enable) { m_MaskContainer->SetActive(enable); }
+    void EnableMaskContainer(bool enable);
+    /// Keeps the spotlights and the guide out of sight while the filter still holds the pointer: for words that wait
+    /// until what they speak of can be seen.
+    void HoldBack(bool hold);
+    bool IsHeldBack() const { return m_IsHeldBack; }
     /// The text takes the room of the button when there is none.
     void EnableValidationButton(bool enable);
     void SetTutoText(const TutoLine& line, TutoCharacterStance stance);
@@ -64,6 +68,8 @@ private:
     std::vector<Sprite> m_CharacterSprites;
     std::vector<Handle<TutoHandUI>> m_TutoHands;
     std::vector<Handle<TutoMask>> m_Masks;
+    bool m_IsMaskContainerEnabled = false;
+    bool m_IsHeldBack = false;
 };
 
 }  // namespace brindlemar

@@ -21,10 +21,30 @@ TEST_F(NumberTextTest, RoundsHalvesAwayFromZeroAndNeverWritesMinusZero) {
     EXPECT_EQ(FixedText(2.5f, 0), "3");
 }
 
+// A change worked out before rounding would not take one shown figure to the other.
+TEST_F(NumberTextTest, AChangeTakesOneWrittenFigureToTheOther) {
+    BootWith<>();
+    const std::tuple<float, float, const char*> cases[] = {
+        {2.8349f, 3.1751f, "+0.35"},
+        {3.1751f, 3.5649f, "+0.38"},
+        {0.9251f, 0.9049f, "-0.03"},
+        {0.934f, 0.9049f, "-0.03"},
+        {1.5f, 1.68f, "+0.18"},
+        {1.68f, 1.8799f, "+0.20"},
+        {3.f, 4.f, "+1"},
+        {2.5f, 2.5f, "+0.0"},
+        {-0.004f, 0.006f, "+0.01"},
+        {3e10f, 3.5e10f, "+5000000000"},
+        {1e30f, 2e30f, "+1000000000000000000000000000000"},
+    };
+    for (const auto& [from, to, change] : cases) EXPECT_EQ(ChangeText(from, to), change) << from << " to " << to;
+}
+
 TEST_F(NumberTextTest, UsesThePlayersSeparator) {
     HeadlessPlatform french({.locale = {.decimalSeparator = ","}});
     const Engine engine(french, std::make_unique<Content>(std::vector<std::filesystem::path>(), TypeRegistry()), 1);
     EXPECT_EQ(TrimmedText(1.5f), "1,5");
+    EXPECT_EQ(ChangeText(1.5f, 1.75f), "+0,25");
 }
 
 }  // namespace
