@@ -41,18 +41,25 @@ enum class Contents {
     Ours,
 };
 
-/// Throws over anything else, which is none of ours, and which writing to would do who knows what.
+/// Throws over a `prefs` that is not exactly ours, which writing to would do who knows what. What else the file holds
+/// is left alone: what SQLite keeps of its own, such as an ANALYZE's figures, or a later version's tables.
 Contents Inspect(Database& database, const fs::path& file) {
+    bool isEmpty = true;
     std::vector<std::string> schema;
-    database.Run("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name", {}, [&](Database::Row row) {
-        std::string entry;
-        for (const auto& cell : row) {
-            const auto* text = cell ? std::get_if<std::string>(&*cell) : nullptr;
-            entry += (text ? *text : "") + "|";
-        }
-        schema.push_back(std::move(entry));
-    });
-    if (schema.empty()) return Contents::Nothing;
+    database.Run(
+        "SELECT type, name, tbl_name, sql, lower(name) = 'prefs' OR lower(tbl_name) = 'prefs' "
+        "FROM sqlite_schema ORDER BY type, name",
+        {}, [&](Database::Row row) {
+            isEmpty = false;
+            if (row[4] != Preferences::Value(std::int64_t{1})) return;
+            std::string entry;
+            for (const auto& cell : row.first(4)) {
+                const auto* text = cell ? std::get_if<std::string>(&*cell) : nullptr;
+                entry += (text ? *text : "") + "|";
+            }
+            schema.push_back(std::move(entry));
+        });
+    if (isEmpty) return Contents::Nothing;
     const std::vector<std::string> ours = {"index|sqlite_autoindex_prefs_1|prefs||",
                                            fmt::format("table|prefs|prefs|CREATE TABLE {}|", kTable)};
     if (schema != ours) throw DatabaseError(file.string() + ": it is not a save of this game", true);

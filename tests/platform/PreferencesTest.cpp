@@ -367,7 +367,8 @@ TEST_F(PreferencesTest, ASoundFileThatIsNotASaveOfOursIsDamage) {
         {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)",
          "CREATE TRIGGER forget AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END"},
         {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK (value < 10))", "INSERT INTO prefs VALUES ('coins', 1)"},
-        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)", "CREATE TABLE notes(text)"},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)", "CREATE INDEX byValue ON prefs(value)"},
+        {"CREATE TABLE notes(text)"},
     };
     for (const auto& statements : foreigners) {
         m_Messages.clear();
@@ -387,6 +388,46 @@ TEST_F(PreferencesTest, ASoundFileThatIsNotASaveOfOursIsDamage) {
         EXPECT_THAT(m_Messages, ElementsAre(HasSubstr("is kept as")));
     }
     EXPECT_EQ(SetAside().size(), std::size(foreigners));
+}
+
+TEST_F(PreferencesTest, ASaveWhosePrefsAreOursIsOursWhateverElseItHolds) {
+    const std::pair<const char*, const char*> others[] = {
+        {"an ANALYZE's figures", "ANALYZE"},
+        {"a later version's table", "CREATE TABLE quests(key TEXT PRIMARY KEY, progress)"},
+    };
+    for (const auto& [what, statement] : others) {
+        SCOPED_TRACE(what);
+        Empty();
+        SaveProgress();
+        OpenFile().Run(statement);
+        const auto schema = [&](const fs::path& file) {
+            std::vector<std::string> names;
+            Database(file, Database::Access::Frozen)
+                .Run("SELECT name FROM sqlite_schema ORDER BY name", {},
+                     [&](Database::Row row) { names.push_back(std::get<std::string>(*row[0])); });
+            return names;
+        };
+        const std::vector<std::string> held = schema(m_Folder.Path() / "prefs.db");
+        ASSERT_GT(held.size(), 2U);
+        m_Messages.clear();
+        {
+            Preferences store(m_Folder.Path());
+            EXPECT_EQ(store.GetInt("coins"), 40);
+            EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::None);
+            store.SetInt("coins", 41);
+            store.Flush();
+            EXPECT_FALSE(store.IsFailing());
+        }
+        EXPECT_THAT(m_Messages, ElementsAre());
+        EXPECT_EQ(schema(m_Folder.Path() / "prefs.db"), held);
+        EXPECT_EQ(schema(m_Folder.Path() / "prefs.db.good"), held);
+
+        // And a good copy that holds it still stands in for a damaged save.
+        m_Folder.Write("prefs.db", "not a database");
+        const Preferences store(m_Folder.Path());
+        EXPECT_EQ(store.GetInt("coins"), 41);
+        EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::Restored);
+    }
 }
 
 TEST_F(PreferencesTest, WhatIsNoFileIsSetAsideLikeADamagedOne) {
