@@ -33,6 +33,8 @@ using testing::StartsWith;
 /// What a save holds after a restore of which the player has not been told yet.
 const auto kUntoldRestore = Pair(Preferences::kRecoveryKey, Preferences::Value(1));
 
+constexpr std::size_t kFrameBytes = 24 + 4096;
+
 class PreferencesTest : public testing::Test {
 protected:
     PreferencesTest() {
@@ -165,24 +167,24 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyStandsIn) {
 }
 
 TEST_F(PreferencesTest, AJournalThatWouldLoseCommittedSavesIsDamageButOneTornInItsLastIsNot) {
-    constexpr std::size_t kFrameBytes = 24 + 4096;
     const struct {
         const char* what;
         std::size_t at;
         int coins;
+        bool isDamage;
     } cases[] = {
-        {"damage in the header", 20, 40},
-        {"damage in the first frame", 32 + 24 + 200, 40},
-        {"damage in a middle frame", 32 + 2 * kFrameBytes + 24 + 200, 40},
-        {"torn in its last frame", 0, 42},
+        {"damage in the header", 20, 40, true},
+        {"damage in the first frame", 32 + 24 + 200, 40, true},
+        // Each save is two frames, the last of which commits it.
+        {"damage in a middle frame", 32 + 2 * kFrameBytes + 24 + 200, 41, true},
+        {"torn in its last frame", 0, 42, false},
     };
-    for (const auto& [what, at, coins] : cases) {
+    for (const auto& [what, at, coins, isDamage] : cases) {
         SCOPED_TRACE(what);
         Empty();
         KillInPlay();
         std::string journal = m_Folder.Read("prefs.db-wal");
-        // Each save is some frames, the last of which commits it.
-        ASSERT_GE(journal.size(), 32 + 5 * kFrameBytes);
+        ASSERT_EQ(journal.size(), 32 + 6 * kFrameBytes);
         if (at > 0) {
             journal[at] = static_cast<char>(journal[at] ^ 1);
         } else {
@@ -191,19 +193,82 @@ TEST_F(PreferencesTest, AJournalThatWouldLoseCommittedSavesIsDamageButOneTornInI
         m_Folder.Write("prefs.db-wal", journal);
         m_Messages.clear();
 
-        const bool isDamage = coins == 40;
         const Preferences store(m_Folder.Path());
         EXPECT_EQ(store.GetInt("coins"), coins);
         EXPECT_EQ(store.GetRecovery(), isDamage ? Preferences::Recovery::Restored : Preferences::Recovery::None);
         if (isDamage) {
             EXPECT_THAT(m_Messages,
                         ElementsAre(AllOf(HasSubstr("prefs.db-wal: the record of the latest saves is damaged"),
-                                          HasSubstr("kept as " + (m_Folder.Path() / "prefs.db.damaged").string()))));
+                                          HasSubstr("kept as " + (m_Folder.Path() / "prefs.db.damaged").string()),
+                                          HasSubstr("the save as it was before the damage takes its place"))));
             EXPECT_EQ(m_Folder.Read("prefs.db.damaged-wal"), journal);
         } else {
             EXPECT_THAT(m_Messages, ElementsAre());
             EXPECT_THAT(SetAside(), ElementsAre());
         }
+    }
+}
+
+TEST_F(PreferencesTest, ADamagedJournalGivesWayToTheNewestStateThatReadsSoundlyRatherThanTheGoodCopy) {
+    // Each leaves a good copy of 40 coins, and a journal whose header holds a damaged byte once `at` is past it.
+    const struct {
+        const char* what;
+        std::function<void()> play;
+        /// Where half a page is zeroed, or a byte damaged.
+        std::size_t at;
+        std::size_t zeroed;
+        int coins;
+    } cases[] = {
+        // What a write-back lost after a loss of power leaves, late in the saves of 42 coins.
+        {"half a page zeroed late in the journal", [this] { KillInPlay(); }, 3 * 4096, 2048, 41},
+        {"a damaged header over saves already copied into the file",
+         [this] {
+             KillInPlay();
+             // As a checkpoint during play leaves it, of a game killed before it could empty the journal.
+             ASSERT_EQ(RunApart([&] {
+                           Database file = OpenFile();
+                           file.Run("PRAGMA wal_checkpoint(PASSIVE)");
+                           raise(SIGKILL);
+                       }),
+                       Fate::Killed);
+         },
+         20, 0, 43},
+        // The good copy of that start holds the saves of the game before it, which the file alone must hold too.
+        {"a damaged header, after a start on the journal of a game killed in play",
+         [this] {
+             KillInPlay();
+             ASSERT_EQ(RunApart([&] {
+                           Preferences store(m_Folder.Path());
+                           store.SetInt("coins", 44);
+                           store.Flush();
+                           raise(SIGKILL);
+                       }),
+                       Fate::Killed);
+         },
+         20, 0, 43},
+    };
+    for (const auto& [what, play, at, zeroed, coins] : cases) {
+        SCOPED_TRACE(what);
+        Empty();
+        play();
+        std::string journal = m_Folder.Read("prefs.db-wal");
+        ASSERT_GT(journal.size(), at + zeroed);
+        if (zeroed > 0) {
+            journal.replace(at, zeroed, zeroed, '\0');
+        } else {
+            journal[at] = static_cast<char>(journal[at] ^ 1);
+        }
+        m_Folder.Write("prefs.db-wal", journal);
+        const std::string file = m_Folder.Read("prefs.db");
+        m_Messages.clear();
+
+        const Preferences store(m_Folder.Path());
+        EXPECT_EQ(store.GetInt("coins"), coins);
+        EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::Restored);
+        EXPECT_THAT(m_Messages, ElementsAre(AllOf(HasSubstr("the record of the latest saves is damaged"),
+                                                  HasSubstr("the save as it was before the damage takes its place"))));
+        EXPECT_TRUE(m_Folder.Read("prefs.db.damaged") == file);
+        EXPECT_TRUE(m_Folder.Read("prefs.db.damaged-wal") == journal);
     }
 }
 
@@ -219,10 +284,12 @@ TEST_F(PreferencesTest, ADamagedJournalBesideADamagedGoodCopyGivesWayToTheFileAs
     const Preferences store(m_Folder.Path());
     EXPECT_EQ(store.GetInt("coins"), 40);
     EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::Restored);
-    EXPECT_THAT(m_Messages, ElementsAre(AllOf(HasSubstr("good copy is damaged too"),
-                                              HasSubstr("the save as it stands without its journal takes its place"))));
+    EXPECT_THAT(m_Messages, ElementsAre(AllOf(HasSubstr("the save as it was before the damage takes its place"),
+                                              HasSubstr("good copy is damaged too"))));
     EXPECT_TRUE(m_Folder.Read("prefs.db.damaged-wal") == journal);
     EXPECT_TRUE(m_Folder.Read("prefs.db.good.damaged") == goodCopy);
+    // A new one takes its place at once.
+    EXPECT_THAT(GoodCopy(), Contains(Pair("coins", Preferences::Value(40))));
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideWithItsJournalAsTheyWereFound) {

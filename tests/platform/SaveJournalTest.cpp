@@ -375,9 +375,21 @@ struct Crafted {
 TEST(SaveJournalTest, AJournalThatAddsUpIsReadAsSQLiteReadsItAndOneThatWouldLoseCommitsIsDamage) {
     const Crafted crafted;
     ASSERT_GE(crafted.frames.committed, 4U);
+    // Damage in the frame after the second commit, which SQLite drops with every commit after it.
     Pair damaged = crafted.made;
-    damaged.journal[crafted.frames.At(1) + 1000] ^= 1;
-    enum class Verdict { AsSQLite, DamageToSQLiteToo, Damage };
+    std::size_t afterTwo = 0;
+    for (int commits = 0; commits < 2; ++afterTwo) {
+        commits += BigEndianAt(damaged.journal, crafted.frames.At(afterTwo) + 4) != 0 ? 1 : 0;
+    }
+    damaged.journal[crafted.frames.At(afterTwo) + 1000] ^= 1;
+    enum class Verdict {
+        AsSQLite,
+        DamageToSQLiteToo,
+        /// SQLite reads the saves before the damage, and drops the rest without a word.
+        BeforeTheDamage,
+        /// What SQLite reads with the journal is damage, but not the file alone.
+        FileAlone,
+    };
     const struct {
         const char* what;
         Pair pair;
@@ -390,12 +402,12 @@ TEST(SaveJournalTest, AJournalThatAddsUpIsReadAsSQLiteReadsItAndOneThatWouldLose
         {"a last commit claiming a page less than it has", crafted.Claiming(crafted.Pages() - 1),
          Verdict::DamageToSQLiteToo},
         // SQLite's own check would take memory by the claim, an eighth of a byte a page.
-        {"a claim of 3,000,000,000 pages and a stale header", crafted.Claiming(3'000'000'000U, true), Verdict::Damage},
+        {"a claim of 3,000,000,000 pages and a stale header", crafted.Claiming(3'000'000'000U, true),
+         Verdict::FileAlone},
         {"a claim of 250,000 pages and a stale header", crafted.Claiming(250'000, true), Verdict::DamageToSQLiteToo},
         {"a claim of a page more and a stale header", crafted.Claiming(crafted.Pages() + 1, true),
          Verdict::DamageToSQLiteToo},
-        // SQLite would read the saves before the damage, and drop the rest without a word.
-        {"damage in a committed frame", damaged, Verdict::Damage},
+        {"damage in a committed frame", damaged, Verdict::BeforeTheDamage},
         // What a checkpoint leaves when it is cut short once it has written the header of the next round of the log.
         {"the salts of a later round over the frames of this one",
          crafted.Edited([](std::string& log, const Frames&) { PutBigEndian(log, 16, BigEndianAt(log, 16) + 1); }),
@@ -404,14 +416,16 @@ TEST(SaveJournalTest, AJournalThatAddsUpIsReadAsSQLiteReadsItAndOneThatWouldLose
     for (const auto& [what, pair, verdict] : cases) {
         SCOPED_TRACE(what);
         const std::optional<Preferences::Values> bySQLite =
-            verdict == Verdict::Damage ? std::nullopt : ReadBySQLite(pair);
-        ASSERT_EQ(bySQLite.has_value(), verdict == Verdict::AsSQLite);
+            verdict == Verdict::FileAlone ? std::nullopt : ReadBySQLite(pair);
+        ASSERT_EQ(bySQLite.has_value(), verdict == Verdict::AsSQLite || verdict == Verdict::BeforeTheDamage);
         const auto [values, messages] = ReadByTheGame(pair);
-        if (bySQLite) {
+        if (verdict == Verdict::AsSQLite) {
             EXPECT_TRUE(values == *bySQLite) << Differences(values, *bySQLite);
             EXPECT_THAT(messages, testing::ElementsAre());
         } else {
-            Preferences::Values expected = WithoutJournal(pair);
+            Preferences::Values expected = verdict == Verdict::BeforeTheDamage ? *bySQLite : WithoutJournal(pair);
+            // The case is what it says: the saves before the damage are more than the file alone holds.
+            ASSERT_TRUE(verdict != Verdict::BeforeTheDamage || *bySQLite != WithoutJournal(pair));
             expected.emplace(Preferences::kRecoveryKey, std::int64_t{1});
             EXPECT_TRUE(values == expected) << Differences(values, expected);
             EXPECT_THAT(messages, testing::ElementsAre(testing::HasSubstr("The saved progress is damaged")));

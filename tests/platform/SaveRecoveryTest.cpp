@@ -297,6 +297,7 @@ TEST_P(SaveRecoveryTest, WhatAStepReliesOnIsOnTheDiskBeforeIt) {
         using enum StoreDisk::Step;
         switch (step) {
             case VacuumInto: unsynced.insert(file); break;
+            case Checkpoint: break;
             case Sync: unsynced.erase(file); break;
             case SyncFolder: hasUnsyncedRenames = false; break;
             case Remove: break;
