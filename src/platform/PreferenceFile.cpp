@@ -123,7 +123,8 @@ WriteAheadLog::Finding ExamineJournal(const fs::path& file) {
     }
     const fs::path journal = WithSuffix(file, "-wal");
     if (!IsThere(journal)) return {WriteAheadLog::Contents::Nothing, ""};
-    return WriteAheadLog::Examine(journal);
+    const fs::path index = WithSuffix(file, "-shm");
+    return WriteAheadLog::Examine(journal, IsThere(index) ? index : fs::path());
 }
 
 /// What the file holds with the saves in its journal, read by SQLite as it will read them once the game writes.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <span>
 #include <vector>
@@ -131,12 +133,35 @@ private:
     std::vector<unsigned char> m_Bytes;
 };
 
+/// How many frames of this round of the log SQLite's index beside it says were committed, where the index is whole:
+/// SQLite brings it up to date once a commit's frames are written.
+std::optional<std::uint32_t> IndexedFrames(const std::filesystem::path& index, Bytes logHeader) {
+    std::ifstream in(index, std::ios::binary);
+    // Two copies of its header, in the byte order of the machine that wrote it.
+    constexpr std::size_t kCopyBytes = 48;
+    std::array<unsigned char, 2 * kCopyBytes> bytes{};
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) return std::nullopt;
+    const Bytes copy = Bytes(bytes).first(kCopyBytes);
+    if (!std::ranges::equal(copy, Bytes(bytes).subspan(kCopyBytes))) return std::nullopt;
+    constexpr bool kIsBigEndian = std::endian::native == std::endian::big;
+    const auto word = [&](std::size_t at) { return kIsBigEndian ? BigEndian(copy, at) : LittleEndian(copy, at); };
+    const bool isInitialised = copy[12] == 1;
+    if (word(0) != kVersion || !isInitialised ||
+        Checksum().Over(copy.first(40), kIsBigEndian) != Checksum{word(40), word(44)})
+        return std::nullopt;
+    // Its salts are the log's own bytes, and another round's are another log's.
+    if (!std::ranges::equal(copy.subspan(32, 8), logHeader.subspan(16, 8))) return std::nullopt;
+    return word(16);
+}
+
 }  // namespace
 
-Finding Examine(const std::filesystem::path& file) {
+Finding Examine(const std::filesystem::path& file, const std::filesystem::path& indexFile) {
     Reader in(file);
     if (in.Size() < kHeaderBytes) return {Contents::Nothing, ""};
     const std::optional<Header> header = ReadHeader(in.At(0, kHeaderBytes));
+    const std::optional<std::uint32_t> indexed =
+        header && !indexFile.empty() ? IndexedFrames(indexFile, in.At(0, kHeaderBytes)) : std::nullopt;
     if (!header) {
         // A header alone, sound or not, heads no write.
         return in.Size() == kHeaderBytes ? Finding{Contents::Nothing, ""} : Finding{Contents::Damage, "at its start"};
@@ -156,6 +181,8 @@ Finding Examine(const std::filesystem::path& file) {
     // this log: it is read then, from the checksum it would have run on from.
     bool isLastUnread = false;
     Checksum unreadFrom;
+    // The frames up to the last commit that SQLite reads.
+    std::uint64_t readFrames = 0;
     for (std::uint64_t index = 0; index < frames; ++index) {
         const Bytes frameHeader = in.At(frameAt(index), kFrameHeaderBytes);
         const bool isOfThisLog = BigEndian(frameHeader, 0) != 0 && BigEndian(frameHeader, 8) == header->salts[0] &&
@@ -184,7 +211,10 @@ Finding Examine(const std::filesystem::path& file) {
         const bool runsOn = isOfThisLog && std::ranges::find(worked, stored) != worked.end();
         if (!broken) {
             if (runsOn) {
-                if (isCommit) finding.contents = Contents::Writes;
+                if (isCommit) {
+                    finding.contents = Contents::Writes;
+                    readFrames = index + 1;
+                }
             } else {
                 broken = index + 1;
                 isBrokenCommit = isOfThisLog && isCommit;
@@ -194,6 +224,11 @@ Finding Examine(const std::filesystem::path& file) {
         }
         // A frame that does not run on may be whole but for its checksum, or its checksum whole but for the rest.
         before = {stored, worked[0]};
+    }
+    // Which only damage could leave, in the last commit's last frame, or where no frame of this round is whole after
+    // it.
+    if (indexed && *indexed > readFrames) {
+        return {Contents::Damage, fmt::format("at frame {}", broken.value_or(readFrames + 1))};
     }
     return finding;
 }

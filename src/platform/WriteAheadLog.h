@@ -24,8 +24,9 @@ struct Finding {
     std::string where;
 };
 
-/// Throws `DatabaseError`, as no damage, when the file cannot be read.
-Finding Examine(const std::filesystem::path& file);
+/// Throws `DatabaseError`, as no damage, when the file cannot be read. `indexFile` is SQLite's index of the log, where
+/// there is one: what it says was committed tells damage to the last commit from a write that was never finished.
+Finding Examine(const std::filesystem::path& file, const std::filesystem::path& indexFile = {});
 
 }  // namespace WriteAheadLog
 }  // namespace brindlemar

@@ -167,19 +167,26 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyStandsIn) {
 }
 
 TEST_F(PreferencesTest, AJournalThatWouldLoseCommittedSavesIsDamageButOneTornInItsLastIsNot) {
+    const std::size_t lastFrame = 32 + 5 * kFrameBytes;
     const struct {
         const char* what;
         std::size_t at;
         int coins;
         bool isDamage;
+        /// Whether SQLite's index of the journal is lost too, as a loss of power may leave it.
+        bool isIndexLost = false;
     } cases[] = {
         {"damage in the header", 20, 40, true},
         {"damage in the first frame", 32 + 24 + 200, 40, true},
         // Each save is two frames, the last of which commits it.
         {"damage in a middle frame", 32 + 2 * kFrameBytes + 24 + 200, 41, true},
-        {"torn in its last frame", 0, 42, false},
+        // The index says what was committed, which a write torn by a loss of power never was.
+        {"damage in the last frame", lastFrame + 24 + 200, 42, true},
+        {"damage in the last frame, without its index", lastFrame + 24 + 200, 42, false, true},
+        {"torn in its last frame", 0, 42, true},
+        {"torn in its last frame, without its index", 0, 42, false, true},
     };
-    for (const auto& [what, at, coins, isDamage] : cases) {
+    for (const auto& [what, at, coins, isDamage, isIndexLost] : cases) {
         SCOPED_TRACE(what);
         Empty();
         KillInPlay();
@@ -191,6 +198,7 @@ TEST_F(PreferencesTest, AJournalThatWouldLoseCommittedSavesIsDamageButOneTornInI
             journal.resize(journal.size() - 100);
         }
         m_Folder.Write("prefs.db-wal", journal);
+        if (isIndexLost) fs::remove(m_Folder.Path() / "prefs.db-shm");
         m_Messages.clear();
 
         const Preferences store(m_Folder.Path());

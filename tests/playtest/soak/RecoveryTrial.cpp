@@ -71,22 +71,6 @@ fs::path KillInPlay(const fs::path& folder, Dice& dice) {
     return folder / "prefs.db-wal";
 }
 
-/// Damages a byte of the journal's saves, anywhere before the last frame: a damaged last frame is what a transaction
-/// cut short looks like, and no damage.
-Damage DamageTheJournal(const fs::path& folder, Dice& dice) {
-    const fs::path file = KillInPlay(folder, dice);
-    std::string journal = Contents(file);
-    constexpr std::size_t kHeaderBytes = 32;
-    std::size_t pageBytes = 0;
-    for (std::size_t at = 8; at < 12; ++at) pageBytes = pageBytes << 8 | static_cast<unsigned char>(journal.at(at));
-    const std::size_t frames = (journal.size() - kHeaderBytes) / (24 + pageBytes);
-    Demand(frames >= 2, "the game in play left too short a journal");
-    const auto at = static_cast<std::size_t>(dice.Below(kHeaderBytes + (frames - 1) * (24 + pageBytes)));
-    journal[at] = static_cast<char>(journal[at] ^ (1 + dice.Below(255)));
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << journal;
-    return {"a damaged journal", file};
-}
-
 /// The journal's frames: how long each is, how many there are, and which of them commit their saves.
 struct Frames {
     std::size_t bytes;
@@ -103,6 +87,19 @@ Frames FramesOf(const std::string& journal) {
         if (JournalBytes::BigEndianAt(journal, frames.At(frame) + 4) != 0) frames.commits.push_back(frame);
     }
     return frames;
+}
+
+/// Damages a byte of the journal's saves, anywhere: even in the last frame, where the index beside the journal tells it
+/// from a write that was never finished.
+Damage DamageTheJournal(const fs::path& folder, Dice& dice) {
+    const fs::path file = KillInPlay(folder, dice);
+    std::string journal = Contents(file);
+    const Frames frames = FramesOf(journal);
+    Demand(frames.count >= 2, "the game in play left too short a journal");
+    const auto at = static_cast<std::size_t>(dice.Below(frames.At(frames.count)));
+    journal[at] = static_cast<char>(journal[at] ^ (1 + dice.Below(255)));
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << journal;
+    return {"a damaged journal", file};
 }
 
 /// Zeroes half of one of the disk's pages among the journal's last saves, as a write-back lost after a loss of power
