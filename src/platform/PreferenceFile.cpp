@@ -156,6 +156,16 @@ std::optional<Preferences::Values> ReadWithJournal(const fs::path& file) {
     return ReadSave(std::move(database), file);
 }
 
+/// A save in memory that holds the values.
+Database WholeOf(const Preferences::Values& values) {
+    Database whole(":memory:", Database::Access::ReadWrite);
+    whole.Run(fmt::format("CREATE TABLE {}", kTable).c_str());
+    whole.Run("BEGIN");
+    for (const auto& [key, value] : values) whole.Run("INSERT INTO prefs VALUES (?, ?)", {key, value});
+    whole.Run("COMMIT");
+    return whole;
+}
+
 /// A state that may take a damaged file's place, and what it is, in the player's words.
 struct StandIn {
     Preferences::Values values;
@@ -334,6 +344,14 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
         } catch (const DatabaseError& failure) {
             goodCopy = fmt::format("; its good copy is damaged too, and cannot be moved aside ({})", failure.what());
         }
+        // First the good copy, which would stand in for less should the save be damaged again, or a kill leave the
+        // damage aside without its replacement.
+        try {
+            Database whole = WholeOf(newest->values);
+            StoreFiles::WriteWhole(whole, m_GoodCopy, WithSuffix(m_GoodCopy, ".new"), [] {});
+        } catch (const DatabaseError& failure) {
+            m_GoodCopyFault = failure.what();
+        }
         return restore(std::move(*newest), goodCopy);
     }
     if (good) return restore({std::move(*good), "the last good copy"}, "");
@@ -365,11 +383,7 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
 }
 
 void PreferenceFile::Replace(const Preferences::Values& values, std::optional<fs::path>& aside) {
-    Database whole(":memory:", Database::Access::ReadWrite);
-    whole.Run(fmt::format("CREATE TABLE {}", kTable).c_str());
-    whole.Run("BEGIN");
-    for (const auto& [key, value] : values) whole.Run("INSERT INTO prefs VALUES (?, ?)", {key, value});
-    whole.Run("COMMIT");
+    Database whole = WholeOf(values);
     // Cut short anywhere, this leaves the damage or a whole replacement as prefs.db, and the good copy untouched.
     StoreFiles::WriteWhole(whole, m_File, DraftOf(m_File), [&] { aside = SetAside(m_File); });
 }
