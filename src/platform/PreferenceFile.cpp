@@ -336,11 +336,15 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
         isGoodCopyDamaged = error.IsDamage() && IsThere(m_GoodCopy);
     }
     if (newest) {
-        // Set aside all the same, so that a sound copy is made in its place at once.
+        // One out of reach is left as it is; a damaged one is set aside all the same, so that a sound copy is made in
+        // its place at once.
+        bool isGoodCopyReplaced = good || !IsThere(m_GoodCopy);
         std::string goodCopy;
         try {
-            if (const std::optional<fs::path> goodAside = isGoodCopyDamaged ? SetAside(m_GoodCopy) : std::nullopt)
+            if (const std::optional<fs::path> goodAside = isGoodCopyDamaged ? SetAside(m_GoodCopy) : std::nullopt) {
                 goodCopy = fmt::format("; its good copy is damaged too, and kept as {}", goodAside->string());
+                isGoodCopyReplaced = true;
+            }
         } catch (const DatabaseError& failure) {
             goodCopy = fmt::format("; its good copy is damaged too, and cannot be moved aside ({})", failure.what());
         }
@@ -348,7 +352,7 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
         // damage aside without its replacement.
         try {
             Database whole = WholeOf(newest->values);
-            StoreFiles::WriteWhole(whole, m_GoodCopy, WithSuffix(m_GoodCopy, ".new"), [] {});
+            if (isGoodCopyReplaced) StoreFiles::WriteWhole(whole, m_GoodCopy, WithSuffix(m_GoodCopy, ".new"), [] {});
         } catch (const DatabaseError& failure) {
             m_GoodCopyFault = failure.what();
         }
