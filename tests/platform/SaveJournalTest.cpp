@@ -234,8 +234,13 @@ TEST(SaveJournalTest, AJournalCutShortAnywhereIsReadAsSQLiteReadsIt) {
             SCOPED_TRACE(fmt::format("{}, cut to {} of {} bytes", shape->what, cut, made.journal.size()));
             const Pair pair{made.file, made.journal.substr(0, cut)};
             const std::optional<Preferences::Values> expected = ReadBySQLite(pair);
-            ASSERT_TRUE(expected);
             const auto [values, messages] = ReadByTheGame(pair);
+            // A cut before frames that a checkpoint had already copied into the file leaves pages of two states, which
+            // SQLite's own check may find, by the pages that the saves happen to take.
+            if (!expected) {
+                EXPECT_THAT(messages, testing::ElementsAre(testing::HasSubstr("The saved progress is damaged")));
+                continue;
+            }
             EXPECT_TRUE(values == *expected) << Differences(values, *expected);
             EXPECT_THAT(messages, testing::ElementsAre());
         }
