@@ -685,6 +685,23 @@ TEST_F(PreferencesTest, AGoodCopyOutOfReachStopsTheStartRatherThanBeTakenForDama
     EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(40));
 }
 
+TEST_F(PreferencesTest, AGoodCopyOutOfReachIsLeftAsItIsWhereANewerStateTakesADamagedSavesPlace) {
+    KillInPlay();
+    std::string journal = m_Folder.Read("prefs.db-wal");
+    journal[20] = static_cast<char>(journal[20] ^ 1);
+    m_Folder.Write("prefs.db-wal", journal);
+    const std::string goodCopy = m_Folder.Read("prefs.db.good");
+    fs::permissions(m_Folder.Path() / "prefs.db.good", fs::perms::none);
+    AsAPlayer(m_Folder.Path(), [&] {
+        const Preferences store(m_Folder.Path());
+        Demand(store.GetInt("coins") == 40 && store.GetRecovery() == Preferences::Recovery::Restored,
+               "the save as it stood did not take the damaged one's place");
+    });
+    EXPECT_EQ(fs::status(m_Folder.Path() / "prefs.db.good").permissions(), fs::perms::none);
+    fs::permissions(m_Folder.Path() / "prefs.db.good", fs::perms::owner_read);
+    EXPECT_TRUE(m_Folder.Read("prefs.db.good") == goodCopy);
+}
+
 TEST_F(PreferencesTest, AFolderThatCannotBeListedKeepsItsGoodCopyAndFinishesARecovery) {
     const fs::path folder = m_Folder.Path() / "unlisted";
     fs::create_directory(folder);
