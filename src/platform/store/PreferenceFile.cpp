@@ -57,18 +57,25 @@ enum class Contents {
     Ours,
 };
 
-/// Throws over anything else, which is none of ours, and which writing to would do who knows what.
+/// Throws over a `prefs` that is not exactly ours, which writing to would do who knows what. What else the file holds
+/// is left alone: what SQLite keeps of its own, such as an ANALYZE's figures, or a later version's tables.
 Contents Inspect(Database& database, const fs::path& file) {
+    bool isEmpty = true;
     std::vector<std::string> schema;
-    database.Run("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name", {}, [&](Database::Row row) {
-        std::string entry;
-        for (const auto& cell : row) {
-            const auto* text = cell ? std::get_if<std::string>(&*cell) : nullptr;
-            entry += (text ? *text : "") + "|";
-        }
-        schema.push_back(std::move(entry));
-    });
-    if (schema.empty()) return Contents::Nothing;
+    database.Run(
+        "SELECT type, name, tbl_name, sql, lower(name) = 'prefs' OR lower(tbl_name) = 'prefs' "
+        "FROM sqlite_schema ORDER BY type, name",
+        {}, [&](Database::Row row) {
+            isEmpty = false;
+            if (row[4] != Preferences::Value(std::int64_t{1})) return;
+            std::string entry;
+            for (const auto& cell : row.first(4)) {
+                const auto* text = cell ? std::get_if<std::string>(&*cell) : nullptr;
+                entry += (text ? *text : "") + "|";
+            }
+            schema.push_back(std::move(entry));
+        });
+    if (isEmpty) return Contents::Nothing;
     const std::vector<std::string> ours = {"index|sqlite_autoindex_prefs_1|prefs||",
                                            fmt::format("table|prefs|prefs|CREATE TABLE {}|", kTable)};
     if (schema != ours) throw DatabaseError(file.string() + ": it is not a save of this game", true);
@@ -123,19 +130,21 @@ std::optional<Preferences::Values> ReadReplacement(const fs::path& draft) {
     return std::nullopt;
 }
 
-/// Throws `DatabaseError` over damage: what is not a file, or committed saves that the journal would lose.
+/// Throws `DatabaseError` over damage: what is not a file.
 WriteAheadLog::Finding ExamineJournal(const fs::path& file) {
     for (const char* part : {"-wal", "-shm"}) {
         if (IsThere(WithSuffix(file, part))) RequireFile(WithSuffix(file, part), false);
     }
     const fs::path journal = WithSuffix(file, "-wal");
     if (!IsThere(journal)) return {WriteAheadLog::Contents::Nothing, ""};
-    WriteAheadLog::Finding finding = WriteAheadLog::Examine(journal);
-    if (finding.contents == WriteAheadLog::Contents::Damage) {
-        throw DatabaseError(
-            fmt::format("{}: the record of the latest saves is damaged {}, and the saves after it would be lost",
-                        journal.string(), finding.where),
-            true);
+    const fs::path index = WithSuffix(file, "-shm");
+    WriteAheadLog::Finding finding = WriteAheadLog::Examine(journal, IsThere(index) ? index : fs::path());
+    // SQLite reads such a pair by the size in the file's header, but would fold the log into a file of the claimed
+    // size.
+    std::error_code unread;
+    if (finding.contents == WriteAheadLog::Contents::Writes &&
+        finding.committedBytes > fs::file_size(file, unread) + fs::file_size(journal, unread) && !unread) {
+        return {WriteAheadLog::Contents::Damage, "in the size that its last save claims"};
     }
     return finding;
 }
@@ -195,6 +204,46 @@ std::optional<fs::path> Unwritable(const fs::path& file) {
             return name;
         }
     }
+    return std::nullopt;
+}
+
+/// A save in memory that holds the values.
+Database WholeOf(const Preferences::Values& values) {
+    Database whole = Database::InMemory();
+    whole.Run(fmt::format("CREATE TABLE {}", kTable).c_str());
+    whole.Run("BEGIN");
+    for (const auto& [key, value] : values) whole.Run("INSERT INTO prefs VALUES (?, ?)", {key, value});
+    whole.Run("COMMIT");
+    return whole;
+}
+
+/// A state that may take a damaged file's place, and what it is, in the player's words.
+struct StandIn {
+    Preferences::Values values;
+    std::string_view what;
+};
+
+/// The newest state beside the damage that SQLite reads soundly and whole, if any: what it reads of the file with a
+/// damaged journal, which stops at the damage and keeps every commit before it; or else the file alone, unless that is
+/// what was found damaged.
+std::optional<StandIn> ReadNewestSound(const fs::path& file) {
+    std::optional<WriteAheadLog::Contents> journal;
+    try {
+        journal = ExamineJournal(file).contents;
+    } catch (const DatabaseError&) {
+        // What is no file is no journal that SQLite would read.
+    }
+    if (journal == WriteAheadLog::Contents::Damage) {
+        try {
+            if (std::optional<Preferences::Values> values = ReadWithJournal(file))
+                return StandIn{std::move(*values), "the save as it was before the damage"};
+        } catch (const DatabaseError&) {
+            // Then the commits before the damage do not read soundly either.
+        }
+    }
+    if (journal == WriteAheadLog::Contents::Nothing) return std::nullopt;
+    if (std::optional<Preferences::Values> values = ReadWithoutJournal(file))
+        return StandIn{std::move(*values), "the save as it stands without its journal"};
     return std::nullopt;
 }
 
@@ -330,6 +379,12 @@ std::optional<Preferences::Values> PreferenceFile::ReadFile() const {
     RequireFile(m_File);
     // Read in a way that changes nothing, so that damage is set aside as it was found.
     const WriteAheadLog::Finding journal = ExamineJournal(m_File);
+    if (journal.contents == WriteAheadLog::Contents::Damage) {
+        throw DatabaseError(
+            fmt::format("{}: the record of the latest saves is damaged {}, and the saves after it would be lost",
+                        WithSuffix(m_File, "-wal").string(), journal.where),
+            true);
+    }
     if (journal.contents != WriteAheadLog::Contents::Writes)
         return ReadSave(Database(m_File, Database::Access::Frozen), m_File);
     // SQLite would drop the journal of a file without so much as a page.
@@ -341,16 +396,6 @@ std::optional<Preferences::Values> PreferenceFile::ReadFile() const {
 }
 
 Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
-    std::optional<Preferences::Values> good;
-    try {
-        good = ReadFrozen(m_GoodCopy);
-    } catch (const DatabaseError& error) {
-        // Out of reach is no damage: taking it for damage would start afresh over the progress it holds.
-        if (!error.IsDamage()) {
-            throw StartupError(
-                fmt::format("the saved progress is damaged, and its good copy cannot be read ({})", error.what()));
-        }
-    }
     const auto report = [&](const std::optional<fs::path>& aside, std::string_view outcome) {
         std::string told = aside ? fmt::format("It is kept as {}; {}", aside->string(), outcome) : std::string(outcome);
         told.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(told.front())));
@@ -364,23 +409,61 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
     };
 
     std::optional<fs::path> aside;
-    if (good) {
-        good = marked(std::move(*good), Preferences::Recovery::Restored);
+    const auto restore = [&](StandIn standIn, std::string_view goodCopy) {
+        Preferences::Values values = marked(std::move(standIn.values), Preferences::Recovery::Restored);
         try {
-            Replace(*good, aside);
-            report(aside, "the last good copy takes its place");
+            Replace(values, aside);
+            report(aside, fmt::format("{} takes its place{}", standIn.what, goodCopy));
         } catch (const DatabaseError& failure) {
             m_Standing = Standing::Unrestored;
-            report(aside, fmt::format("the last good copy stands in, but cannot take its place ({})", failure.what()));
+            report(aside, fmt::format("{} stands in, but cannot take its place ({}){}", standIn.what, failure.what(),
+                                      goodCopy));
         }
-        return *good;
-    }
+        return values;
+    };
 
-    // With the journal's damage, or an odd object beside it, the file itself may still hold an older state.
-    const std::optional<Preferences::Values> older = ReadWithoutJournal(m_File);
-    Preferences::Values values =
-        older ? marked(*older, Preferences::Recovery::Restored) : marked({}, Preferences::Recovery::Lost);
-    const std::string_view instead = older ? "the save as it stands without its journal" : "a fresh save";
+    // The newest state that reads soundly wins. The good copy is never newer than the file alone: the journal is folded
+    // into the file before each copy is made.
+    std::optional<StandIn> newest = ReadNewestSound(m_File);
+    std::optional<Preferences::Values> good;
+    bool isGoodCopyDamaged = false;
+    try {
+        good = ReadFrozen(m_GoodCopy);
+    } catch (const DatabaseError& error) {
+        // Out of reach is no damage: taking it for damage would start afresh over the progress it holds.
+        if (!error.IsDamage() && !newest) {
+            throw StartupError(
+                fmt::format("the saved progress is damaged, and its good copy cannot be read ({})", error.what()));
+        }
+        isGoodCopyDamaged = error.IsDamage() && IsThere(m_GoodCopy);
+    }
+    if (newest) {
+        // One out of reach is left as it is; a damaged one is set aside all the same, so that a sound copy is made in
+        // its place at once.
+        bool isGoodCopyReplaced = good || !IsThere(m_GoodCopy);
+        std::string goodCopy;
+        try {
+            if (const std::optional<fs::path> goodAside = isGoodCopyDamaged ? SetAside(m_GoodCopy) : std::nullopt) {
+                goodCopy = fmt::format("; its good copy is damaged too, and kept as {}", goodAside->string());
+                isGoodCopyReplaced = true;
+            }
+        } catch (const DatabaseError& failure) {
+            goodCopy = fmt::format("; its good copy is damaged too, and cannot be moved aside ({})", failure.what());
+        }
+        // First the good copy, which would stand in for less should the save be damaged again, or a kill leave the
+        // damage aside without its replacement.
+        try {
+            Database whole = WholeOf(newest->values);
+            if (isGoodCopyReplaced)
+                StoreFiles::WriteWhole(whole, m_GoodCopy, WithSuffix(m_File, StorePlace::kGoodCopyDraft), [] {});
+        } catch (const DatabaseError& failure) {
+            m_GoodCopyFault = failure.what();
+        }
+        return restore(std::move(*newest), goodCopy);
+    }
+    if (good) return restore({std::move(*good), "the last good copy"}, "");
+
+    Preferences::Values values = marked({}, Preferences::Recovery::Lost);
     std::string goodCopy = "there is no good copy";
     try {
         // Unreadable as it is, it may still hold what someone could save.
@@ -392,27 +475,22 @@ Preferences::Values PreferenceFile::Recover(const DatabaseError& damage) {
     } catch (const DatabaseError& failure) {
         m_Standing = Standing::Unrestored;
         report(aside, fmt::format("its good copy is damaged too, and cannot be moved aside ({}), so both stay as they "
-                                  "are, and {} stands in without saving",
-                                  failure.what(), instead));
+                                  "are, and a fresh save stands in without saving",
+                                  failure.what()));
         return values;
     }
     try {
         Replace(values, aside);
-        report(aside, fmt::format("{}, so {}", goodCopy,
-                                  older ? fmt::format("{} takes its place", instead) : "the game starts afresh"));
+        report(aside, fmt::format("{}, so the game starts afresh", goodCopy));
     } catch (const DatabaseError& failure) {
         m_Standing = Standing::Unrestored;
-        report(aside, fmt::format("{}, and {} cannot take its place ({})", goodCopy, instead, failure.what()));
+        report(aside, fmt::format("{}, and a fresh save cannot take its place ({})", goodCopy, failure.what()));
     }
     return values;
 }
 
 void PreferenceFile::Replace(const Preferences::Values& values, std::optional<fs::path>& aside) {
-    Database whole = Database::InMemory();
-    whole.Run(fmt::format("CREATE TABLE {}", kTable).c_str());
-    whole.Run("BEGIN");
-    for (const auto& [key, value] : values) whole.Run("INSERT INTO prefs VALUES (?, ?)", {key, value});
-    whole.Run("COMMIT");
+    Database whole = WholeOf(values);
     // Cut short anywhere, this leaves the damage or a whole replacement as prefs.db, and the good copy untouched.
     StoreFiles::WriteWhole(whole, m_File, DraftOf(m_File), [&] {
         LockSave(DraftOf(m_File));
@@ -498,7 +576,10 @@ Database& PreferenceFile::Writable() {
 
 void PreferenceFile::KeepGoodCopy() {
     try {
-        StoreFiles::WriteWhole(Writable(), m_GoodCopy, WithSuffix(m_File, StorePlace::kGoodCopyDraft), [] {});
+        Database& database = Writable();
+        // So that no copy is newer than the file alone, which is what a damaged journal may leave.
+        StoreDisk::Checkpoint(database, m_File);
+        StoreFiles::WriteWhole(database, m_GoodCopy, WithSuffix(m_File, StorePlace::kGoodCopyDraft), [] {});
         m_GoodCopyFault.reset();
     } catch (const DatabaseError& failure) {
         // The older copy stays, and is tried again at the next start or exit.

@@ -79,4 +79,17 @@ void VacuumInto(Database& database, const fs::path& file) {
     database.WriteCopy(file);
 }
 
+void Checkpoint(Database& database, const fs::path& file) {
+    Announce(Step::Checkpoint, file);
+    bool isFolded = false;
+    try {
+        database.Run("PRAGMA wal_checkpoint(TRUNCATE)", {},
+                     [&](Database::Row row) { isFolded = row[0] == Preferences::Value(std::int64_t{0}); });
+    } catch (const DatabaseError& failure) {
+        Fail("brought up to date with its journal", file, failure.what());
+    }
+    // Only another connection to the file could hold it back.
+    if (!isFolded) Fail("brought up to date with its journal", file, "the file is in use");
+}
+
 }  // namespace brindlemar::StoreDisk

@@ -11,7 +11,7 @@ class Database;
 /// first tells a watcher, which a test uses to make any one of them fail, or to end the process right there.
 namespace StoreDisk {
 
-enum class Step { Sync, Rename, SyncFolder, Remove, VacuumInto };
+enum class Step { Sync, Rename, SyncFolder, Remove, VacuumInto, Checkpoint };
 
 /// `file` is what the step changes, and `source` what a rename takes it from.
 using Watcher = std::function<void(Step step, const std::filesystem::path& file, const std::filesystem::path& source)>;
@@ -28,6 +28,9 @@ void SyncFolder(const std::filesystem::path& folder);
 void Remove(const std::filesystem::path& file);
 /// Writes a whole, compacted copy of the database into a new file.
 void VacuumInto(Database& database, const std::filesystem::path& file);
+/// Folds every save in the journal of `database`, which is open on `file`, into the file, syncs it, and empties the
+/// journal.
+void Checkpoint(Database& database, const std::filesystem::path& file);
 
 }  // namespace StoreDisk
 }  // namespace brindlemar

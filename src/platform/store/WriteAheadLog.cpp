@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -10,7 +11,10 @@
 #include <span>
 #include <vector>
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/store/Database.h"
 
@@ -80,44 +84,140 @@ Checksum Worked(Checksum before, Bytes frame, const Header& header) {
     return before.Over(frame.first(8), header.isBigEndian).Over(frame.subspan(kFrameHeaderBytes), header.isBigEndian);
 }
 
+/// The log's file, read by offset. A frame comes whole or not at all, as SQLite reads it.
+class Reader {
+public:
+    explicit Reader(const std::filesystem::path& file) : m_Descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        struct stat status {};
+        if (m_Descriptor < 0 || fstat(m_Descriptor, &status) != 0) {
+            const int reason = errno;
+            if (m_Descriptor >= 0) close(m_Descriptor);
+            throw DatabaseError(fmt::format("{} cannot be read: {}", file.string(), std::strerror(reason)), false);
+        }
+        m_Size = static_cast<std::uint64_t>(status.st_size);
+        m_File = file;
+    }
+    ~Reader() { close(m_Descriptor); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    std::uint64_t Size() const { return m_Size; }
+
+    /// `count` bytes from `at`, all of which the file holds.
+    Bytes At(std::uint64_t at, std::size_t count) {
+        m_Bytes.resize(count);
+        for (std::size_t got = 0; got < count;) {
+            const ssize_t read = pread(m_Descriptor, m_Bytes.data() + got, count - got, static_cast<off_t>(at + got));
+            if (read < 0 && errno == EINTR) continue;
+            if (read <= 0) {
+                const std::string reason = read < 0 ? std::strerror(errno) : "it was cut short while it was read";
+                throw DatabaseError(fmt::format("{} cannot be read: {}", m_File.string(), reason), false);
+            }
+            got += static_cast<std::size_t>(read);
+        }
+        return m_Bytes;
+    }
+
+    /// Where the file next holds anything but a hole, from `at` on; nothing, where only holes follow.
+    std::optional<std::uint64_t> NextData(std::uint64_t at) const {
+        const off_t found = lseek(m_Descriptor, static_cast<off_t>(at), SEEK_DATA);
+        if (found >= 0) return static_cast<std::uint64_t>(found);
+        // A file system that cannot tell has no holes to skip.
+        return errno == ENXIO ? std::nullopt : std::optional(at);
+    }
+
+private:
+    int m_Descriptor;
+    std::uint64_t m_Size = 0;
+    std::filesystem::path m_File;
+    std::vector<unsigned char> m_Bytes;
+};
+
+/// How many frames of this round of the log SQLite's index beside it says were committed, where the index is whole:
+/// SQLite brings it up to date once a commit's frames are written.
+std::optional<std::uint32_t> IndexedFrames(const std::filesystem::path& index, Bytes logHeader) {
+    std::ifstream in(index, std::ios::binary);
+    // Two copies of its header, in the byte order of the machine that wrote it.
+    constexpr std::size_t kCopyBytes = 48;
+    std::array<unsigned char, 2 * kCopyBytes> bytes{};
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) return std::nullopt;
+    const Bytes copy = Bytes(bytes).first(kCopyBytes);
+    if (!std::ranges::equal(copy, Bytes(bytes).subspan(kCopyBytes))) return std::nullopt;
+    constexpr bool kIsBigEndian = std::endian::native == std::endian::big;
+    const auto word = [&](std::size_t at) { return kIsBigEndian ? BigEndian(copy, at) : LittleEndian(copy, at); };
+    const bool isInitialised = copy[12] == 1;
+    if (word(0) != kVersion || !isInitialised ||
+        Checksum().Over(copy.first(40), kIsBigEndian) != Checksum{word(40), word(44)})
+        return std::nullopt;
+    // Its salts are the log's own bytes, and another round's are another log's.
+    if (!std::ranges::equal(copy.subspan(32, 8), logHeader.subspan(16, 8))) return std::nullopt;
+    return word(16);
+}
+
 }  // namespace
 
-Finding Examine(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DatabaseError(fmt::format("{} cannot be read: {}", file.string(), std::strerror(errno)), false);
-    std::vector<unsigned char> bytes(kHeaderBytes);
-    const auto readInto = [&](std::size_t count) {
-        bytes.resize(count);
-        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
-        return static_cast<std::size_t>(in.gcount()) == count;
-    };
-    if (!readInto(kHeaderBytes)) return {Contents::Nothing, ""};
-    const std::optional<Header> header = ReadHeader(bytes);
+Finding Examine(const std::filesystem::path& file, const std::filesystem::path& indexFile) {
+    Reader in(file);
+    if (in.Size() < kHeaderBytes) return {Contents::Nothing, ""};
+    const std::optional<Header> header = ReadHeader(in.At(0, kHeaderBytes));
+    const std::optional<std::uint32_t> indexed =
+        header && !indexFile.empty() ? IndexedFrames(indexFile, in.At(0, kHeaderBytes)) : std::nullopt;
     if (!header) {
         // A header alone, sound or not, heads no write.
-        const bool isAlone = in.peek() == std::ifstream::traits_type::eof();
-        return isAlone ? Finding{Contents::Nothing, ""} : Finding{Contents::Damage, "at its start"};
+        return in.Size() == kHeaderBytes ? Finding{Contents::Nothing, ""} : Finding{Contents::Damage, "at its start"};
     }
+    const std::uint64_t frameBytes = kFrameHeaderBytes + header->pageBytes;
+    const std::uint64_t frames = (in.Size() - kHeaderBytes) / frameBytes;
+    const auto frameAt = [&](std::uint64_t index) { return kHeaderBytes + index * frameBytes; };
 
     // SQLite reads up to the first frame that does not run on, and keeps what the last commit before it wrote. The rest
     // is a transaction cut short, or frames of an earlier round of the log, which carry other salts, unless a frame of
     // this round runs on after it: then it was damaged after it was written.
     std::array<Checksum, 2> before = {header->checksum, header->checksum};
     Finding finding{Contents::Nothing, ""};
-    std::optional<int> broken;
+    std::optional<std::uint64_t> broken;
     bool isBrokenCommit = false;
-    for (int number = 1; readInto(kFrameHeaderBytes + header->pageBytes); ++number) {
-        const bool isOfThisLog = BigEndian(bytes, 0) != 0 && BigEndian(bytes, 8) == header->salts[0] &&
-                                 BigEndian(bytes, 12) == header->salts[1];
-        const bool isCommit = BigEndian(bytes, 4) != 0;
-        const Checksum stored = Checksum::StoredAt(bytes, 16);
+    // Past the break, a frame of no round of this log cannot run on, and its page counts only should the next one be of
+    // this log: it is read then, from the checksum it would have run on from.
+    bool isLastUnread = false;
+    Checksum unreadFrom;
+    // The frames up to the last commit that SQLite reads.
+    std::uint64_t readFrames = 0;
+    for (std::uint64_t index = 0; index < frames; ++index) {
+        const Bytes frameHeader = in.At(frameAt(index), kFrameHeaderBytes);
+        const bool isOfThisLog = BigEndian(frameHeader, 0) != 0 && BigEndian(frameHeader, 8) == header->salts[0] &&
+                                 BigEndian(frameHeader, 12) == header->salts[1];
+        const bool isCommit = BigEndian(frameHeader, 4) != 0;
+        const Checksum stored = Checksum::StoredAt(frameHeader, 16);
+        if (broken && !isOfThisLog) {
+            isLastUnread = true;
+            unreadFrom = before[0];
+            before[0] = stored;
+            // Frames wholly within a hole of the file are zeros, of no round: two or more of them leave nothing to run
+            // on from but zeros, which a checksum over zeros keeps.
+            const std::optional<std::uint64_t> data = in.NextData(frameAt(index + 1));
+            if (!data) break;
+            if (const std::uint64_t next = (*data - kHeaderBytes) / frameBytes; next >= index + 3) {
+                index = next - 1;
+                unreadFrom = {};
+                before = {};
+            }
+            continue;
+        }
+        if (isLastUnread) before[1] = Worked(unreadFrom, in.At(frameAt(index - 1), frameBytes), *header);
+        isLastUnread = false;
+        const Bytes bytes = in.At(frameAt(index), frameBytes);
         const std::array worked = {Worked(before[0], bytes, *header), Worked(before[1], bytes, *header)};
         const bool runsOn = isOfThisLog && std::ranges::find(worked, stored) != worked.end();
         if (!broken) {
             if (runsOn) {
-                if (isCommit) finding.contents = Contents::Writes;
+                if (isCommit) {
+                    finding.contents = Contents::Writes;
+                    finding.committedBytes = std::uint64_t{BigEndian(frameHeader, 4)} * header->pageBytes;
+                    readFrames = index + 1;
+                }
             } else {
-                broken = number;
+                broken = index + 1;
                 isBrokenCommit = isOfThisLog && isCommit;
             }
         } else if (runsOn && (isCommit || isBrokenCommit)) {
@@ -125,6 +225,11 @@ Finding Examine(const std::filesystem::path& file) {
         }
         // A frame that does not run on may be whole but for its checksum, or its checksum whole but for the rest.
         before = {stored, worked[0]};
+    }
+    // Which only damage could leave, in the last commit's last frame, or where no frame of this round is whole after
+    // it.
+    if (indexed && *indexed > readFrames) {
+        return {Contents::Damage, fmt::format("at frame {}", broken.value_or(readFrames + 1))};
     }
     return finding;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -22,10 +23,14 @@ struct Finding {
     Contents contents;
     /// Where the damage lies, in the player's words.
     std::string where;
+    /// How large the last commit that SQLite reads says the database is; no sound log claims more than the database
+    /// and its log hold.
+    std::uint64_t committedBytes = 0;
 };
 
-/// Throws `DatabaseError`, as no damage, when the file cannot be read.
-Finding Examine(const std::filesystem::path& file);
+/// Throws `DatabaseError`, as no damage, when the file cannot be read. `indexFile` is SQLite's index of the log, where
+/// there is one: what it says was committed tells damage to the last commit from a write that was never finished.
+Finding Examine(const std::filesystem::path& file, const std::filesystem::path& indexFile = {});
 
 }  // namespace WriteAheadLog
 }  // namespace brindlemar

@@ -36,6 +36,8 @@ using testing::StartsWith;
 /// What a save holds after a restore of which the player has not been told yet.
 const auto kUntoldRestore = Pair(Preferences::kRecoveryKey, Preferences::Value(1));
 
+constexpr std::size_t kFrameBytes = 24 + 4096;
+
 class PreferencesTest : public testing::Test {
 protected:
     PreferencesTest() {
@@ -264,45 +266,116 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyStandsIn) {
 }
 
 TEST_F(PreferencesTest, AJournalThatWouldLoseCommittedSavesIsDamageButOneTornInItsLastIsNot) {
-    constexpr std::size_t kFrameBytes = 24 + 4096;
+    const std::size_t lastFrame = 32 + 5 * kFrameBytes;
     const struct {
         const char* what;
         std::size_t at;
         int coins;
+        bool isDamage;
+        /// Whether SQLite's index of the journal is lost too, as a loss of power may leave it.
+        bool isIndexLost = false;
     } cases[] = {
-        {"damage in the header", 20, 40},
-        {"damage in the first frame", 32 + 24 + 200, 40},
-        {"damage in a middle frame", 32 + 2 * kFrameBytes + 24 + 200, 40},
-        {"torn in its last frame", 0, 42},
+        {"damage in the header", 20, 40, true},
+        {"damage in the first frame", 32 + 24 + 200, 40, true},
+        // Each save is two frames, the last of which commits it.
+        {"damage in a middle frame", 32 + 2 * kFrameBytes + 24 + 200, 41, true},
+        // The index says what was committed, which a write torn by a loss of power never was.
+        {"damage in the last frame", lastFrame + 24 + 200, 42, true},
+        {"damage in the last frame, without its index", lastFrame + 24 + 200, 42, false, true},
+        {"torn in its last frame", 0, 42, true},
+        {"torn in its last frame, without its index", 0, 42, false, true},
     };
-    for (const auto& [what, at, coins] : cases) {
+    for (const auto& [what, at, coins, isDamage, isIndexLost] : cases) {
         SCOPED_TRACE(what);
         Empty();
         KillInPlay();
         std::string journal = m_Folder.Read("prefs.db-wal");
-        // Each save is some frames, the last of which commits it.
-        ASSERT_GE(journal.size(), 32 + 5 * kFrameBytes);
+        ASSERT_EQ(journal.size(), 32 + 6 * kFrameBytes);
         if (at > 0) {
             journal[at] = static_cast<char>(journal[at] ^ 1);
         } else {
             journal.resize(journal.size() - 100);
         }
         m_Folder.Write("prefs.db-wal", journal);
+        if (isIndexLost) fs::remove(m_Folder.Path() / "prefs.db-shm");
         m_Messages.clear();
 
-        const bool isDamage = coins == 40;
         const Preferences store(m_Folder.Path());
         EXPECT_EQ(store.GetInt("coins"), coins);
         EXPECT_EQ(store.GetRecovery(), isDamage ? Preferences::Recovery::Restored : Preferences::Recovery::None);
         if (isDamage) {
             EXPECT_THAT(m_Messages,
                         ElementsAre(AllOf(HasSubstr("prefs.db-wal: the record of the latest saves is damaged"),
-                                          HasSubstr("kept as " + (m_Folder.Path() / "prefs.db.damaged").string()))));
+                                          HasSubstr("kept as " + (m_Folder.Path() / "prefs.db.damaged").string()),
+                                          HasSubstr("the save as it was before the damage takes its place"))));
             EXPECT_EQ(m_Folder.Read("prefs.db.damaged-wal"), journal);
         } else {
             EXPECT_THAT(m_Messages, ElementsAre());
             EXPECT_THAT(SetAside(), ElementsAre());
         }
+    }
+}
+
+TEST_F(PreferencesTest, ADamagedJournalGivesWayToTheNewestStateThatReadsSoundlyRatherThanTheGoodCopy) {
+    // Each leaves a good copy of 40 coins, and a journal whose header holds a damaged byte once `at` is past it.
+    const struct {
+        const char* what;
+        std::function<void()> play;
+        /// Where half a page is zeroed, or a byte damaged.
+        std::size_t at;
+        std::size_t zeroed;
+        int coins;
+    } cases[] = {
+        // What a write-back lost after a loss of power leaves, late in the saves of 42 coins.
+        {"half a page zeroed late in the journal", [this] { KillInPlay(); }, 3 * 4096, 2048, 41},
+        {"a damaged header over saves already copied into the file",
+         [this] {
+             KillInPlay();
+             // As a checkpoint during play leaves it, of a game killed before it could empty the journal.
+             ASSERT_EQ(RunApart([&] {
+                           Database file = OpenFile();
+                           file.Run("PRAGMA wal_checkpoint(PASSIVE)");
+                           raise(SIGKILL);
+                       }),
+                       Fate::Killed);
+         },
+         20, 0, 43},
+        // The good copy of that start holds the saves of the game before it, which the file alone must hold too.
+        {"a damaged header, after a start on the journal of a game killed in play",
+         [this] {
+             KillInPlay();
+             ASSERT_EQ(RunApart([&] {
+                           Preferences store(m_Folder.Path());
+                           store.SetInt("coins", 44);
+                           store.Flush();
+                           raise(SIGKILL);
+                       }),
+                       Fate::Killed);
+         },
+         20, 0, 43},
+    };
+    for (const auto& [what, play, at, zeroed, coins] : cases) {
+        SCOPED_TRACE(what);
+        Empty();
+        play();
+        std::string journal = m_Folder.Read("prefs.db-wal");
+        ASSERT_GT(journal.size(), at + zeroed);
+        if (zeroed > 0) {
+            journal.replace(at, zeroed, zeroed, '\0');
+        } else {
+            journal[at] = static_cast<char>(journal[at] ^ 1);
+        }
+        m_Folder.Write("prefs.db-wal", journal);
+        const std::string file = m_Folder.Read("prefs.db");
+        m_Messages.clear();
+
+        const Preferences store(m_Folder.Path());
+        EXPECT_EQ(store.GetInt("coins"), coins);
+        EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::Restored);
+        EXPECT_THAT(m_Messages, ElementsAre(AllOf(HasSubstr("the record of the latest saves is damaged"),
+                                                  HasSubstr("the save as it was before the damage takes its place"))));
+        EXPECT_TRUE(m_Folder.Read("prefs.db.damaged") == file);
+        EXPECT_TRUE(m_Folder.Read("prefs.db.damaged-wal") == journal);
     }
 }
 
@@ -318,10 +391,12 @@ TEST_F(PreferencesTest, ADamagedJournalBesideADamagedGoodCopyGivesWayToTheFileAs
     const Preferences store(m_Folder.Path());
     EXPECT_EQ(store.GetInt("coins"), 40);
     EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::Restored);
-    EXPECT_THAT(m_Messages, ElementsAre(AllOf(HasSubstr("good copy is damaged too"),
-                                              HasSubstr("the save as it stands without its journal takes its place"))));
+    EXPECT_THAT(m_Messages, ElementsAre(AllOf(HasSubstr("the save as it was before the damage takes its place"),
+                                              HasSubstr("good copy is damaged too"))));
     EXPECT_TRUE(m_Folder.Read("prefs.db.damaged-wal") == journal);
     EXPECT_TRUE(m_Folder.Read("prefs.db.good.damaged") == goodCopy);
+    // A new one takes its place at once.
+    EXPECT_THAT(GoodCopy(), Contains(Pair("coins", Preferences::Value(40))));
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideWithItsJournalAsTheyWereFound) {
@@ -466,7 +541,8 @@ TEST_F(PreferencesTest, ASoundFileThatIsNotASaveOfOursIsDamage) {
         {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)",
          "CREATE TRIGGER forget AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END"},
         {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK (value < 10))", "INSERT INTO prefs VALUES ('coins', 1)"},
-        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)", "CREATE TABLE notes(text)"},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)", "CREATE INDEX byValue ON prefs(value)"},
+        {"CREATE TABLE notes(text)"},
     };
     for (const auto& statements : foreigners) {
         m_Messages.clear();
@@ -486,6 +562,46 @@ TEST_F(PreferencesTest, ASoundFileThatIsNotASaveOfOursIsDamage) {
         EXPECT_THAT(m_Messages, ElementsAre(HasSubstr("is kept as")));
     }
     EXPECT_EQ(SetAside().size(), std::size(foreigners));
+}
+
+TEST_F(PreferencesTest, ASaveWhosePrefsAreOursIsOursWhateverElseItHolds) {
+    const std::pair<const char*, const char*> others[] = {
+        {"an ANALYZE's figures", "ANALYZE"},
+        {"a later version's table", "CREATE TABLE quests(key TEXT PRIMARY KEY, progress)"},
+    };
+    for (const auto& [what, statement] : others) {
+        SCOPED_TRACE(what);
+        Empty();
+        SaveProgress();
+        OpenFile().Run(statement);
+        const auto schema = [&](const fs::path& file) {
+            std::vector<std::string> names;
+            Database(file, Database::Access::Frozen)
+                .Run("SELECT name FROM sqlite_schema ORDER BY name", {},
+                     [&](Database::Row row) { names.push_back(std::get<std::string>(*row[0])); });
+            return names;
+        };
+        const std::vector<std::string> held = schema(m_Folder.Path() / "prefs.db");
+        ASSERT_GT(held.size(), 2U);
+        m_Messages.clear();
+        {
+            Preferences store(m_Folder.Path());
+            EXPECT_EQ(store.GetInt("coins"), 40);
+            EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::None);
+            store.SetInt("coins", 41);
+            store.Flush();
+            EXPECT_FALSE(store.IsFailing());
+        }
+        EXPECT_THAT(m_Messages, ElementsAre());
+        EXPECT_EQ(schema(m_Folder.Path() / "prefs.db"), held);
+        EXPECT_EQ(schema(m_Folder.Path() / "prefs.db.good"), held);
+
+        // And a good copy that holds it still stands in for a damaged save.
+        m_Folder.Write("prefs.db", "not a database");
+        const Preferences store(m_Folder.Path());
+        EXPECT_EQ(store.GetInt("coins"), 41);
+        EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::Restored);
+    }
 }
 
 TEST_F(PreferencesTest, WhatIsNoFileIsSetAsideLikeADamagedOne) {
@@ -587,8 +703,9 @@ TEST_F(PreferencesTest, ANearlyFullDiskIsToldInTheNamesOfTheFilesItWillNotTake) 
                        m_Messages[0].find("Progress is saved all the same") != std::string::npos,
                    fmt::format("{}", fmt::join(m_Messages, "\n")));
         }
-        // And again as the game closes, where it was tried once more.
-        Demand(m_Messages.size() == 2 && m_Messages[1].find(full) != std::string::npos &&
+        // And again as the game closes, where it was tried once more, and where folding the journal into the save,
+        // which comes first, may be what the disk has no room for.
+        Demand(m_Messages.size() == 2 && m_Messages[1].find(std::strerror(EFBIG)) != std::string::npos &&
                    m_Messages[1].find("as the game closed") != std::string::npos,
                fmt::format("{}", fmt::join(m_Messages, "\n")));
     });
@@ -680,6 +797,23 @@ TEST_F(PreferencesTest, AGoodCopyOutOfReachStopsTheStartRatherThanBeTakenForDama
     EXPECT_THAT(SetAside(), ElementsAre());
     fs::permissions(m_Folder.Path() / "prefs.db.good", fs::perms::owner_read);
     EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(40));
+}
+
+TEST_F(PreferencesTest, AGoodCopyOutOfReachIsLeftAsItIsWhereANewerStateTakesADamagedSavesPlace) {
+    KillInPlay();
+    std::string journal = m_Folder.Read("prefs.db-wal");
+    journal[20] = static_cast<char>(journal[20] ^ 1);
+    m_Folder.Write("prefs.db-wal", journal);
+    const std::string goodCopy = m_Folder.Read("prefs.db.good");
+    fs::permissions(m_Folder.Path() / "prefs.db.good", fs::perms::none);
+    AsAPlayer(m_Folder.Path(), [&] {
+        const Preferences store(m_Folder.Path());
+        Demand(store.GetInt("coins") == 40 && store.GetRecovery() == Preferences::Recovery::Restored,
+               "the save as it stood did not take the damaged one's place");
+    });
+    EXPECT_EQ(fs::status(m_Folder.Path() / "prefs.db.good").permissions(), fs::perms::none);
+    fs::permissions(m_Folder.Path() / "prefs.db.good", fs::perms::owner_read);
+    EXPECT_TRUE(m_Folder.Read("prefs.db.good") == goodCopy);
 }
 
 TEST_F(PreferencesTest, AFolderThatCannotBeListedKeepsItsGoodCopyAndFinishesARecovery) {

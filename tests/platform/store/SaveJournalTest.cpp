@@ -13,6 +13,7 @@
 #include "platform/store/Database.h"
 #include "platform/store/PreferenceFile.h"
 #include "playtest/soak/Process.h"
+#include "support/JournalBytes.h"
 #include "support/TemporaryFolder.h"
 
 namespace brindlemar {
@@ -20,85 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kHeaderBytes = 32;
-constexpr std::size_t kFrameHeaderBytes = 24;
-
-std::uint32_t BigEndianAt(const std::string& bytes, std::size_t at) {
-    std::uint32_t word = 0;
-    for (std::size_t index = 0; index < 4; ++index) word = word << 8 | static_cast<unsigned char>(bytes[at + index]);
-    return word;
-}
-
-void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t word) {
-    for (std::size_t index = 0; index < 4; ++index) bytes[at + index] = static_cast<char>(word >> (24 - 8 * index));
-}
-
-std::uint32_t WordAt(const std::string& bytes, std::size_t at, bool isBigEndian) {
-    if (isBigEndian) return BigEndianAt(bytes, at);
-    std::uint32_t word = 0;
-    for (std::size_t index = 4; index-- > 0;) word = word << 8 | static_cast<unsigned char>(bytes[at + index]);
-    return word;
-}
-
-/// The log's checksum, run on from `sum` over the bytes from `at` to `end`.
-std::pair<std::uint32_t, std::uint32_t> Summed(std::pair<std::uint32_t, std::uint32_t> sum, const std::string& bytes,
-                                               std::size_t at, std::size_t end, bool isBigEndian) {
-    for (; at + 8 <= end; at += 8) {
-        sum.first += WordAt(bytes, at, isBigEndian) + sum.second;
-        sum.second += WordAt(bytes, at + 4, isBigEndian) + sum.first;
-    }
-    return sum;
-}
-
-/// A log's frames, as SQLite would take them.
-struct Frames {
-    std::size_t pageBytes = 0;
-    /// How many frames from the start run on from the header, and how many of those end in a commit.
-    std::size_t sound = 0;
-    std::size_t committed = 0;
-
-    std::size_t Bytes() const { return kFrameHeaderBytes + pageBytes; }
-    std::size_t At(std::size_t frame) const { return kHeaderBytes + frame * Bytes(); }
-};
-
-Frames FramesOf(const std::string& log) {
-    Frames frames;
-    if (log.size() < kHeaderBytes) return frames;
-    frames.pageBytes = BigEndianAt(log, 8);
-    const bool isBigEndian = (BigEndianAt(log, 0) & 1) != 0;
-    auto sum = Summed({}, log, 0, 24, isBigEndian);
-    if (sum != std::pair{BigEndianAt(log, 24), BigEndianAt(log, 28)}) return frames;
-    for (std::size_t frame = 0; frames.At(frame + 1) <= log.size(); ++frame) {
-        const std::size_t at = frames.At(frame);
-        sum = Summed(sum, log, at, at + 8, isBigEndian);
-        sum = Summed(sum, log, at + kFrameHeaderBytes, at + frames.Bytes(), isBigEndian);
-        const bool isOfThisLog = BigEndianAt(log, at + 8) == BigEndianAt(log, 16) &&
-                                 BigEndianAt(log, at + 12) == BigEndianAt(log, 20) && BigEndianAt(log, at) != 0;
-        if (!isOfThisLog || sum != std::pair{BigEndianAt(log, at + 16), BigEndianAt(log, at + 20)}) break;
-        frames.sound = frame + 1;
-        if (BigEndianAt(log, at + 4) != 0) frames.committed = frame + 1;
-    }
-    return frames;
-}
-
-/// The log with its checksums worked out again in the given byte order, once `edit` has changed its header or the
-/// frames that ran on, which go on running on if their salts are the header's; what follows them stays as it was.
-std::string Resummed(std::string log, bool isBigEndian, const std::function<void(std::string&, const Frames&)>& edit) {
-    const Frames frames = FramesOf(log);
-    edit(log, frames);
-    PutBigEndian(log, 0, (BigEndianAt(log, 0) & ~1U) | (isBigEndian ? 1 : 0));
-    auto sum = Summed({}, log, 0, 24, isBigEndian);
-    PutBigEndian(log, 24, sum.first);
-    PutBigEndian(log, 28, sum.second);
-    for (std::size_t frame = 0; frame < frames.sound; ++frame) {
-        const std::size_t at = frames.At(frame);
-        sum = Summed(sum, log, at, at + 8, isBigEndian);
-        sum = Summed(sum, log, at + kFrameHeaderBytes, at + frames.Bytes(), isBigEndian);
-        PutBigEndian(log, at + 16, sum.first);
-        PutBigEndian(log, at + 20, sum.second);
-    }
-    return log;
-}
+using JournalBytes::BigEndianAt;
+using JournalBytes::Frames;
+using JournalBytes::FramesOf;
+using JournalBytes::kFrameHeaderBytes;
+using JournalBytes::PutBigEndian;
+using JournalBytes::Resummed;
 
 std::string ReadWhole(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -306,8 +234,13 @@ TEST(SaveJournalTest, AJournalCutShortAnywhereIsReadAsSQLiteReadsIt) {
             SCOPED_TRACE(fmt::format("{}, cut to {} of {} bytes", shape->what, cut, made.journal.size()));
             const Pair pair{made.file, made.journal.substr(0, cut)};
             const std::optional<Preferences::Values> expected = ReadBySQLite(pair);
-            ASSERT_TRUE(expected);
             const auto [values, messages] = ReadByTheGame(pair);
+            // A cut before frames that a checkpoint had already copied into the file leaves pages of two states, which
+            // SQLite's own check may find, by the pages that the saves happen to take.
+            if (!expected) {
+                EXPECT_THAT(messages, testing::ElementsAre(testing::HasSubstr("The saved progress is damaged")));
+                continue;
+            }
             EXPECT_TRUE(values == *expected) << Differences(values, *expected);
             EXPECT_THAT(messages, testing::ElementsAre());
         }
@@ -357,16 +290,7 @@ struct Crafted {
 
     /// With a last commit that claims that the save has that many pages.
     Pair Claiming(std::uint32_t pages, bool isHeaderSizeStale = false) const {
-        return Edited([pages, isHeaderSizeStale](std::string& log, const Frames& sound) {
-            PutBigEndian(log, sound.At(sound.committed - 1) + 4, pages);
-            if (!isHeaderSizeStale) return;
-            // The size in the file's own header counts only where it was written with the file's latest change.
-            for (std::size_t frame = sound.committed; frame-- > 0;) {
-                if (BigEndianAt(log, sound.At(frame)) != 1) continue;
-                PutBigEndian(log, sound.At(frame) + kFrameHeaderBytes + 92, 12345);
-                break;
-            }
-        });
+        return {made.file, JournalBytes::Claiming(made.journal, pages, isHeaderSizeStale)};
     }
 
     std::uint32_t Pages() const { return BigEndianAt(made.journal, frames.At(frames.committed - 1) + 4); }
@@ -375,27 +299,40 @@ struct Crafted {
 TEST(SaveJournalTest, AJournalThatAddsUpIsReadAsSQLiteReadsItAndOneThatWouldLoseCommitsIsDamage) {
     const Crafted crafted;
     ASSERT_GE(crafted.frames.committed, 4U);
+    // Damage in the frame after the second commit, which SQLite drops with every commit after it.
     Pair damaged = crafted.made;
-    damaged.journal[crafted.frames.At(1) + 1000] ^= 1;
-    enum class Verdict { AsSQLite, DamageToSQLiteToo, Damage };
+    std::size_t afterTwo = 0;
+    for (int commits = 0; commits < 2; ++afterTwo) {
+        commits += BigEndianAt(damaged.journal, crafted.frames.At(afterTwo) + 4) != 0 ? 1 : 0;
+    }
+    damaged.journal[crafted.frames.At(afterTwo) + 1000] ^= 1;
+    enum class Verdict {
+        AsSQLite,
+        DamageToSQLiteToo,
+        /// SQLite reads the saves before the damage, and drops the rest without a word.
+        BeforeTheDamage,
+        /// What SQLite reads with the journal is damage, but not the file alone.
+        FileAlone,
+    };
     const struct {
         const char* what;
         Pair pair;
         Verdict verdict;
     } cases[] = {
-        // SQLite takes the size from the file's header, which agrees with the pages that the saves reach.
-        {"a last commit claiming 3,000,000,000 pages", crafted.Claiming(3'000'000'000U), Verdict::AsSQLite},
-        {"a last commit claiming 250,000 pages", crafted.Claiming(250'000), Verdict::AsSQLite},
+        // SQLite reads by the size in the file's header, which agrees with the pages that the saves reach, but would
+        // fold the log into a file of the claimed size: what it reads is kept, as the save before the damage.
+        {"a last commit claiming 3,000,000,000 pages", crafted.Claiming(3'000'000'000U), Verdict::BeforeTheDamage},
+        {"a last commit claiming 250,000 pages", crafted.Claiming(250'000), Verdict::BeforeTheDamage},
         {"a last commit claiming a page more than it has", crafted.Claiming(crafted.Pages() + 1), Verdict::AsSQLite},
         {"a last commit claiming a page less than it has", crafted.Claiming(crafted.Pages() - 1),
          Verdict::DamageToSQLiteToo},
         // SQLite's own check would take memory by the claim, an eighth of a byte a page.
-        {"a claim of 3,000,000,000 pages and a stale header", crafted.Claiming(3'000'000'000U, true), Verdict::Damage},
+        {"a claim of 3,000,000,000 pages and a stale header", crafted.Claiming(3'000'000'000U, true),
+         Verdict::FileAlone},
         {"a claim of 250,000 pages and a stale header", crafted.Claiming(250'000, true), Verdict::DamageToSQLiteToo},
         {"a claim of a page more and a stale header", crafted.Claiming(crafted.Pages() + 1, true),
          Verdict::DamageToSQLiteToo},
-        // SQLite would read the saves before the damage, and drop the rest without a word.
-        {"damage in a committed frame", damaged, Verdict::Damage},
+        {"damage in a committed frame", damaged, Verdict::BeforeTheDamage},
         // What a checkpoint leaves when it is cut short once it has written the header of the next round of the log.
         {"the salts of a later round over the frames of this one",
          crafted.Edited([](std::string& log, const Frames&) { PutBigEndian(log, 16, BigEndianAt(log, 16) + 1); }),
@@ -404,14 +341,16 @@ TEST(SaveJournalTest, AJournalThatAddsUpIsReadAsSQLiteReadsItAndOneThatWouldLose
     for (const auto& [what, pair, verdict] : cases) {
         SCOPED_TRACE(what);
         const std::optional<Preferences::Values> bySQLite =
-            verdict == Verdict::Damage ? std::nullopt : ReadBySQLite(pair);
-        ASSERT_EQ(bySQLite.has_value(), verdict == Verdict::AsSQLite);
+            verdict == Verdict::FileAlone ? std::nullopt : ReadBySQLite(pair);
+        ASSERT_EQ(bySQLite.has_value(), verdict == Verdict::AsSQLite || verdict == Verdict::BeforeTheDamage);
         const auto [values, messages] = ReadByTheGame(pair);
-        if (bySQLite) {
+        if (verdict == Verdict::AsSQLite) {
             EXPECT_TRUE(values == *bySQLite) << Differences(values, *bySQLite);
             EXPECT_THAT(messages, testing::ElementsAre());
         } else {
-            Preferences::Values expected = WithoutJournal(pair);
+            Preferences::Values expected = verdict == Verdict::BeforeTheDamage ? *bySQLite : WithoutJournal(pair);
+            // The case is what it says: the saves before the damage are more than the file alone holds.
+            ASSERT_TRUE(verdict != Verdict::BeforeTheDamage || *bySQLite != WithoutJournal(pair));
             expected.emplace(Preferences::kRecoveryKey, std::int64_t{1});
             EXPECT_TRUE(values == expected) << Differences(values, expected);
             EXPECT_THAT(messages, testing::ElementsAre(testing::HasSubstr("The saved progress is damaged")));

@@ -8,7 +8,9 @@
 #include "platform/store/StoreDisk.h"
 #include "platform/store/StorePlace.h"
 #include "playtest/soak/Process.h"
+#include "playtest/soak/Saves.h"
 #include "support/HotJournal.h"
+#include "support/JournalBytes.h"
 #include "support/SavedValues.h"
 #include "support/TemporaryFolder.h"
 
@@ -21,6 +23,11 @@ using testing::Contains;
 using testing::IsEmpty;
 
 constexpr int kQuests = 200;
+
+std::string Contents(const fs::path& file) {
+    if (fs::is_directory(file)) return "a folder";
+    return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+}
 
 fs::path Truncate(const fs::path& folder) {
     const fs::path file = folder / "prefs.db";
@@ -50,9 +57,8 @@ fs::path ReplaceWithAFolder(const fs::path& folder) {
     return file;
 }
 
-/// What a game killed in play leaves, three saves in the journal, and then damage in the journal's first frame, which
-/// would have the saves after it skipped.
-fs::path DamageTheJournal(const fs::path& folder) {
+/// What a game killed in play leaves: three saves in the journal, of 41, 42 and 43 coins.
+fs::path KillInPlay(const fs::path& folder) {
     Demand(RunApart([&] {
                Preferences store(folder);
                for (int coins = 41; coins <= 43; ++coins) {
@@ -62,8 +68,29 @@ fs::path DamageTheJournal(const fs::path& folder) {
                raise(SIGKILL);
            }) == Fate::Killed,
            "the game was not killed");
-    const fs::path journal = folder / "prefs.db-wal";
+    return folder / "prefs.db-wal";
+}
+
+/// Damage in the journal's first frame, which would have the saves after it skipped.
+fs::path DamageTheJournal(const fs::path& folder) {
+    const fs::path journal = KillInPlay(folder);
     std::fstream(journal, std::ios::in | std::ios::out | std::ios::binary).seekp(32 + 24 + 100).put('!');
+    return journal;
+}
+
+/// Half a page zeroed in the frame that commits 42 coins, as a write-back lost after a loss of power leaves it: the
+/// save of 41 coins is newer than the good copy, and to be kept.
+fs::path HoleTheJournal(const fs::path& folder) {
+    const fs::path journal = KillInPlay(folder);
+    std::string log = Contents(journal);
+    const std::size_t frameBytes = JournalBytes::kFrameHeaderBytes + JournalBytes::BigEndianAt(log, 8);
+    std::vector<std::size_t> commits;
+    for (std::size_t at = JournalBytes::kHeaderBytes; at + frameBytes <= log.size(); at += frameBytes) {
+        if (JournalBytes::BigEndianAt(log, at + 4) != 0) commits.push_back(at);
+    }
+    Demand(commits.size() == 3, "the game in play left other saves");
+    log.replace(commits[1] + frameBytes - 2048, 2048, 2048, '\0');
+    std::ofstream(journal, std::ios::binary | std::ios::trunc) << log;
     return journal;
 }
 
@@ -151,6 +178,9 @@ struct Damage {
     bool isProgressLost = false;
     /// Whether there is no sound good copy until the start has written one.
     bool isGoodCopyGone = false;
+    /// Whether what SQLite reads beside the damage is newer than the good copy, which is behind until the start has
+    /// written one.
+    bool isGoodCopyBehind = false;
     /// Where the file that prefs.db links to lies, beside which the store keeps everything else.
     const char* saveFolder = "";
 };
@@ -164,6 +194,7 @@ const Damage kDamages[] = {{"Truncated", Truncate},
                            {"Stranger", ReplaceWithAStranger},
                            {"Folder", ReplaceWithAFolder},
                            {"DamagedJournal", DamageTheJournal},
+                           {"HoleInTheJournal", HoleTheJournal, false, false, true},
                            {"JournalFolder", ReplaceTheJournalWithAFolder},
                            {"RestoringFolder", TruncateBehindAFolder},
                            {"BothDamaged", TruncateBoth, true},
@@ -172,18 +203,13 @@ const Damage kDamages[] = {{"Truncated", Truncate},
                            {"GoodCopyFolder", ReplaceTheGoodCopyWithAFolder, false, true},
                            {"StrayJournal", LeaveAStrayJournal},
                            {"Sound", LeaveAlone},
-                           {"TruncatedElsewhere", TruncateElsewhere, false, false, kElsewhere},
-                           {"DamagedJournalElsewhere", DamageTheJournalElsewhere, false, false, kElsewhere}};
-
-std::string Contents(const fs::path& file) {
-    if (fs::is_directory(file)) return "a folder";
-    return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
-}
+                           {"TruncatedElsewhere", TruncateElsewhere, false, false, false, kElsewhere},
+                           {"DamagedJournalElsewhere", DamageTheJournalElsewhere, false, false, false, kElsewhere}};
 
 /// A start of the game that ends well: it loads, writes and leaves.
-void Play(const fs::path& folder, const Damage& damage) {
+void Play(const fs::path& folder, int coins) {
     Preferences store(folder);
-    EXPECT_EQ(store.GetInt("coins"), damage.isProgressLost ? 0 : 40);
+    EXPECT_EQ(store.GetInt("coins"), coins);
     store.SetInt("played", 1);
     store.Flush();
 }
@@ -203,6 +229,10 @@ protected:
         }
         m_Progress = SavedValues(m_Start.Path() / "prefs.db.good");
         if (const fs::path damaged = GetParam().apply(m_Start.Path()); !damaged.empty()) m_Damaged = Contents(damaged);
+        if (GetParam().isGoodCopyBehind) {
+            m_Progress = ReadSave(m_Start.Path());
+            EXPECT_NE(Coins(), 40) << "the case is not what it says";
+        }
     }
     ~SaveRecoveryTest() override {
         StoreDisk::Watch({});
@@ -212,6 +242,11 @@ protected:
     void Reset() const {
         for (const fs::directory_entry& entry : fs::directory_iterator(m_Folder.Path())) fs::remove_all(entry);
         fs::copy(m_Start.Path(), m_Folder.Path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    }
+
+    /// What the progress comes to after the start.
+    int Coins() const {
+        return GetParam().isProgressLost ? 0 : static_cast<int>(std::get<std::int64_t>(m_Progress.at("coins")));
     }
 
     /// The keys of the progress that `save` does not hold as they were.
@@ -245,12 +280,13 @@ protected:
             return;
         }
         if (const fs::path goodCopy = SaveFolder() / "prefs.db.good";
-            !GetParam().isGoodCopyGone || (fs::is_regular_file(goodCopy) && Contents(goodCopy) != kNotADatabase)) {
+            !GetParam().isGoodCopyBehind &&
+            (!GetParam().isGoodCopyGone || (fs::is_regular_file(goodCopy) && Contents(goodCopy) != kNotADatabase))) {
             EXPECT_THAT(Lost(SavedValues(SaveFolder() / "prefs.db.good")), IsEmpty());
         }
         {
             const Preferences next(m_Folder.Path());
-            EXPECT_EQ(next.GetInt("coins"), 40);
+            EXPECT_EQ(next.GetInt("coins"), Coins());
             EXPECT_NE(next.GetRecovery(), Preferences::Recovery::Lost);
         }
         EXPECT_THAT(Lost(SavedValues(m_Folder.Path() / "prefs.db")), IsEmpty());
@@ -279,7 +315,7 @@ protected:
         Reset();
         int steps = 0;
         StoreDisk::Watch([&](StoreDisk::Step, const fs::path&, const fs::path&) { ++steps; });
-        Play(m_Folder.Path(), GetParam());
+        Play(m_Folder.Path(), Coins());
         StoreDisk::Watch({});
         return steps;
     }
@@ -305,7 +341,7 @@ TEST_P(SaveRecoveryTest, AStartKilledAtAnyStepLosesNothing) {
             StoreDisk::Watch([&](StoreDisk::Step, const fs::path&, const fs::path&) {
                 if (++taken == kill) raise(SIGKILL);
             });
-            Play(m_Folder.Path(), GetParam());
+            Play(m_Folder.Path(), Coins());
         });
         ASSERT_EQ(fate, Fate::Killed);
         ExpectNothingLost();
@@ -321,7 +357,7 @@ TEST_P(SaveRecoveryTest, AStepThatFailsLosesNothing) {
         StoreDisk::Watch([&](StoreDisk::Step, const fs::path& file, const fs::path&) {
             if (++taken == failure) throw DatabaseError(file.string() + ": the disk is full", false);
         });
-        Play(m_Folder.Path(), GetParam());
+        Play(m_Folder.Path(), Coins());
         StoreDisk::Watch({});
         ExpectNothingLost();
     }
@@ -345,6 +381,7 @@ TEST_P(SaveRecoveryTest, WhatAStepReliesOnIsOnTheDiskBeforeIt) {
         using enum StoreDisk::Step;
         switch (step) {
             case VacuumInto: unsynced.insert(file); break;
+            case Checkpoint: break;
             case Sync:
                 unsynced.erase(file);
                 synced.insert(file);
@@ -362,7 +399,7 @@ TEST_P(SaveRecoveryTest, WhatAStepReliesOnIsOnTheDiskBeforeIt) {
                 break;
         }
     });
-    Play(m_Folder.Path(), GetParam());
+    Play(m_Folder.Path(), Coins());
     StoreDisk::Watch({});
     EXPECT_THAT(faults, IsEmpty());
     EXPECT_FALSE(hasUnsyncedRenames);

@@ -1,4 +1,9 @@
+#include <chrono>
+#include <ctime>
+
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/store/Database.h"
 #include "platform/store/WriteAheadLog.h"
@@ -27,6 +32,12 @@ std::string LogOf(const std::function<void(Database&)>& write) {
 
 std::string Flipped(std::string log, std::size_t at) {
     log.at(at) = static_cast<char>(log.at(at) ^ 0x10);
+    return log;
+}
+
+/// What a write-back lost after a loss of power leaves: zeros where `count` bytes from `at` should be.
+std::string Zeroed(std::string log, std::size_t at, std::size_t count) {
+    log.replace(at, count, count, '\0');
     return log;
 }
 
@@ -78,6 +89,10 @@ TEST(WriteAheadLogTest, CommittedWritesThatWillNotAllBeReadAreDamageAndNothingEl
         {"damage in a middle frame's page", Flipped(saved, InFrame(last / 2, 3000)), Contents::Damage},
         {"damage in a middle frame's checksum", Flipped(saved, InFrame(last - 1, 20)), Contents::Damage},
         {"damage in a middle frame's salt", Flipped(saved, InFrame(last - 1, 9)), Contents::Damage},
+        {"half a page zeroed within a late frame", Zeroed(saved, InFrame(last - 2, 1024), 2048), Contents::Damage},
+        {"half a page zeroed over a middle frame's header", Zeroed(saved, InFrame(2, 0) - 1024, 2048),
+         Contents::Damage},
+        {"three frames zeroed in the middle", Zeroed(saved, InFrame(1, 0), 3 * kFrameBytes), Contents::Damage},
         {"torn in its last frame", saved.substr(0, InFrame(last, 1000)), Contents::Writes},
         {"a transaction cut short", cutShort, Contents::Writes},
         {"a transaction cut short alone", cutShortAlone, Contents::Nothing},
@@ -91,6 +106,56 @@ TEST(WriteAheadLogTest, CommittedWritesThatWillNotAllBeReadAreDamageAndNothingEl
         const WriteAheadLog::Finding finding = WriteAheadLog::Examine(folder.Write("save.db-wal", log));
         EXPECT_EQ(finding.contents, contents) << what;
         EXPECT_EQ(finding.where.empty(), contents != Contents::Damage) << what;
+    }
+}
+
+/// The processor time that `work` takes this thread.
+std::chrono::nanoseconds ProcessorTime(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    const auto start = now();
+    work();
+    return now() - start;
+}
+
+TEST(WriteAheadLogTest, HolesInTheFileAreNotReadFrameByFrame) {
+    const std::string saved = LogOf([](Database& file) {
+        for (int save = 0; save < 6; ++save) file.Run("INSERT INTO notes VALUES (randomblob(6000))");
+    });
+    constexpr std::uint64_t kTail = 2ULL << 30;
+    const struct {
+        const char* what;
+        std::string log;
+        /// Where a hole is punched, and how long it is.
+        std::uint64_t at;
+        std::uint64_t bytes;
+        Contents contents;
+    } cases[] = {
+        // The size that a loss of power may leave, without what was to be written there.
+        {"a sound log, then 2 GiB that were never written", saved, saved.size(), kTail, Contents::Writes},
+        {"a damaged log, then 2 GiB that were never written", Flipped(saved, InFrame(1, 100)), saved.size(), kTail,
+         Contents::Damage},
+        {"frames lost in the middle", saved, 4 * 4096, 5 * 4096, Contents::Damage},
+    };
+    const TemporaryFolder folder;
+    for (const auto& [what, log, at, bytes, contents] : cases) {
+        SCOPED_TRACE(what);
+        const std::filesystem::path file = folder.Write("save.db-wal", log);
+        if (at == log.size()) {
+            std::filesystem::resize_file(file, at + bytes);
+        } else {
+            const int descriptor = open(file.c_str(), O_WRONLY);
+            ASSERT_EQ(fallocate(descriptor, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(at),
+                                static_cast<off_t>(bytes)),
+                      0);
+            close(descriptor);
+        }
+        WriteAheadLog::Finding finding;
+        EXPECT_LT(ProcessorTime([&] { finding = WriteAheadLog::Examine(file); }), std::chrono::milliseconds(200));
+        EXPECT_EQ(finding.contents, contents);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "playtest/soak/Process.h"
 #include "playtest/soak/Saves.h"
 #include "playtest/soak/Trials.h"
+#include "support/JournalBytes.h"
 #include "support/SavedValues.h"
 
 namespace brindlemar {
@@ -45,6 +46,8 @@ void PlayIn(const fs::path& folder, int number) {
 struct Damage {
     const char* what;
     fs::path file;
+    /// What SQLite reads of the save beside the damage, if it is newer than the good copy, and so is to be kept too.
+    std::optional<Preferences::Values> newest = std::nullopt;
 };
 
 Damage TruncateTheSave(const fs::path& folder, Dice& dice) {
@@ -68,20 +71,66 @@ fs::path KillInPlay(const fs::path& folder, Dice& dice) {
     return folder / "prefs.db-wal";
 }
 
-/// Damages a byte of the journal's saves, anywhere before the last frame: a damaged last frame is what a transaction
-/// cut short looks like, and no damage.
+/// The journal's frames: how long each is, how many there are, and which of them commit their saves.
+struct Frames {
+    std::size_t bytes;
+    std::size_t count;
+    std::vector<std::size_t> commits;
+
+    std::size_t At(std::size_t frame) const { return JournalBytes::kHeaderBytes + frame * bytes; }
+};
+
+Frames FramesOf(const std::string& journal) {
+    Frames frames{JournalBytes::kFrameHeaderBytes + JournalBytes::BigEndianAt(journal, 8), 0, {}};
+    frames.count = (journal.size() - JournalBytes::kHeaderBytes) / frames.bytes;
+    for (std::size_t frame = 0; frame < frames.count; ++frame) {
+        if (JournalBytes::BigEndianAt(journal, frames.At(frame) + 4) != 0) frames.commits.push_back(frame);
+    }
+    return frames;
+}
+
+/// Damages a byte of the journal's saves, anywhere: even in the last frame, where the index beside the journal tells it
+/// from a write that was never finished.
 Damage DamageTheJournal(const fs::path& folder, Dice& dice) {
     const fs::path file = KillInPlay(folder, dice);
     std::string journal = Contents(file);
-    constexpr std::size_t kHeaderBytes = 32;
-    std::size_t pageBytes = 0;
-    for (std::size_t at = 8; at < 12; ++at) pageBytes = pageBytes << 8 | static_cast<unsigned char>(journal.at(at));
-    const std::size_t frames = (journal.size() - kHeaderBytes) / (24 + pageBytes);
-    Demand(frames >= 2, "the game in play left too short a journal");
-    const auto at = static_cast<std::size_t>(dice.Below(kHeaderBytes + (frames - 1) * (24 + pageBytes)));
+    const Frames frames = FramesOf(journal);
+    Demand(frames.count >= 2, "the game in play left too short a journal");
+    const auto at = static_cast<std::size_t>(dice.Below(frames.At(frames.count)));
     journal[at] = static_cast<char>(journal[at] ^ (1 + dice.Below(255)));
     std::ofstream(file, std::ios::binary | std::ios::trunc) << journal;
     return {"a damaged journal", file};
+}
+
+/// Zeroes half of one of the disk's pages among the journal's last saves, as a write-back lost after a loss of power
+/// leaves them: SQLite reads the saves before it, which are to be kept, and drops those after it without a word.
+Damage HoleTheJournal(const fs::path& folder, Dice& dice) {
+    const fs::path file = KillInPlay(folder, dice);
+    std::string journal = Contents(file);
+    const Frames frames = FramesOf(journal);
+    Demand(frames.commits.size() >= 2, "the game in play left too few saves");
+    // Before the last save, of which a frame that runs on still commits after the hole.
+    constexpr std::size_t kHole = 2048;
+    const std::size_t end = frames.At(frames.commits[frames.commits.size() - 2] + 1);
+    const std::size_t start = end > 8 * frames.bytes ? end - 8 * frames.bytes : 0;
+    std::size_t at = 0;
+    // Where it zeroes something: a page's free space may be zeros already.
+    do {
+        at = (start + static_cast<std::size_t>(dice.Below(end - kHole - start + 1))) / kHole * kHole;
+    } while (journal.find_first_not_of('\0', at) >= at + kHole);
+    journal.replace(at, kHole, kHole, '\0');
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << journal;
+    return {"a hole in the journal", file, ReadSave(folder)};
+}
+
+/// Has the journal's last save claim a size that the files could never hold, with the size in the file's own header
+/// out of date, as SQLite would take the claim: the file alone is to take its place.
+Damage ClaimASize(const fs::path& folder, Dice& dice) {
+    const fs::path file = KillInPlay(folder, dice);
+    constexpr std::array kClaims = {3'000'000'000U, 250'000U, 100'000'000U};
+    const std::string journal = JournalBytes::Claiming(Contents(file), dice.OneOf(kClaims), true);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << journal;
+    return {"a size claimed in the journal", file};
 }
 
 /// Empties the save beside a journal of saves, which SQLite would read by dropping the journal: it is to be kept as it
@@ -125,7 +174,8 @@ void Trials::Recoveries(int number, int kills) {
     ShowSignOfLife();
     const Preferences::Values good = SavedValues(pristine.Path() / "prefs.db.good");
     Dice dice(number);
-    constexpr std::array kDamages = {TruncateTheSave, DamageTheJournal, EmptyTheSaveBesideItsJournal};
+    constexpr std::array kDamages = {TruncateTheSave, DamageTheJournal, HoleTheJournal, ClaimASize,
+                                     EmptyTheSaveBesideItsJournal};
     const Damage damaged = dice.OneOf(kDamages)(pristine.Path(), dice);
     const std::string damage = Contents(damaged.file);
 
@@ -177,6 +227,11 @@ void Trials::Recoveries(int number, int kills) {
                    fmt::format("after a kill, the next start no longer holds '{}'", entry.first));
         }
         Demand(EarningsIn(held) == EarningsIn(good), "after a kill, the next start holds other earnings");
+        for (const auto& [key, value] : damaged.newest.value_or(Preferences::Values{})) {
+            const auto found = held.find(key);
+            Demand(key == Preferences::kRecoveryKey || (found != held.end() && found->second == value),
+                   fmt::format("after a kill, the next start no longer holds '{}' as it was before the damage", key));
+        }
         bool isKept = false;
         for (const fs::directory_entry& entry : fs::directory_iterator(saveFolder)) {
             isKept = isKept || (entry.path().filename().string().starts_with("prefs.db.damaged") &&
