@@ -15,8 +15,6 @@ namespace {
 
 /// A world's fixed weapons, or its tiers of variants.
 constexpr int kWeaponSlots = 3;
-/// No wallet holds as much as this.
-constexpr float kPastAWallet = 2'147'483'648.f;
 
 /// A price that is paid at all is paid in whole coins, gems or tokens: none gives for nothing, and one below none pays.
 Problem Unpriced(float cost, int price, const std::string& what) {

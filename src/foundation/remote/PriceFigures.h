@@ -21,6 +21,9 @@ Problem Unusable(float figure, std::string_view what);
 /// nothing.
 Problem Ungiven(float amount, std::string_view what);
 
+/// No wallet holds as much as this.
+constexpr float kPastAWallet = 2'147'483'648.f;
+
 /// Each price below checks every level that a player can pay for: a price past what a wallet holds is never paid, and
 /// a level without a maximum is checked no further than this.
 constexpr int kPricedLevels = 1000;
