@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -80,7 +81,10 @@ struct EnemyBalancing : RemoteRecord<EnemyBalancing> {
         fields.CheckOrder("enemyGenMinXNoise", enemyGenMinXNoise, "enemyGenMaxXNoise", enemyGenMaxXNoise);
         // A curve finds its keys by time.
         fields.Check(std::ranges::is_sorted(enemyGenCurveTimes), "enemyGenCurveTimes must not fall");
-        fields.Check(std::ranges::is_sorted(intraLevelCurveTimes), "intraLevelCurveTimes must not fall");
+        // Two keys of the level's curve at one time would put the strength of its end into the first wave.
+        fields.Check(
+            std::ranges::adjacent_find(intraLevelCurveTimes, std::greater_equal()) == intraLevelCurveTimes.end(),
+            "intraLevelCurveTimes must rise from each key to the next");
         // A curve takes a key from each of its tables.
         CheckKeys(fields, "enemyGenCurve",
                   {&enemyGenCurveTimes, &enemyGenCurveValues, &enemyGenCurveInTangents, &enemyGenCurveOutTangents});

@@ -6,8 +6,8 @@ namespace brindlemar::RemoteClasses {
 
 /// -1 for no maximum.
 constexpr RemoteLimits kLevelCount{.min = -1, .max = 1000};
-/// Each is drawn and shown on its own.
-constexpr RemoteLimits kShardsInASummon{.min = 0, .max = 100};
+/// Each is drawn and shown on its own, and a summon that gives none is paid for nothing.
+constexpr RemoteLimits kShardsInASummon{.min = 1, .max = 100};
 
 /// Strength and prices of the three weapons of a world, fixed or variants.
 struct WeaponBalancing : RemoteRecord<WeaponBalancing> {

@@ -152,14 +152,14 @@ TEST_F(RemoteRecordsTest, EveryReadyFileAndTheBoundsThemselvesAreTakenWithoutARe
                "WeaponShardable": {"premiumInvokePrice": 1, "minUnlockProba": 1, "maxUnlockProba": 1},
                "EndRewardConditions": {"endRewardMultiplier": 1},
                "BonusBlockConditions": {"minBonusBlockWaveIndex": 5, "maxBonusBlockWaveIndex": -1},
-               "WeaponVariant": {"invokeShardCount": 0}})");
+               "WeaponVariant": {"invokeShardCount": 1}})");
     AllRecords::ReadAll();
     EXPECT_EQ(EnemyBalancing::GetConfig().enemyGenMaxXNoise, -7);
     EXPECT_EQ(CardCurrency::GetConfig().freeCardProba, 1);
     EXPECT_EQ(WeaponShardable::GetConfig().premiumInvokePrice, 1);
     EXPECT_EQ(EndRewardConditions::GetConfig().endRewardMultiplier, 1);
     EXPECT_EQ(BonusBlockConditions::GetConfig().minBonusBlockWaveIndex, 5);
-    EXPECT_EQ(WeaponVariant::GetConfig().invokeShardCount, 0);
+    EXPECT_EQ(WeaponVariant::GetConfig().invokeShardCount, 1);
 }
 
 TEST_F(RemoteRecordsTest, AValueThatWouldStallInvertOrPayIsNamedAndEveryDefaultApplies) {
@@ -170,7 +170,11 @@ TEST_F(RemoteRecordsTest, AValueThatWouldStallInvertOrPayIsNamedAndEveryDefaultA
         {R"({"EnemyBalancing": {"enemyDamageWeights": [3, 0, 12]}})",
          "EnemyBalancing.enemyDamageWeights must be above"},
         {R"({"EnemyBalancing": {"intraLevelCurveTimes": [1, 0]}})",
-         "EnemyBalancing: intraLevelCurveTimes must not fall"},
+         "EnemyBalancing: intraLevelCurveTimes must rise from each key to the next"},
+        // Two keys at one time put the strength of the level's end into its first wave.
+        {R"({"EnemyBalancing": {"intraLevelCurveTimes": [0, 0]}})",
+         "EnemyBalancing: intraLevelCurveTimes must rise from each key to the next"},
+        {R"({"EnemyBalancing": {"enemyGenCurveTimes": [1, 0]}})", "EnemyBalancing: enemyGenCurveTimes must not fall"},
         {R"({"EnemyBalancing": {"enemyGenCurveTimes": [0, 0.5, 1], "enemyGenCurveValues": [0]}})",
          "EnemyBalancing: enemyGenCurveTimes, enemyGenCurveValues, enemyGenCurveInTangents and "
          "enemyGenCurveOutTangents must be as long as each other"},
@@ -201,8 +205,10 @@ TEST_F(RemoteRecordsTest, AValueThatWouldStallInvertOrPayIsNamedAndEveryDefaultA
          "WeaponShardable: minTierTwoUnlockLevel must not exceed maxTierTwoUnlockLevel"},
         {R"({"BonusBlockConditions": {"minBonusBlockWaveIndex": 5, "maxBonusBlockWaveIndex": 3}})",
          "BonusBlockConditions: minBonusBlockWaveIndex must not exceed maxBonusBlockWaveIndex"},
-        {R"({"WeaponShardable": {"invokeShardCount": -3}})", "WeaponShardable.invokeShardCount must be at least 0"},
-        {R"({"WeaponVariant": {"invokeShardCount": -1}})", "WeaponVariant.invokeShardCount must be at least 0"},
+        // A summon that is paid for and gives nothing.
+        {R"({"WeaponShardable": {"invokeShardCount": 0}})", "WeaponShardable.invokeShardCount must be at least 1"},
+        {R"({"WeaponVariant": {"invokeShardCount": 0}})", "WeaponVariant.invokeShardCount must be at least 1"},
+        {R"({"WeaponVariant": {"invokeShardCount": -1}})", "WeaponVariant.invokeShardCount must be at least 1"},
     };
     for (const auto& [json, complaint] : cases) {
         BootOn(json);
