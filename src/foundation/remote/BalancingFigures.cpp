@@ -20,9 +20,9 @@
 
 // Each record that is read checks the figures with the records below it in this list as they are in force, and with
 // the defaults of those above it, which are checked again with its values when they are read: LifeBalancing,
-// WeaponBalancing, EnemyBalancing, WeaponShardable, GeneralBalancing, BossFights. No record's check reads one above it,
-// so none waits on itself; the records that have no check of their own (the weapon variants, the wheel, the
-// timelines) are read as they are in force.
+// WeaponBalancing, EnemyBalancing, WeaponShardable, GeneralBalancing, BossFights, EvolveCurrency. No record's check
+// reads one above it, so none waits on itself; the records that have no check of their own (the weapon variants, the
+// wheel, the timelines) are read as they are in force.
 namespace brindlemar::RemoteClasses {
 namespace {
 
@@ -62,6 +62,11 @@ std::vector<const WorldData*> CampaignWorlds() {
 
 std::string LevelName(int world, int level) {
     return fmt::format("level {} of age {}", level + 1, world + 1);
+}
+
+/// For a figure of the visit that the save counts that many levels on.
+std::string VisitNote(int offset) {
+    return offset > 0 ? fmt::format(" (counted {} levels on, as the save has it)", offset) : "";
 }
 
 /// A weapon's hit, and how long it takes to fire.
@@ -249,7 +254,7 @@ Problem WorldProblem(const WorldData& asset, int w, int offset, const WorldBalan
     hero.isNewcomer = offset == 0;
     for (int l = 0; l < Count(world.m_Levels); ++l) {
         std::string level = LevelName(w, l);
-        if (offset > 0) level += fmt::format(" (counted {} levels on, as the save has it)", offset);
+        level += VisitNote(offset);
         if (Problem problem = Ungiven(balancing.InLevelReward(w, l), "the wave reward of " + level)) return problem;
         if (Problem problem = Ungiven(balancing.SoftReward(w, SaturatingAdd(l, offset)), "the reward of " + level))
             return problem;
@@ -263,8 +268,7 @@ Problem WorldProblem(const WorldData& asset, int w, int offset, const WorldBalan
         }
     }
     const int reward = ClampedAt(world.m_Levels, balancing.general.evolvePriceRefLevel).m_SCReward;
-    const std::string visit = offset > 0 ? fmt::format(" (counted {} levels on, as the save has it)", offset) : "";
-    return EvolvePricesProblem(balancing.general, w, reward, visit);
+    return EvolvePricesProblem(balancing.general, w, reward, VisitNote(offset));
 }
 
 /// Every level of every age, on its first visit and on the next one that the save holds.
@@ -365,6 +369,24 @@ Problem GeneralBalancing::FigureProblem() const {
 
 Problem BossFights::FigureProblem() const {
     return CampaignProblem(WorldBalancing::Configured(), *this, HeroRecords::Configured());
+}
+
+Problem EvolveCurrency::FigureProblem() const {
+    if (!enableSystem) return std::nullopt;
+    const WorldBalancing balancing = WorldBalancing::Configured();
+    const std::vector<const WorldData*> worlds = CampaignWorlds();
+    for (int w = 0; w < Count(worlds); ++w) {
+        const auto visit = [&](int offset) {
+            const WorldData world = worlds[w]->GetBalancedWorld(w, offset, balancing);
+            const int reward = ClampedAt(world.m_Levels, balancing.general.evolvePriceRefLevel).m_SCReward;
+            return EvolveTokensProblem(*this, balancing.general, w, Count(world.m_Levels), reward, VisitNote(offset));
+        };
+        if (Problem problem = visit(0)) return problem;
+        if (const int offset = WorldData::SavedLevelOffset(w, balancing.mode); offset > 0) {
+            if (Problem problem = visit(offset)) return problem;
+        }
+    }
+    return std::nullopt;
 }
 
 Problem WeaponBalancing::FigureProblem() const {

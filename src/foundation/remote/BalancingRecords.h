@@ -165,6 +165,9 @@ struct EvolveCurrency : RemoteRecord<EvolveCurrency> {
                                                     kAnyLengthNotNegative);
     std::vector<float> ageFactors =
         Table<float>("ageFactors", {1, 0.96f, 0.92f, 0.88f, 0.84f, 0.8f}, kAnyLengthNotNegative);
+
+    /// What would make a figure that the game derives from these values unusable, if anything.
+    std::optional<std::string> FigureProblem() const;
 };
 
 }  // namespace brindlemar::RemoteClasses

@@ -130,4 +130,24 @@ Problem EvolvePricesProblem(const GeneralBalancing& general, int worldIndex, int
     return std::nullopt;
 }
 
+Problem EvolveTokensProblem(const EvolveCurrency& tokens, const GeneralBalancing& general, int worldIndex,
+                            int levelCount, int levelReward, std::string_view visit) {
+    const std::vector<int>& worldCounts = TimelineBalancing::GetConfig().worldCounts;
+    const float ageFactor = ClampedAt(tokens.ageFactors, worldIndex);
+    for (int t = 0; t < Count(worldCounts); ++t) {
+        if (worldIndex >= worldCounts[t]) continue;
+        const float price = static_cast<float>(general.EvolvePrice(levelReward, t, worldIndex));
+        for (int level = 0; level < levelCount; ++level) {
+            // As a win pays them: a loss pays its share of the waves cleared.
+            const float amount = ageFactor * price * ClampedAt(tokens.rewardFactors, level);
+            const std::string what = fmt::format("the evolve tokens of a win of level {} of age {} in timeline {}{}",
+                                                 level + 1, worldIndex + 1, t + 1, visit);
+            if (Problem problem = Unusable(amount, what)) return problem;
+            if (!(amount < kPastAWallet)) return what + " past what a wallet holds";
+            if (!(std::floor(amount) >= 1)) return what + " none";
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace brindlemar::RemoteClasses

@@ -6,6 +6,7 @@
 
 namespace brindlemar::RemoteClasses {
 
+struct EvolveCurrency;
 struct GeneralBalancing;
 struct LifeBalancing;
 struct WeaponBalancing;
@@ -36,5 +37,10 @@ Problem LifePricesProblem(const LifeBalancing& life);
 Problem SummonPricesProblem(const WeaponShardable& shardable, const GeneralBalancing& general);
 /// To evolve from an age in each timeline that has it, its reference level paying `levelReward`.
 Problem EvolvePricesProblem(const GeneralBalancing& general, int worldIndex, int levelReward, std::string_view visit);
+
+/// The evolve tokens of a win of each of an age's `levelCount` levels, in each timeline that has it, a share of the
+/// evolve's price there.
+Problem EvolveTokensProblem(const EvolveCurrency& tokens, const GeneralBalancing& general, int worldIndex,
+                            int levelCount, int levelReward, std::string_view visit);
 
 }  // namespace brindlemar::RemoteClasses

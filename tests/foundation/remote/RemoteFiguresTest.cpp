@@ -232,6 +232,31 @@ TEST_F(RemoteFiguresTest, AFieldThatWouldMakeARewardOrAPrizeOfNoneOrPastAWalletI
     EXPECT_EQ(WeaponBalancing::GetConfig().priceMultiplier, WeaponBalancing().priceMultiplier);
 }
 
+TEST_F(RemoteFiguresTest, AFieldThatWouldMakeTheEvolveTokensOfAWinNoneOrPastAWalletIsNamedAndKeepsItsDefault) {
+    const std::string tokens = R"({"EvolveCurrency": {"enableSystem": true, )";
+    const std::pair<std::string, const char*> cases[] = {
+        {tokens + R"("rewardFactors": [0]}})",
+         "EvolveCurrency.rewardFactors would make the evolve tokens of a win of level 1 of age 1 in timeline 1 none"},
+        {tokens + R"("ageFactors": [1, 1, 1, 1, 1, 0]}})",
+         "EvolveCurrency.ageFactors would make the evolve tokens of a win of level 1 of age 6 in timeline 4 none"},
+        {tokens + R"("rewardFactors": [1e30]}})",
+         "EvolveCurrency.rewardFactors would make the evolve tokens of a win of level 1 of age 1 in timeline 1 past "
+         "what a wallet holds"},
+        {tokens + R"("ageFactors": [3e38]}})", "EvolveCurrency.ageFactors would make the evolve tokens of a win"},
+    };
+    for (const auto& [json, complaint] : cases) {
+        ReadAll(json);
+        EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr(complaint))) << json;
+        EXPECT_EQ(EvolveCurrency::GetConfig().rewardFactors, EvolveCurrency().rewardFactors) << json;
+        EXPECT_TRUE(EvolveCurrency::GetConfig().enableSystem) << json;
+    }
+    // A share of the evolve's price that a win pays, however large, and any factor with the tokens off.
+    ReadAll(tokens + R"("rewardFactors": [0.9], "ageFactors": [2]}})");
+    EXPECT_THAT(TakeComplaints(), IsEmpty());
+    ReadAll(R"({"EvolveCurrency": {"rewardFactors": [0]}})");
+    EXPECT_THAT(TakeComplaints(), IsEmpty());
+}
+
 TEST_F(RemoteFiguresTest, ATierWithoutAMaximumIsCheckedAsFarAsTheSummonsThatAWalletPaysForLevelIt) {
     const std::string shardable = R"({"WeaponShardable": {"enableSystem": true, )";
     // Each field is taken after those the record holds before it.
