@@ -101,7 +101,7 @@ Problem LifePricesProblem(const LifeBalancing& life) {
 }
 
 Problem SummonPricesProblem(const WeaponShardable& shardable, const GeneralBalancing& general) {
-    const float share = CoinPrizeShares::Current().shardable;
+    const float share = WheelOfFortune::GetConfig().enableSystem ? CoinPrizeShares::Current().shardable : 0;
     for (int w = 0; w < Count(general.scRewardBases); ++w) {
         const int reward = general.scRewardBases[w];
         const auto cost = [&](int level) { return shardable.NormalInvokeCost(reward, level); };

@@ -230,6 +230,11 @@ TEST_F(RemoteFiguresTest, AFieldThatWouldMakeARewardOrAPrizeOfNoneOrPastAWalletI
     ReadAll(cases[2].first);
     TakeComplaints();
     EXPECT_EQ(WeaponBalancing::GetConfig().priceMultiplier, WeaponBalancing().priceMultiplier);
+
+    // Without the wheel, a summon of a coin gives no prize to check.
+    ReadAll(R"({"WeaponShardable": {"enableSystem": true, "invokeScPriceBaseRewardFactor": 0.006}})");
+    EXPECT_THAT(TakeComplaints(), IsEmpty());
+    EXPECT_EQ(WeaponShardable::GetConfig().invokeScPriceBaseRewardFactor, 0.006f);
 }
 
 TEST_F(RemoteFiguresTest, AFieldThatWouldMakeTheEvolveTokensOfAWinNoneOrPastAWalletIsNamedAndKeepsItsDefault) {
