@@ -130,6 +130,23 @@ TEST_F(RemoteRecordsTest, AShortTableOrAZeroDivisorIsReportedAndKeepsItsDefault)
                                      HasSubstr("EnemyBalancing.enemySpeeds")));
 }
 
+TEST_F(RemoteRecordsTest, EntriesForAgesThatDoNotExistAreReportedAndNotRead) {
+    // Unread, the last entry can be anything at all.
+    BootOn(R"({"WeaponBalancing": {"damageBase": [1, 1.5, 2.3, 3.4, 5.1, 7.6, 9, 9, 9]},
+               "LifeBalancing": {"valueBase": [20, 30, 45, 68, 100, 150, -1]},
+               "GeneralBalancing": {"mainFactors": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]}})");
+
+    EXPECT_EQ(WeaponBalancing::GetConfig().damageBase, WeaponBalancing{}.damageBase);
+    EXPECT_EQ(LifeBalancing::GetConfig().valueBase, LifeBalancing{}.valueBase);
+    // The level factors are a product, whatever their number.
+    EXPECT_EQ(GeneralBalancing::GetConfig().mainFactors, std::vector<float>(16, 1));
+    EXPECT_THAT(TakeComplaints(),
+                testing::UnorderedElementsAre(
+                    "Remote configuration: WeaponBalancing.damageBase has 9 entries for 6 ages; those past the 6th, "
+                    "for ages that do not exist, are not read.",
+                    testing::HasSubstr("LifeBalancing.valueBase has 7 entries for 6 ages")));
+}
+
 TEST_F(RemoteRecordsTest, CountsTooLargeToGoThroughKeepTheirDefaults) {
     BootOn(R"({"WeaponShardable": {"maxLevelTierOne": 2147483647, "maxLevelTierTwo": -1},
                "WeaponVariant": {"invokeShardCount": 2147483647}})");
