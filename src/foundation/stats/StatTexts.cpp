@@ -5,6 +5,7 @@
 #include "engine/text/NumberText.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/localization/Texts.h"
+#include "foundation/wallet/CurrencyStr.h"
 #include "run/GameManager.h"
 
 namespace brindlemar {
@@ -18,8 +19,9 @@ std::string WithUpgradePreview(std::string_view value, std::string_view change) 
 }
 
 std::string FormatDamage(float damage, std::optional<float> next) {
-    const std::string text = TrimmedText(damage);
-    return next ? WithUpgradePreview(text, "+" + TrimmedText(*next - damage)) : text;
+    // Short enough for its panel however far a weapon is upgraded.
+    const std::string text = CurrencyStr::FormatFigure(damage);
+    return next ? WithUpgradePreview(text, "+" + CurrencyStr::FormatFigure(*next - damage)) : text;
 }
 
 std::string FormatCooldown(float seconds, std::optional<float> next) {
