@@ -25,6 +25,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A value given on the command line, as it can be shown on one line.
+std::string Shown(std::string_view text) {
+    const bool isPlain = std::ranges::none_of(text, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
+    return isPlain ? std::string(text) : fmt::format("{:?}", text);
+}
+
+std::string ShownPath(const fs::path& path) {
+    return Shown(path.string());
+}
+
 bool IsFile(const fs::path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
@@ -44,7 +54,7 @@ std::string FolderProblem(const fs::path& folder) {
     while (!existing.empty() && !Presence::Of(existing).LeadsSomewhere()) existing = existing.parent_path();
     if (existing.empty() || Presence::Of(existing).end == Presence::Kind::Folder) return {};
     return existing == folder ? "is not a folder"
-                              : fmt::format("is inside {}, which is not a folder", existing.string());
+                              : fmt::format("is inside {}, which is not a folder", ShownPath(existing));
 }
 
 /// Anything but a regular file might never give an end to read up to. One that cannot be opened would read as empty,
@@ -55,25 +65,19 @@ void CheckRemoteConfig(const fs::path& file) {
     if (IsFile(file)) {
         if (std::ifstream(file)) return;
         throw StartupError(
-            fmt::format("the remote configuration {} cannot be read: {}", file.string(), std::strerror(errno)));
+            fmt::format("the remote configuration {} cannot be read: {}", ShownPath(file), std::strerror(errno)));
     }
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
     if (error == std::errc::filename_too_long)
-        throw StartupError(fmt::format("the remote configuration {} is too long a name for a file", file.string()));
+        throw StartupError(fmt::format("the remote configuration {} is too long a name for a file", ShownPath(file)));
     if (!fs::exists(status)) {
         if (fs::is_symlink(file, ignored))
             throw StartupError(fmt::format("the remote configuration {} is a link to {}, which is not there",
-                                           file.string(), fs::read_symlink(file, ignored).string()));
-        throw StartupError(fmt::format("there is no remote-configuration file {}", file.string()));
+                                           ShownPath(file), ShownPath(fs::read_symlink(file, ignored))));
+        throw StartupError(fmt::format("there is no remote-configuration file {}", ShownPath(file)));
     }
-    throw StartupError(fmt::format("the remote configuration {} is not a regular file", file.string()));
-}
-
-/// A value given on the command line, as it can be shown on one line.
-std::string Shown(std::string_view text) {
-    const bool isPlain = std::ranges::none_of(text, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
-    return isPlain ? std::string(text) : fmt::format("{:?}", text);
+    throw StartupError(fmt::format("the remote configuration {} is not a regular file", ShownPath(file)));
 }
 
 /// A mistake on the command line, said in the player's words rather than the parser's.
@@ -171,12 +175,12 @@ void Options::Resolve() {
     if (scene != Preload::kStartUpScene && !IsPrototypeScene(scene)) throw StartupError(SceneMistake(scene));
     const fs::path scenes = Paths::ContentFolder() / "scenes";
     if (!IsFile(scenes / (scene + ".yaml")))
-        throw StartupError(fmt::format("there is no scene {} in {}", scene, scenes.string()));
+        throw StartupError(fmt::format("there is no scene {} in {}", scene, ShownPath(scenes)));
     CheckRemoteConfig(remoteConfigFile);
 
     if (dataFolder.empty()) dataFolder = Paths::UserDataFolder();
     if (const std::string problem = FolderProblem(dataFolder); !problem.empty())
-        throw StartupError(fmt::format("the data folder {} {}", dataFolder.string(), problem));
+        throw StartupError(fmt::format("the data folder {} {}", ShownPath(dataFolder), problem));
     // Once and for all: a link on the way that is pointed elsewhere later, as to another player's folder, must not
     // take this game's files with it.
     dataFolder = Paths::Resolved(dataFolder);
@@ -190,11 +194,11 @@ void Options::Resolve() {
 
 std::string Options::RemoteConfigLine() const {
     if (remoteConfigFile.empty()) return {};
-    std::string line = fmt::format("The remote configuration is {}", remoteConfigFile.string());
+    std::string line = fmt::format("The remote configuration is {}", ShownPath(remoteConfigFile));
     const fs::path usualConfig = UsualRemoteConfig();
     std::error_code ignored;
     if (fs::exists(usualConfig, ignored) && !fs::equivalent(usualConfig, remoteConfigFile, ignored))
-        line += fmt::format("; {} is not read", usualConfig.string());
+        line += fmt::format("; {} is not read", ShownPath(usualConfig));
     return line + ".";
 }
 

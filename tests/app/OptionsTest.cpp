@@ -166,6 +166,11 @@ TEST(Options, TheRemoteConfigurationInUseIsSaidTheSameWayWhicheverItIs) {
     folder.Write("remote-config.json", "{}");
     EXPECT_EQ(lineOf({}), "The remote configuration is " + usual + ".");
     EXPECT_EQ(lineOf(given), "The remote configuration is " + given.string() + "; " + usual + " is not read.");
+    // A name that holds a line break stays on one line.
+    const std::filesystem::path broken = folder.Write("a\nb.json", "{}");
+    EXPECT_EQ(lineOf(broken), fmt::format("The remote configuration is {:?}; {} is not read.", broken.string(), usual));
+    EXPECT_THAT(Refusal({.dataFolder = folder.Path(), .remoteConfigFile = folder.Path() / "none\nb.json"}),
+                HasSubstr(fmt::format("{:?}", (folder.Path() / "none\nb.json").string())));
     // The data folder's own, named by another path.
     EXPECT_EQ(lineOf(folder.Path() / "." / "remote-config.json"),
               "The remote configuration is " + (folder.Path() / "." / "remote-config.json").string() + ".");

@@ -235,6 +235,24 @@ TEST_F(ResumeTest, ARecordOfALevelOrWaveThatDoesNotExistIsDropped) {
     EXPECT_TRUE(Shows("ResumePopup"));
 }
 
+TEST_F(ResumeTest, APiecePriceIndexBelowNoneIsReportedAndSellsAtTheFirstPrice) {
+    const auto priceAfterResume = [this](int index) {
+        Boot({{"Resume", 1}, {"Resume_Wave", 1}, {"Resume_CharacterLife", 1.f}, {"Resume_ILCPriceIndex", index}});
+        AcceptResume();
+        return Game().GetILCPrice();
+    };
+    const int first = priceAfterResume(0);
+    ASSERT_GT(first, 0);
+    for (const int index : {-1000, kIntMin}) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(priceAfterResume(index), first);
+        EXPECT_THAT(m_Game->TakeErrors(),
+                    ElementsAre(fmt::format("The saved Resume_ILCPriceIndex, {}, is below 0; using 0 until it is saved "
+                                            "again",
+                                            index)));
+    }
+}
+
 TEST_F(ResumeTest, TheCardsEndWhereTheRecordDoesWhateverItsCountSays) {
     Boot({{"Resume", 1},
           {"Resume_Wave", 1},

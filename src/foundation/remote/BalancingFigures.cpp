@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <span>
 
@@ -19,9 +20,9 @@
 
 // Each record that is read checks the figures with the records below it in this list as they are in force, and with
 // the defaults of those above it, which are checked again with its values when they are read: LifeBalancing,
-// WeaponBalancing, EnemyBalancing, WeaponShardable, GeneralBalancing, BossFights. No record's check reads one above it,
-// so none waits on itself; the records that have no check of their own (the weapon variants, the wheel, the
-// timelines) are read as they are in force.
+// WeaponBalancing, EnemyBalancing, WeaponShardable, GeneralBalancing, BossFights, EvolveCurrency. No record's check
+// reads one above it, so none waits on itself; the records that have no check of their own (the weapon variants, the
+// wheel, the timelines) are read as they are in force.
 namespace brindlemar::RemoteClasses {
 namespace {
 
@@ -31,10 +32,8 @@ constexpr int kWeaponSlots = 3;
 /// A wave that comes within reach of the hero only after this long cannot be played through. Far slower than that, a
 /// step of an enemy is lost on the place it stands at.
 constexpr float kLongestWalk = 3600;
-/// A tier of collectible weapons without a maximum is checked this far. At the default prices, the shards of every
-/// normal summon that a wallet can pay for come to fewer levels of one weapon than that, and the premium summons, whose
-/// price never grows, would take some 40,000 gems to bring one there.
-constexpr int kLevelsWithoutMaximum = 100;
+/// A tier's goals past this many levels are taken to stay as they are.
+constexpr int kCountedGoals = 1000;
 
 /// A weapon that deals less than the smallest float deals nothing, and a level in which neither side can be hurt never
 /// ends.
@@ -65,6 +64,11 @@ std::string LevelName(int world, int level) {
     return fmt::format("level {} of age {}", level + 1, world + 1);
 }
 
+/// For a figure of the visit that the save counts that many levels on.
+std::string VisitNote(int offset) {
+    return offset > 0 ? fmt::format(" (counted {} levels on, as the save has it)", offset) : "";
+}
+
 /// A weapon's hit, and how long it takes to fire.
 struct Shot {
     float hit = 0;
@@ -80,12 +84,43 @@ float HitWithin(std::span<const Shot> weapons, float seconds) {
     return hardest;
 }
 
-/// What the hero brings to a level of a world: a life before any upgrade, and its weapons before any upgrade and, as
-/// the best it can have, both then and at their last level, for an upgrade may weaken them.
+/// How many levels a collectible weapon has, or, in a tier without a maximum, how many the shards of every summon
+/// that one wallet pays for reach if they all fall to it: the normal summons until their price passes a wallet, and
+/// the premium ones, whose price never grows, as many as a wallet of gems pays.
+int ShardableLevels(const WeaponShardableData& weapon, const WeaponShardable& config, int levelReward) {
+    const int levels = weapon.GetShardableMaxLevel(config);
+    if (levels != ShardableData::kNoMaximum) return levels;
+    int summons = 0;
+    if (weapon.m_TierIndex == WeaponShardableData::kPremiumTier) {
+        summons = static_cast<int>(std::min<float>(kPricedLevels, kPastAWallet / config.premiumInvokePrice));
+    } else {
+        while (summons < kPricedLevels && config.NormalInvokeCost(levelReward, summons) < kPastAWallet) ++summons;
+    }
+    std::int64_t shards = std::int64_t{summons} * config.invokeShardCount;
+    int level = 0;
+    for (; level < kCountedGoals; ++level) {
+        const int goal = std::max(weapon.GetShardGoal(level), 1);
+        if (shards < goal) return level + 1;
+        shards -= goal;
+    }
+    return static_cast<int>(std::min<std::int64_t>(level + 1 + shards / std::max(weapon.GetShardGoal(level), 1),
+                                                   std::numeric_limits<int>::max()));
+}
+
+/// A weapon at its first level and at the last one a player can reach. Levels only go up, and both its damage and
+/// its cooldown follow a power of the level, so what holds at both holds at every level between.
+struct Reach {
+    Shot first;
+    Shot last;
+};
+
+/// What the hero brings to a level of a world: a life before any upgrade, the weapons it starts the mode with, and
+/// every weapon over the levels a player can bring it to.
 struct Hero {
     float life = 0;
-    std::vector<Shot> first;
-    std::vector<Shot> best;
+    bool isNewcomer = true;
+    std::vector<Shot> start;
+    std::vector<Reach> weapons;
 };
 
 struct HeroRecords {
@@ -96,22 +131,23 @@ struct HeroRecords {
         Hero hero{.life = life.Life(worldIndex, 0)};
         if (balancing.mode == WeaponMode::WEAPON_SHARDABLE) {
             const WeaponShardable& config = balancing.shardable;
+            const int reward = ClampedAt(balancing.general.scRewardBases, worldIndex);
             for (const WeaponShardableData* weapon : world.m_WeaponShardables) {
-                const int levels = weapon->GetShardableMaxLevel(config);
-                const int last = (levels == ShardableData::kNoMaximum ? kLevelsWithoutMaximum : levels) - 1;
+                const int last = std::max(ShardableLevels(*weapon, config, reward) - 1, 0);
                 const auto shot = [&](int level) {
                     return Shot{weapon->GetShardableDamage(config, worldIndex, level),
                                 weapon->GetShardableCooldown(config, worldIndex, level)};
                 };
-                hero.first.push_back(shot(0));
-                hero.best.insert(hero.best.end(), {shot(0), shot(std::max(last, 0))});
+                if (weapon->m_UnlockedAtStart) hero.start.push_back(shot(0));
+                hero.weapons.push_back({shot(0), shot(last)});
             }
         } else {
             for (int slot = 0; slot < kWeaponSlots; ++slot) {
                 const WeaponSlotBalance weapon{worldIndex, slot, &weapons};
                 const int last = std::max(weapons.stepCount - 1, 0);
-                hero.first.push_back({weapon.Damage(0), weapon.Cooldown(0)});
-                hero.best.insert(hero.best.end(), {hero.first.back(), {weapon.Damage(last), weapon.Cooldown(last)}});
+                const Shot first{weapon.Damage(0), weapon.Cooldown(0)};
+                if (slot == 0) hero.start.push_back(first);
+                hero.weapons.push_back({first, {weapon.Damage(last), weapon.Cooldown(last)}});
             }
         }
         return hero;
@@ -120,32 +156,52 @@ struct HeroRecords {
     static HeroRecords Configured() { return {WeaponBalancing::GetConfig(), LifeBalancing::GetConfig()}; }
 };
 
-/// A wave in which neither side can hurt the other never ends, and one with an enemy that the hero cannot hurt even
-/// with every upgrade is never won.
+/// A wave in which neither side can hurt the other never ends. One with an enemy that the weapons the hero starts
+/// with cannot hurt is lost by every newcomer, and one that no weapon can hurt at the last level it reaches is lost
+/// once the player has upgraded them, for an upgrade is never undone.
 struct Stalemate {
     float heroLife = 0;
+    bool isNewcomer = true;
     /// The hardest hit before any upgrade of a weapon that fires within the hour.
     float firstHit = 0;
-    /// The hardest hit at any level of a weapon that fires before the wave has walked up to the hero.
+    /// The hardest hits of the weapons that fire before the wave has walked up to the hero: those it starts with,
+    /// every weapon at its last level, and at either end.
+    float startHit = 0;
+    float lastHit = 0;
     float bestHit = 0;
     bool heroHurt = false;
     bool enemiesHurtAtFirst = true;
+    bool enemiesHurtByStart = true;
+    bool enemiesHurtAtLast = true;
     bool enemiesHurtAtBest = true;
 
     Stalemate(const Hero& hero, float walk)
-        : heroLife(hero.life), firstHit(HitWithin(hero.first, kLongestWalk)), bestHit(HitWithin(hero.best, walk)) {}
+        : heroLife(hero.life), isNewcomer(hero.isNewcomer), startHit(HitWithin(hero.start, walk)) {
+        for (const Reach& weapon : hero.weapons) {
+            firstHit = std::max(firstHit, HitWithin({&weapon.first, 1}, kLongestWalk));
+            lastHit = std::max(lastHit, HitWithin({&weapon.last, 1}, walk));
+            bestHit = std::max({bestHit, lastHit, HitWithin({&weapon.first, 1}, walk)});
+        }
+    }
 
     void Meet(float enemyLife, float enemyDamage) {
         heroHurt = heroHurt || Hurts(enemyDamage, heroLife);
         enemiesHurtAtFirst = enemiesHurtAtFirst && Hurts(firstHit, enemyLife);
+        enemiesHurtByStart = enemiesHurtByStart && (!isNewcomer || Hurts(startHit, enemyLife));
+        enemiesHurtAtLast = enemiesHurtAtLast && Hurts(lastHit, enemyLife);
         enemiesHurtAtBest = enemiesHurtAtBest && Hurts(bestHit, enemyLife);
     }
 
     Problem Reached(const std::string& where) const {
         if (!heroHurt && !enemiesHurtAtFirst)
             return fmt::format("the hero and the enemies of {} unable to hurt each other", where);
-        if (enemiesHurtAtBest) return std::nullopt;
-        return fmt::format("the hero's weapons at any level unable to hurt the enemies of {}", where);
+        if (!enemiesHurtAtBest)
+            return fmt::format("the hero's weapons at any level unable to hurt the enemies of {}", where);
+        if (!enemiesHurtByStart)
+            return fmt::format("the weapons that the hero starts with unable to hurt the enemies of {}", where);
+        if (enemiesHurtAtLast) return std::nullopt;
+        return fmt::format("the hero's weapons at the last level that they reach unable to hurt the enemies of {}",
+                           where);
     }
 };
 
@@ -193,10 +249,12 @@ Problem WaveProblem(const WorldData& world, const WaveData& wave, bool hasBoss, 
 Problem WorldProblem(const WorldData& asset, int w, int offset, const WorldBalancing& balancing,
                      const BossFights& bosses, const HeroRecords& heroRecords) {
     const WorldData world = asset.GetBalancedWorld(w, offset, balancing);
-    const Hero hero = heroRecords.InWorld(world, w, balancing);
+    Hero hero = heroRecords.InWorld(world, w, balancing);
+    // Collected weapons outlast an evolve, and come back at the levels they were left at.
+    hero.isNewcomer = offset == 0;
     for (int l = 0; l < Count(world.m_Levels); ++l) {
         std::string level = LevelName(w, l);
-        if (offset > 0) level += fmt::format(" (counted {} levels on, as the save has it)", offset);
+        level += VisitNote(offset);
         if (Problem problem = Ungiven(balancing.InLevelReward(w, l), "the wave reward of " + level)) return problem;
         if (Problem problem = Ungiven(balancing.SoftReward(w, SaturatingAdd(l, offset)), "the reward of " + level))
             return problem;
@@ -210,8 +268,7 @@ Problem WorldProblem(const WorldData& asset, int w, int offset, const WorldBalan
         }
     }
     const int reward = ClampedAt(world.m_Levels, balancing.general.evolvePriceRefLevel).m_SCReward;
-    const std::string visit = offset > 0 ? fmt::format(" (counted {} levels on, as the save has it)", offset) : "";
-    return EvolvePricesProblem(balancing.general, w, reward, visit);
+    return EvolvePricesProblem(balancing.general, w, reward, VisitNote(offset));
 }
 
 /// Every level of every age, on its first visit and on the next one that the save holds.
@@ -252,12 +309,11 @@ Problem WeaponProblem(int lastLevel, const std::string& name, const Damage& dama
     return LevelsProblem(lastLevel, power, "the damage per second of " + name, Harmless);
 }
 
-Problem ShardableWeaponsProblem(const WeaponShardable& config) {
+Problem ShardableWeaponsProblem(const WeaponShardable& config, const GeneralBalancing& general) {
     const std::vector<const WorldData*> worlds = CampaignWorlds();
     for (int w = 0; w < Count(worlds); ++w) {
         for (const WeaponShardableData* weapon : worlds[w]->m_WeaponShardables) {
-            int last = weapon->GetShardableMaxLevel(config);
-            if (last == ShardableData::kNoMaximum) last = kLevelsWithoutMaximum - 1;
+            const int last = ShardableLevels(*weapon, config, ClampedAt(general.scRewardBases, w)) - 1;
             const std::string name = fmt::format("{} of age {}", weapon->m_Key, w + 1);
             const auto damage = [&](int level) { return weapon->GetShardableDamage(config, w, level); };
             const auto cooldown = [&](int level) { return weapon->GetShardableCooldown(config, w, level); };
@@ -295,7 +351,7 @@ Problem EnemyBalancing::FigureProblem() const {
 
 Problem WeaponShardable::FigureProblem() const {
     if (enableSystem) {
-        if (Problem problem = ShardableWeaponsProblem(*this)) return problem;
+        if (Problem problem = ShardableWeaponsProblem(*this, GeneralBalancing())) return problem;
         if (Problem problem = SummonPricesProblem(*this, GeneralBalancing())) return problem;
     }
     return CampaignProblem({GeneralBalancing(), EnemyBalancing::GetConfig(), *this, WeaponModeWith(*this)},
@@ -304,6 +360,7 @@ Problem WeaponShardable::FigureProblem() const {
 
 Problem GeneralBalancing::FigureProblem() const {
     if (const WeaponShardable& shardable = WeaponShardable::GetConfig(); shardable.enableSystem) {
+        if (Problem problem = ShardableWeaponsProblem(shardable, *this)) return problem;
         if (Problem problem = SummonPricesProblem(shardable, *this)) return problem;
     }
     return CampaignProblem({*this, EnemyBalancing::GetConfig(), WeaponShardable::GetConfig(), ConfiguredWeaponMode()},
@@ -312,6 +369,24 @@ Problem GeneralBalancing::FigureProblem() const {
 
 Problem BossFights::FigureProblem() const {
     return CampaignProblem(WorldBalancing::Configured(), *this, HeroRecords::Configured());
+}
+
+Problem EvolveCurrency::FigureProblem() const {
+    if (!enableSystem) return std::nullopt;
+    const WorldBalancing balancing = WorldBalancing::Configured();
+    const std::vector<const WorldData*> worlds = CampaignWorlds();
+    for (int w = 0; w < Count(worlds); ++w) {
+        const auto visit = [&](int offset) {
+            const WorldData world = worlds[w]->GetBalancedWorld(w, offset, balancing);
+            const int reward = ClampedAt(world.m_Levels, balancing.general.evolvePriceRefLevel).m_SCReward;
+            return EvolveTokensProblem(*this, balancing.general, w, Count(world.m_Levels), reward, VisitNote(offset));
+        };
+        if (Problem problem = visit(0)) return problem;
+        if (const int offset = WorldData::SavedLevelOffset(w, balancing.mode); offset > 0) {
+            if (Problem problem = visit(offset)) return problem;
+        }
+    }
+    return std::nullopt;
 }
 
 Problem WeaponBalancing::FigureProblem() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -19,25 +20,25 @@ constexpr RemoteLimits kEnemyWeights{.above = 0};
 struct GeneralBalancing : RemoteRecord<GeneralBalancing> {
     std::string profileName = Value("profileName", std::string("Normal"));
 
-    std::vector<int> ilcRewardBases = Table<int>("ilcRewardBases", {30, 30, 30, 30, 30, 30}, kNotNegative);
-    std::vector<int> ilcRewardOffsets = Table<int>("ilcRewardOffsets", {10, 10, 10, 10, 10, 10}, kNotNegative);
+    std::vector<int> ilcRewardBases = AgeTable<int>("ilcRewardBases", {30, 30, 30, 30, 30, 30}, kNotNegative);
+    std::vector<int> ilcRewardOffsets = AgeTable<int>("ilcRewardOffsets", {10, 10, 10, 10, 10, 10}, kNotNegative);
     std::vector<float> ilcRewardIncs =
-        Table<float>("ilcRewardIncs", {1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f}, kNotNegative);
-    std::vector<int> scRewardBases = Table<int>("scRewardBases", {170, 255, 383, 574, 861, 1290}, kNotNegative);
+        AgeTable<float>("ilcRewardIncs", {1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f}, kNotNegative);
+    std::vector<int> scRewardBases = AgeTable<int>("scRewardBases", {170, 255, 383, 574, 861, 1290}, kNotNegative);
     std::vector<float> scRewardIncs =
-        Table<float>("scRewardIncs", {1.161f, 1.161f, 1.161f, 1.161f, 1.161f, 1.161f}, kNotNegative);
+        AgeTable<float>("scRewardIncs", {1.161f, 1.161f, 1.161f, 1.161f, 1.161f, 1.161f}, kNotNegative);
 
     std::vector<float> refTankinessValues =
-        Table<float>("refTankinessValues", {1, 1.5f, 2.25f, 3.375f, 5.06f, 7.59f}, kNotNegative);
-    std::vector<float> powerMults = Table<float>("powerMults", {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, kNotNegative);
+        AgeTable<float>("refTankinessValues", {1, 1.5f, 2.25f, 3.375f, 5.06f, 7.59f}, kNotNegative);
+    std::vector<float> powerMults = AgeTable<float>("powerMults", {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, kNotNegative);
     std::vector<float> requiredPowerIncs =
-        Table<float>("requiredPowerIncs", {1.35f, 1.36f, 1.37f, 1.38f, 1.39f, 1.4f}, kNotNegative);
+        AgeTable<float>("requiredPowerIncs", {1.35f, 1.36f, 1.37f, 1.38f, 1.39f, 1.4f}, kNotNegative);
     std::vector<float> mainFactors = Table<float>(
         "mainFactors", {1, 1.5f, 1.5f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.25f, 1.2f, 1.2f, 1.2f, 1.1f, 1.1f},
         kNotNegative);
     std::vector<float> counterFactors = Value("counterFactors", std::vector{0.6f, 0.8f}, kNotNegative);
 
-    std::vector<int> scEvolvePrices = Table<int>("scEvolvePrices", {2000, 3200, 7000, 16000, 37000, 85000});
+    std::vector<int> scEvolvePrices = AgeTable<int>("scEvolvePrices", {2000, 3200, 7000, 16000, 37000, 85000});
     int evolvePriceRefLevel = Value("evolvePriceRefLevel", 12, {.min = 0, .max = 14});
     float evolvePriceFactor = Value("evolvePriceFactor", 2.f, kNotNegative);
     float evolvePriceAgeInc = Value("evolvePriceAgeInc", 0.02f, kNotNegative);
@@ -80,7 +81,10 @@ struct EnemyBalancing : RemoteRecord<EnemyBalancing> {
         fields.CheckOrder("enemyGenMinXNoise", enemyGenMinXNoise, "enemyGenMaxXNoise", enemyGenMaxXNoise);
         // A curve finds its keys by time.
         fields.Check(std::ranges::is_sorted(enemyGenCurveTimes), "enemyGenCurveTimes must not fall");
-        fields.Check(std::ranges::is_sorted(intraLevelCurveTimes), "intraLevelCurveTimes must not fall");
+        // Two keys of the level's curve at one time would put the strength of its end into the first wave.
+        fields.Check(
+            std::ranges::adjacent_find(intraLevelCurveTimes, std::greater_equal()) == intraLevelCurveTimes.end(),
+            "intraLevelCurveTimes must rise from each key to the next");
         // A curve takes a key from each of its tables.
         CheckKeys(fields, "enemyGenCurve",
                   {&enemyGenCurveTimes, &enemyGenCurveValues, &enemyGenCurveInTangents, &enemyGenCurveOutTangents});
@@ -111,10 +115,10 @@ struct TimelineBalancing : RemoteRecord<TimelineBalancing> {
 struct LifeBalancing : RemoteRecord<LifeBalancing> {
     int stepCount = Value("stepCount", 20, {.min = 0});
     float priceMultiplier = Value("priceMultiplier", 1.21f, kNotNegative);
-    std::vector<int> priceBase = Table<int>("priceBase", {80, 120, 180, 270, 405, 610}, kNotNegative);
+    std::vector<int> priceBase = AgeTable<int>("priceBase", {80, 120, 180, 270, 405, 610}, kNotNegative);
     float priceRoundValue = Value("priceRoundValue", 10.f, kPriceStep);
     float valueMultiplier = Value("valueMultiplier", 1.613f, kNotNegative);
-    std::vector<float> valueBase = Table<float>("valueBase", {20, 30, 45, 68, 100, 150}, kNotNegative);
+    std::vector<float> valueBase = AgeTable<float>("valueBase", {20, 30, 45, 68, 100, 150}, kNotNegative);
     float lifeRoundValue = Value("lifeRoundValue", 10.f, kDivisor);
 
     /// The hero's life in that world at that upgrade level, rounded down to a multiple of `lifeRoundValue`.
@@ -161,6 +165,9 @@ struct EvolveCurrency : RemoteRecord<EvolveCurrency> {
                                                     kAnyLengthNotNegative);
     std::vector<float> ageFactors =
         Table<float>("ageFactors", {1, 0.96f, 0.92f, 0.88f, 0.84f, 0.8f}, kAnyLengthNotNegative);
+
+    /// What would make a figure that the game derives from these values unusable, if anything.
+    std::optional<std::string> FigureProblem() const;
 };
 
 }  // namespace brindlemar::RemoteClasses

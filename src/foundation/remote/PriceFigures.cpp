@@ -15,8 +15,6 @@ namespace {
 
 /// A world's fixed weapons, or its tiers of variants.
 constexpr int kWeaponSlots = 3;
-/// No wallet holds as much as this.
-constexpr float kPastAWallet = 2'147'483'648.f;
 
 /// A price that is paid at all is paid in whole coins, gems or tokens: none gives for nothing, and one below none pays.
 Problem Unpriced(float cost, int price, const std::string& what) {
@@ -103,7 +101,7 @@ Problem LifePricesProblem(const LifeBalancing& life) {
 }
 
 Problem SummonPricesProblem(const WeaponShardable& shardable, const GeneralBalancing& general) {
-    const float share = CoinPrizeShares::Current().shardable;
+    const float share = WheelOfFortune::GetConfig().enableSystem ? CoinPrizeShares::Current().shardable : 0;
     for (int w = 0; w < Count(general.scRewardBases); ++w) {
         const int reward = general.scRewardBases[w];
         const auto cost = [&](int level) { return shardable.NormalInvokeCost(reward, level); };
@@ -128,6 +126,26 @@ Problem EvolvePricesProblem(const GeneralBalancing& general, int worldIndex, int
         const std::string what =
             fmt::format("the price of evolving from age {} of timeline {}{}", worldIndex + 1, t + 1, visit);
         if (Problem problem = Unpriced(0, price, what)) return problem;
+    }
+    return std::nullopt;
+}
+
+Problem EvolveTokensProblem(const EvolveCurrency& tokens, const GeneralBalancing& general, int worldIndex,
+                            int levelCount, int levelReward, std::string_view visit) {
+    const std::vector<int>& worldCounts = TimelineBalancing::GetConfig().worldCounts;
+    const float ageFactor = ClampedAt(tokens.ageFactors, worldIndex);
+    for (int t = 0; t < Count(worldCounts); ++t) {
+        if (worldIndex >= worldCounts[t]) continue;
+        const float price = static_cast<float>(general.EvolvePrice(levelReward, t, worldIndex));
+        for (int level = 0; level < levelCount; ++level) {
+            // As a win pays them: a loss pays its share of the waves cleared.
+            const float amount = ageFactor * price * ClampedAt(tokens.rewardFactors, level);
+            const std::string what = fmt::format("the evolve tokens of a win of level {} of age {} in timeline {}{}",
+                                                 level + 1, worldIndex + 1, t + 1, visit);
+            if (Problem problem = Unusable(amount, what)) return problem;
+            if (!(amount < kPastAWallet)) return what + " past what a wallet holds";
+            if (!(std::floor(amount) >= 1)) return what + " none";
+        }
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 
 namespace brindlemar::RemoteClasses {
 
+struct EvolveCurrency;
 struct GeneralBalancing;
 struct LifeBalancing;
 struct WeaponBalancing;
@@ -21,6 +22,9 @@ Problem Unusable(float figure, std::string_view what);
 /// nothing.
 Problem Ungiven(float amount, std::string_view what);
 
+/// No wallet holds as much as this.
+constexpr float kPastAWallet = 2'147'483'648.f;
+
 /// Each price below checks every level that a player can pay for: a price past what a wallet holds is never paid, and
 /// a level without a maximum is checked no further than this.
 constexpr int kPricedLevels = 1000;
@@ -33,5 +37,10 @@ Problem LifePricesProblem(const LifeBalancing& life);
 Problem SummonPricesProblem(const WeaponShardable& shardable, const GeneralBalancing& general);
 /// To evolve from an age in each timeline that has it, its reference level paying `levelReward`.
 Problem EvolvePricesProblem(const GeneralBalancing& general, int worldIndex, int levelReward, std::string_view visit);
+
+/// The evolve tokens of a win of each of an age's `levelCount` levels, in each timeline that has it, a share of the
+/// evolve's price there.
+Problem EvolveTokensProblem(const EvolveCurrency& tokens, const GeneralBalancing& general, int worldIndex,
+                            int levelCount, int levelReward, std::string_view visit);
 
 }  // namespace brindlemar::RemoteClasses

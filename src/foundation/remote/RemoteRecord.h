@@ -65,6 +65,14 @@ protected:
         return Value(name, std::move(values), limits);
     }
 
+    /// A table with an entry for each age, as many as its default has.
+    template <class T>
+    std::vector<T> AgeTable(std::string_view name, std::vector<T> values, RemoteLimits limits = {}) const {
+        limits.most = values.size();
+        limits.each = "age";
+        return Table(name, std::move(values), limits);
+    }
+
 private:
     struct Wait {
         Subscription subscription;

@@ -6,8 +6,8 @@ namespace brindlemar::RemoteClasses {
 
 /// -1 for no maximum.
 constexpr RemoteLimits kLevelCount{.min = -1, .max = 1000};
-/// Each is drawn and shown on its own.
-constexpr RemoteLimits kShardsInASummon{.min = 0, .max = 100};
+/// Each is drawn and shown on its own, and a summon that gives none is paid for nothing.
+constexpr RemoteLimits kShardsInASummon{.min = 1, .max = 100};
 
 /// Strength and prices of the three weapons of a world, fixed or variants.
 struct WeaponBalancing : RemoteRecord<WeaponBalancing> {
@@ -16,7 +16,7 @@ struct WeaponBalancing : RemoteRecord<WeaponBalancing> {
     std::vector<float> scByPowerUnits = Table<float>("scByPowerUnits", {7, 7, 7, 7, 7, 7}, kAnyLengthNotNegative);
     float priceMultiplier = Value("priceMultiplier", 100.f, kNotNegative);
 
-    std::vector<float> damageBase = Table<float>("damageBase", {1, 1.5f, 2.3f, 3.4f, 5.1f, 7.6f}, kNotNegative);
+    std::vector<float> damageBase = AgeTable<float>("damageBase", {1, 1.5f, 2.3f, 3.4f, 5.1f, 7.6f}, kNotNegative);
     std::vector<float> cooldowns = Table<float>("cooldowns", {1, 1.1f, 1.2f}, kDivisor);
     std::vector<float> damageMetaFactor = Table<float>("damageMetaFactor", {3, 5}, kNotNegative);
     float damageIntraFactor = Value("damageIntraFactor", 1.1218f, kNotNegative);
@@ -35,8 +35,8 @@ struct WeaponBalancing : RemoteRecord<WeaponBalancing> {
 struct WeaponShardable : RemoteRecord<WeaponShardable> {
     bool enableSystem = Value("enableSystem", false);
 
-    std::vector<float> damageBase = Table<float>("damageBase", {1, 1.5f, 2.3f, 3.4f, 5.1f, 7.6f}, kNotNegative);
-    std::vector<float> cooldownBase = Table<float>("cooldownBase", {1, 1, 1, 1, 1, 1}, kDivisor);
+    std::vector<float> damageBase = AgeTable<float>("damageBase", {1, 1.5f, 2.3f, 3.4f, 5.1f, 7.6f}, kNotNegative);
+    std::vector<float> cooldownBase = AgeTable<float>("cooldownBase", {1, 1, 1, 1, 1, 1}, kDivisor);
     float damageFactorTierOne = Value("damageFactorTierOne", 1.f, kNotNegative);
     float damageFactorTierTwo = Value("damageFactorTierTwo", 3.5f, kNotNegative);
     float damageFactorTierThree = Value("damageFactorTierThree", 7.f, kNotNegative);

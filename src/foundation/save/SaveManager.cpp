@@ -1,5 +1,7 @@
 #include "foundation/save/SaveManager.h"
 
+#include <limits>
+
 #include "engine/Device.h"
 #include "engine/math/Numbers.h"
 #include "engine/text/Strings.h"
@@ -97,6 +99,10 @@ int SaveManager::ReadInt(const SaveKey& key, int missing) {
 
 int SaveManager::ReadLevel(const SaveKey& key) {
     return Device::Store().GetInt(key.Text(), 0, 0, kHighestLevel);
+}
+
+int SaveManager::ReadCount(const SaveKey& key) {
+    return Device::Store().GetInt(key.Text(), 0, 0, std::numeric_limits<int>::max());
 }
 
 void SaveManager::WriteInt(const SaveKey& key, int value) {

@@ -83,7 +83,7 @@ public:
     void SetResumeCardChoiceTokenAmount(int value) { WriteInt("Resume_CardChoiceTokenAmount", value); }
     int GetResumeCardChoiceTokenAmount() const { return ReadInt("Resume_CardChoiceTokenAmount"); }
     void SetResumeILCPriceIndex(int value) { WriteInt("Resume_ILCPriceIndex", value); }
-    int GetResumeILCPriceIndex() const { return ReadInt("Resume_ILCPriceIndex"); }
+    int GetResumeILCPriceIndex() const { return ReadCount("Resume_ILCPriceIndex"); }
     void SetResumeCharacterLife(float value) { WriteFloat("Resume_CharacterLife", value); }
     float GetResumeCharacterLife() const { return ReadFloat("Resume_CharacterLife"); }
     /// Empties the lists and leaves the other values for the next record to overwrite.
@@ -225,6 +225,8 @@ private:
     /// Brought into a range that can be counted through and added to, whatever the file holds; a level outside it
     /// is reported.
     static int ReadLevel(const SaveKey& key);
+    /// How many of something there have been: none or more.
+    static int ReadCount(const SaveKey& key);
     static void WriteInt(const SaveKey& key, int value);
     static float ReadFloat(const SaveKey& key);
     static void WriteFloat(const SaveKey& key, float value);

@@ -1,10 +1,13 @@
 #include "foundation/stats/StatTexts.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/text/NumberText.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/localization/Texts.h"
+#include "foundation/wallet/CurrencyStr.h"
 #include "run/GameManager.h"
 
 namespace brindlemar {
@@ -18,6 +21,12 @@ std::string WithUpgradePreview(std::string_view value, std::string_view change) 
 }
 
 std::string FormatDamage(float damage, std::optional<float> next) {
+    // Short enough for its panel however far a weapon is upgraded; below a thousand, the change is the difference
+    // of the two figures as they are shown.
+    if (!(std::max(damage, next.value_or(damage)) < 1000)) {
+        const std::string text = CurrencyStr::FormatFigure(damage);
+        return next ? WithUpgradePreview(text, "+" + CurrencyStr::FormatFigure(*next - damage)) : text;
+    }
     const std::string text = TrimmedText(damage);
     return next ? WithUpgradePreview(text, ChangeText(damage, *next)) : text;
 }

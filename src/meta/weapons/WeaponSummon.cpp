@@ -18,7 +18,6 @@ using RemoteClasses::WeaponShardable;
 using WeaponCollection::Weapons;
 
 constexpr int kTierTwo = 1;
-constexpr int kTierThree = 2;
 
 int WorldIndex() {
     return GameManager::Instance()->GetWorldIndex();
@@ -33,7 +32,7 @@ std::string_view BoolText(bool value) {
 Weapons WeaponSummon::Offered(WeaponShardableOffer offer) {
     Weapons weapons = WeaponCollection::All();
     std::erase_if(weapons, [offer](const WeaponShardableData* weapon) {
-        return (weapon->m_TierIndex >= kTierThree) != (offer == WeaponShardableOffer::PREMIUM);
+        return (weapon->m_TierIndex >= WeaponShardableData::kPremiumTier) != (offer == WeaponShardableOffer::PREMIUM);
     });
     return weapons;
 }

@@ -1,7 +1,10 @@
 #include "platform/store/StoredValue.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -20,6 +23,19 @@ std::optional<T> Parsed(std::string_view text) {
     return number;
 }
 
+/// As `Parsed`, but a number written out past what a double holds reads as the nearest one it holds: the largest of
+/// its sign, or, below the smallest, none or next to none.
+std::optional<double> ParsedReal(std::string_view text) {
+    double number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (end != text.data() + text.size()) return std::nullopt;
+    if (error == std::errc()) return number;
+    if (error != std::errc::result_out_of_range) return std::nullopt;
+    // The text is a number in full; only its size is out of reach, which strtod rounds the same way.
+    const double rough = std::strtod(std::string(text).c_str(), nullptr);
+    return std::isinf(rough) ? std::copysign(std::numeric_limits<double>::max(), rough) : rough;
+}
+
 }  // namespace
 
 std::optional<double> NumberOf(const Preferences::Value& value) {
@@ -29,7 +45,7 @@ std::optional<double> NumberOf(const Preferences::Value& value) {
     if (!text) return std::nullopt;
     // A whole number past what a double holds exactly is still past every key's limit, or it is not.
     if (const std::optional<std::int64_t> integer = Parsed<std::int64_t>(*text)) return static_cast<double>(*integer);
-    return Parsed<double>(*text);
+    return ParsedReal(*text);
 }
 
 std::optional<std::string> TextOf(const Preferences::Value& value) {

@@ -1,6 +1,8 @@
 #include "services/remote/RemoteFields.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/Log.h"
 
@@ -41,7 +43,14 @@ template <class Number>
 void Convert(const RemoteValue& remote, const RemoteLimits& limits, std::vector<Number>& values) {
     const auto& numbers = As<std::vector<double>>(remote, "be a list of numbers");
     if (numbers.size() < limits.entries) throw Refusal{fmt::format("have at least {} entries", limits.entries)};
-    for (const double number : numbers) Convert(number, limits, values.emplace_back());
+    for (const double number : std::span(numbers).first(std::min(numbers.size(), limits.most)))
+        Convert(number, limits, values.emplace_back());
+}
+
+/// The length of a list longer than what it has entries for, or none.
+std::size_t LengthPastTheMost(const RemoteValue& remote, const RemoteLimits& limits) {
+    const auto* numbers = std::get_if<std::vector<double>>(&remote);
+    return numbers && numbers->size() > limits.most ? numbers->size() : 0;
 }
 
 }  // namespace
@@ -55,6 +64,12 @@ void RemoteFields::operator()(std::string_view name, T& value, const RemoteLimit
         Convert(field->second, limits, converted);
         value = std::move(converted);
         m_Taken.emplace_back(name);
+        if (const std::size_t length = LengthPastTheMost(field->second, limits); length > 0) {
+            Log::Warning(
+                "Remote configuration: {}.{} has {} entries for {} {}s; those past the {}th, for {}s that do not "
+                "exist, are not read.",
+                m_Record, name, length, limits.most, limits.each, limits.most, limits.each);
+        }
     } catch (const Refusal& refusal) {
         Log::Error("Remote configuration: {}.{} must {}; its default applies.", m_Record, name, refusal.demand);
     }

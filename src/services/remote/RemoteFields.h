@@ -22,6 +22,10 @@ struct RemoteLimits {
     double max = std::numeric_limits<double>::infinity();
     /// The shortest that a list may be.
     std::size_t entries = 0;
+    /// For a list with an entry for each of that many things, such as ages, named by `each`: the entries past them
+    /// are for nothing, and are reported and left unread.
+    std::size_t most = std::numeric_limits<std::size_t>::max();
+    std::string_view each;
 };
 
 /// What a remote record's `Describe` lists its fields on, as in `fields("prices", prices, {.min = 0, .entries = 6})`.

@@ -136,6 +136,17 @@ TEST_F(RemoteFiguresTest, AFieldThatLeavesAWaveUnhurtIsNamedAndKeepsItsDefault) 
          "WeaponBalancing.cooldowns would make the hero's weapons at any level unable to hurt"},
         {R"({"WeaponShardable": {"enableSystem": true, "cooldownBase": )" + Six("3000") + "}}",
          "WeaponShardable.cooldownBase would make the hero's weapons at any level unable to hurt"},
+        // Weapons that fire more slowly with every level, until a level's shot comes after the wave.
+        {R"({"WeaponBalancing": {"damageIntraFactor": 3, "cooldownIntraFactor": 2.9}})",
+         "WeaponBalancing.cooldownIntraFactor would make the hero's weapons at the last level that they reach unable "
+         "to hurt the enemies of wave 1 of level 1 of age 1"},
+        {R"({"WeaponShardable": {"enableSystem": true, "cooldownUpgradeFactor": 3}})",
+         "WeaponShardable.cooldownUpgradeFactor would make the hero's weapons at the last level that they reach "
+         "unable to hurt"},
+        // Only the weapons of the higher tiers, which a newcomer has yet to summon, can hurt.
+        {R"({"WeaponShardable": {"enableSystem": true, "damageFactorTierOne": 1e-30}})",
+         "WeaponShardable.damageFactorTierOne would make the weapons that the hero starts with unable to hurt the "
+         "enemies of wave 1 of level 1 of age 1"},
     };
     for (const auto& [json, complaint] : cases) {
         ReadAll(json);
@@ -153,10 +164,10 @@ TEST_F(RemoteFiguresTest, AFieldThatLeavesAWaveUnhurtIsNamedAndKeepsItsDefault) 
 TEST_F(RemoteFiguresTest, AFieldThatWouldMakeAPricePayOrGiveForNothingIsNamedAndKeepsItsDefault) {
     const std::string variants = R"("WeaponVariant": {"enableSystem": true}, )";
     const std::pair<std::string, const char*> cases[] = {
-        // Weapons that weaken as they are upgraded.
-        {R"({"WeaponBalancing": {"damageIntraFactor": 0.5}})",
+        // Weapons that weaken as they are upgraded, though they still hurt at their last level.
+        {R"({"WeaponBalancing": {"damageIntraFactor": 0.95}})",
          "WeaponBalancing.damageIntraFactor would make the upgrade price of weapon 1 of age 1 at level 1 negative"},
-        {R"({"WeaponBalancing": {"cooldownIntraFactor": 2}})",
+        {R"({"WeaponBalancing": {"cooldownIntraFactor": 1.13}})",
          "WeaponBalancing.cooldownIntraFactor would make the upgrade price of weapon 1 of age 1 at level 1 negative"},
         // Weapons that stay as they are, or worth nothing.
         {"{" + variants + R"("WeaponBalancing": {"damageIntraFactor": 1, "cooldownIntraFactor": 1}})",
@@ -219,6 +230,60 @@ TEST_F(RemoteFiguresTest, AFieldThatWouldMakeARewardOrAPrizeOfNoneOrPastAWalletI
     ReadAll(cases[2].first);
     TakeComplaints();
     EXPECT_EQ(WeaponBalancing::GetConfig().priceMultiplier, WeaponBalancing().priceMultiplier);
+
+    // Without the wheel, a summon of a coin gives no prize to check.
+    ReadAll(R"({"WeaponShardable": {"enableSystem": true, "invokeScPriceBaseRewardFactor": 0.006}})");
+    EXPECT_THAT(TakeComplaints(), IsEmpty());
+    EXPECT_EQ(WeaponShardable::GetConfig().invokeScPriceBaseRewardFactor, 0.006f);
+}
+
+TEST_F(RemoteFiguresTest, AFieldThatWouldMakeTheEvolveTokensOfAWinNoneOrPastAWalletIsNamedAndKeepsItsDefault) {
+    const std::string tokens = R"({"EvolveCurrency": {"enableSystem": true, )";
+    const std::pair<std::string, const char*> cases[] = {
+        {tokens + R"("rewardFactors": [0]}})",
+         "EvolveCurrency.rewardFactors would make the evolve tokens of a win of level 1 of age 1 in timeline 1 none"},
+        {tokens + R"("ageFactors": [1, 1, 1, 1, 1, 0]}})",
+         "EvolveCurrency.ageFactors would make the evolve tokens of a win of level 1 of age 6 in timeline 4 none"},
+        {tokens + R"("rewardFactors": [1e30]}})",
+         "EvolveCurrency.rewardFactors would make the evolve tokens of a win of level 1 of age 1 in timeline 1 past "
+         "what a wallet holds"},
+        {tokens + R"("ageFactors": [3e38]}})", "EvolveCurrency.ageFactors would make the evolve tokens of a win"},
+    };
+    for (const auto& [json, complaint] : cases) {
+        ReadAll(json);
+        EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr(complaint))) << json;
+        EXPECT_EQ(EvolveCurrency::GetConfig().rewardFactors, EvolveCurrency().rewardFactors) << json;
+        EXPECT_TRUE(EvolveCurrency::GetConfig().enableSystem) << json;
+    }
+    // A share of the evolve's price that a win pays, however large, and any factor with the tokens off.
+    ReadAll(tokens + R"("rewardFactors": [0.9], "ageFactors": [2]}})");
+    EXPECT_THAT(TakeComplaints(), IsEmpty());
+    ReadAll(R"({"EvolveCurrency": {"rewardFactors": [0]}})");
+    EXPECT_THAT(TakeComplaints(), IsEmpty());
+}
+
+TEST_F(RemoteFiguresTest, ATierWithoutAMaximumIsCheckedAsFarAsTheSummonsThatAWalletPaysForLevelIt) {
+    const std::string shardable = R"({"WeaponShardable": {"enableSystem": true, )";
+    // Each field is taken after those the record holds before it.
+    ReadAll(shardable + R"("maxLevelTierOne": -1, "invokeScPriceFactor": 1, "invokeShardCount": 100}})");
+    // A hundred shards a summon, at the default prices, and three in each of a thousand summons of one price.
+    EXPECT_THAT(TakeComplaints(),
+                ElementsAre(HasSubstr("WeaponShardable.invokeShardCount would make the damage of stone-t1-axe of age 1 "
+                                      "at level 5602 infinite"),
+                            HasSubstr("WeaponShardable.invokeScPriceFactor would make the damage of stone-t1-axe of "
+                                      "age 1 at level 1502 infinite")));
+    EXPECT_EQ(WeaponShardable::GetConfig().maxLevelTierOne, -1);
+
+    ReadAll(shardable + R"("maxLevelTierOne": -1, "damageUpgradeFactorTierOne": 2.2}})");
+    EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("WeaponShardable.maxLevelTierOne would make the damage of "
+                                                        "stone-t1-axe of age 1 at level 170 infinite")));
+    EXPECT_EQ(WeaponShardable::GetConfig().damageUpgradeFactorTierOne, 2.2f);
+    EXPECT_EQ(WeaponShardable::GetConfig().maxLevelTierOne, WeaponShardable().maxLevelTierOne);
+
+    // The premium summon's price never grows: a wallet of gems pays for a thousand of them.
+    ReadAll(shardable + R"("maxLevelTierThree": -1}})");
+    EXPECT_THAT(TakeComplaints(), ElementsAre(HasSubstr("WeaponShardable.maxLevelTierThree would make the damage of "
+                                                        "stone-t3-volcano-axe of age 1 at level 751 infinite")));
 }
 
 TEST_F(RemoteFiguresTest, ATierWithoutAMaximumIsCheckedAsFarAsAPlayerCanLevelIt) {
@@ -287,10 +352,10 @@ TEST_F(RemoteFiguresTest, ALevelThatIsMerelySlowOrAFigureOfAModeThatIsOffIsTaken
     EXPECT_EQ(WeaponShardable::GetConfig().cooldownBase, std::vector<float>(6, 3e38f));
 
     // Prices past what a wallet holds are never paid, and without the wheel no prize follows them; fixed weapons
-    // with a single level are never upgraded; tiers without a maximum are levelled with the default factors.
+    // with a single level are never upgraded; the normal summons' price soon passes a wallet, and the tiers they
+    // give have no maximum to fear with the default factors.
     ReadAll(R"({"WeaponBalancing": {"priceMultiplier": 1e30},
-                "WeaponShardable": {"enableSystem": true, "maxLevelTierOne": -1, "maxLevelTierTwo": -1,
-                                    "maxLevelTierThree": -1}})");
+                "WeaponShardable": {"enableSystem": true, "maxLevelTierOne": -1, "maxLevelTierTwo": -1}})");
     EXPECT_THAT(TakeComplaints(), IsEmpty());
     ReadAll(R"({"WeaponBalancing": {"stepCount": 1, "damageIntraFactor": 0.5}})");
     EXPECT_THAT(TakeComplaints(), IsEmpty());

@@ -130,6 +130,23 @@ TEST_F(RemoteRecordsTest, AShortTableOrAZeroDivisorIsReportedAndKeepsItsDefault)
                                      HasSubstr("EnemyBalancing.enemySpeeds")));
 }
 
+TEST_F(RemoteRecordsTest, EntriesForAgesThatDoNotExistAreReportedAndNotRead) {
+    // Unread, the last entry can be anything at all.
+    BootOn(R"({"WeaponBalancing": {"damageBase": [1, 1.5, 2.3, 3.4, 5.1, 7.6, 9, 9, 9]},
+               "LifeBalancing": {"valueBase": [20, 30, 45, 68, 100, 150, -1]},
+               "GeneralBalancing": {"mainFactors": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]}})");
+
+    EXPECT_EQ(WeaponBalancing::GetConfig().damageBase, WeaponBalancing{}.damageBase);
+    EXPECT_EQ(LifeBalancing::GetConfig().valueBase, LifeBalancing{}.valueBase);
+    // The level factors are a product, whatever their number.
+    EXPECT_EQ(GeneralBalancing::GetConfig().mainFactors, std::vector<float>(16, 1));
+    EXPECT_THAT(TakeComplaints(),
+                testing::UnorderedElementsAre(
+                    "Remote configuration: WeaponBalancing.damageBase has 9 entries for 6 ages; those past the 6th, "
+                    "for ages that do not exist, are not read.",
+                    testing::HasSubstr("LifeBalancing.valueBase has 7 entries for 6 ages")));
+}
+
 TEST_F(RemoteRecordsTest, CountsTooLargeToGoThroughKeepTheirDefaults) {
     BootOn(R"({"WeaponShardable": {"maxLevelTierOne": 2147483647, "maxLevelTierTwo": -1},
                "WeaponVariant": {"invokeShardCount": 2147483647}})");
@@ -152,14 +169,14 @@ TEST_F(RemoteRecordsTest, EveryReadyFileAndTheBoundsThemselvesAreTakenWithoutARe
                "WeaponShardable": {"premiumInvokePrice": 1, "minUnlockProba": 1, "maxUnlockProba": 1},
                "EndRewardConditions": {"endRewardMultiplier": 1},
                "BonusBlockConditions": {"minBonusBlockWaveIndex": 5, "maxBonusBlockWaveIndex": -1},
-               "WeaponVariant": {"invokeShardCount": 0}})");
+               "WeaponVariant": {"invokeShardCount": 1}})");
     AllRecords::ReadAll();
     EXPECT_EQ(EnemyBalancing::GetConfig().enemyGenMaxXNoise, -7);
     EXPECT_EQ(CardCurrency::GetConfig().freeCardProba, 1);
     EXPECT_EQ(WeaponShardable::GetConfig().premiumInvokePrice, 1);
     EXPECT_EQ(EndRewardConditions::GetConfig().endRewardMultiplier, 1);
     EXPECT_EQ(BonusBlockConditions::GetConfig().minBonusBlockWaveIndex, 5);
-    EXPECT_EQ(WeaponVariant::GetConfig().invokeShardCount, 0);
+    EXPECT_EQ(WeaponVariant::GetConfig().invokeShardCount, 1);
 }
 
 TEST_F(RemoteRecordsTest, AValueThatWouldStallInvertOrPayIsNamedAndEveryDefaultApplies) {
@@ -170,7 +187,11 @@ TEST_F(RemoteRecordsTest, AValueThatWouldStallInvertOrPayIsNamedAndEveryDefaultA
         {R"({"EnemyBalancing": {"enemyDamageWeights": [3, 0, 12]}})",
          "EnemyBalancing.enemyDamageWeights must be above"},
         {R"({"EnemyBalancing": {"intraLevelCurveTimes": [1, 0]}})",
-         "EnemyBalancing: intraLevelCurveTimes must not fall"},
+         "EnemyBalancing: intraLevelCurveTimes must rise from each key to the next"},
+        // Two keys at one time put the strength of the level's end into its first wave.
+        {R"({"EnemyBalancing": {"intraLevelCurveTimes": [0, 0]}})",
+         "EnemyBalancing: intraLevelCurveTimes must rise from each key to the next"},
+        {R"({"EnemyBalancing": {"enemyGenCurveTimes": [1, 0]}})", "EnemyBalancing: enemyGenCurveTimes must not fall"},
         {R"({"EnemyBalancing": {"enemyGenCurveTimes": [0, 0.5, 1], "enemyGenCurveValues": [0]}})",
          "EnemyBalancing: enemyGenCurveTimes, enemyGenCurveValues, enemyGenCurveInTangents and "
          "enemyGenCurveOutTangents must be as long as each other"},
@@ -201,8 +222,10 @@ TEST_F(RemoteRecordsTest, AValueThatWouldStallInvertOrPayIsNamedAndEveryDefaultA
          "WeaponShardable: minTierTwoUnlockLevel must not exceed maxTierTwoUnlockLevel"},
         {R"({"BonusBlockConditions": {"minBonusBlockWaveIndex": 5, "maxBonusBlockWaveIndex": 3}})",
          "BonusBlockConditions: minBonusBlockWaveIndex must not exceed maxBonusBlockWaveIndex"},
-        {R"({"WeaponShardable": {"invokeShardCount": -3}})", "WeaponShardable.invokeShardCount must be at least 0"},
-        {R"({"WeaponVariant": {"invokeShardCount": -1}})", "WeaponVariant.invokeShardCount must be at least 0"},
+        // A summon that is paid for and gives nothing.
+        {R"({"WeaponShardable": {"invokeShardCount": 0}})", "WeaponShardable.invokeShardCount must be at least 1"},
+        {R"({"WeaponVariant": {"invokeShardCount": 0}})", "WeaponVariant.invokeShardCount must be at least 1"},
+        {R"({"WeaponVariant": {"invokeShardCount": -1}})", "WeaponVariant.invokeShardCount must be at least 1"},
     };
     for (const auto& [json, complaint] : cases) {
         BootOn(json);

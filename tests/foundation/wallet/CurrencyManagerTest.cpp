@@ -51,6 +51,14 @@ TEST(CurrencyStrTest, ShortensWithoutRoundingUp) {
     for (const auto& [amount, text] : cases) EXPECT_EQ(CurrencyStr::Format(amount), text);
 }
 
+/// Below a thousand, a figure is written out as any other number.
+TEST(CurrencyStrTest, ShortensAFigureOfAThousandOrMoreAsFarAsAFloatGoes) {
+    const std::pair<double, const char*> cases[] = {{1000, "1K"},        {364'500, "364.5K"},   {2'975'584, "2.9M"},
+                                                    {3e12, "3T"},        {999.99e12, "999.9T"}, {1e15, "1e15"},
+                                                    {1.29e30, "1.2e30"}, {3.4e38, "3.4e38"}};
+    for (const auto& [figure, text] : cases) EXPECT_EQ(CurrencyStr::FormatFigure(figure), text) << figure;
+}
+
 TEST_F(CurrencyManagerTest, BalancesKeepTheirKeysAndHoldTheTrueSumWithinTheIntegerRange) {
     const std::pair<GameCurrencyType, const char*> keys[] = {{Soft, "SoftCurrency"},
                                                              {Hard, "HardCurrency"},

@@ -18,6 +18,9 @@ enum class UpgradePreview { Hidden, Shown };
 /// left out, the saved ones count.
 class WeaponShardableData : public ShardableData {
 public:
+    /// The tier that only the premium summon offers.
+    static constexpr int kPremiumTier = 2;
+
     void Describe(Fields& fields) override;
 
     bool IsUnlocked() const override;
