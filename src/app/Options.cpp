@@ -140,9 +140,10 @@ void Options::Resolve() {
     if (dataFolder.empty()) dataFolder = Paths::UserDataFolder();
     if (const std::string problem = FolderProblem(dataFolder); !problem.empty())
         throw StartupError(fmt::format("the data folder {} {}", dataFolder.string(), problem));
+    // Whatever stands at the usual name is the player's, a link to nothing included, and is checked as one given.
     const fs::path usualConfig = dataFolder / "remote-config.json";
     std::error_code ignored;
-    if (remoteConfigFile.empty() && fs::exists(usualConfig, ignored)) {
+    if (remoteConfigFile.empty() && fs::exists(fs::symlink_status(usualConfig, ignored))) {
         remoteConfigFile = usualConfig;
         CheckRemoteConfig(remoteConfigFile);
     }
