@@ -184,9 +184,10 @@ void Options::Resolve() {
     // Once and for all: a link on the way that is pointed elsewhere later, as to another player's folder, must not
     // take this game's files with it.
     dataFolder = Paths::Resolved(dataFolder);
+    // Whatever stands at the usual name is the player's, a link to nothing included, and is checked as one given.
     const fs::path usualConfig = UsualRemoteConfig();
     std::error_code ignored;
-    if (remoteConfigFile.empty() && fs::exists(usualConfig, ignored)) {
+    if (remoteConfigFile.empty() && fs::exists(fs::symlink_status(usualConfig, ignored))) {
         remoteConfigFile = usualConfig;
         CheckRemoteConfig(remoteConfigFile);
     }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <CLI/CLI.hpp>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -174,6 +176,25 @@ TEST(Options, TheRemoteConfigurationInUseIsSaidTheSameWayWhicheverItIs) {
     // The data folder's own, named by another path.
     EXPECT_EQ(lineOf(folder.Path() / "." / "remote-config.json"),
               "The remote configuration is " + (folder.Path() / "." / "remote-config.json").string() + ".");
+}
+
+TEST(Options, TheDataFoldersOwnRemoteConfigurationIsHeldToWhatAGivenOneIs) {
+    const TemporaryFolder folder;
+    const std::filesystem::path usual = folder.Path() / "remote-config.json";
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { std::filesystem::create_symlink("absent.json", usual); },
+         "is a link to absent.json, which is not there"},
+        {[&] { std::filesystem::create_directory(usual); }, "is not a regular file"},
+    };
+    for (const auto& [put, complaint] : cases) {
+        put();
+        EXPECT_THAT(Refusal({.dataFolder = folder.Path()}), HasSubstr(complaint));
+        std::filesystem::remove(usual);
+    }
+
+    Options options{.dataFolder = folder.Path()};
+    options.Resolve();
+    EXPECT_EQ(options.remoteConfigFile, std::filesystem::path());
 }
 
 TEST(Options, AFolderThatIsNotThereYetIsTaken) {

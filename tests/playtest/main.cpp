@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     using namespace brindlemar;
 
     CLI::App parser("Plays Brindlemar without a window: a command a line in, a line of JSON out.");
-    Playtest::Settings settings{.playsTutorial = true};
+    // No command reads what was played or felt, and a long campaign would keep every sound of it.
+    Playtest::Settings settings{.machine = {.keepsRecord = false}, .playsTutorial = true};
     Skill skill = Skill::Strong;
     AddDriverOptions(parser, settings, skill);
     if (const std::optional<int> exitCode = settings.options.Parse(parser, argc, argv)) return *exitCode;

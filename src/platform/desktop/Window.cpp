@@ -1,6 +1,9 @@
 #include "platform/desktop/Window.h"
 
+#include <csignal>
+
 #include <glm/common.hpp>
+#include <signal.h>
 
 #include "platform/Log.h"
 #include "platform/StartupError.h"
@@ -31,14 +34,43 @@ bool OpenDisplay() {
     return SDL_Init(SDL_INIT_VIDEO) == 0;
 }
 
+/// SDL turns an interrupt or a termination into a request to quit, which ends the game as the player would. The
+/// terminal that started the game closing is one more reason to stop, so it goes the same way.
+void QuitOnHangup(int) {
+    std::raise(SIGTERM);
+}
+
+/// Only where nobody else has a say: a game started to outlive its terminal keeps ignoring it.
+void HandleHangup() {
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+    struct sigaction quit {};
+    quit.sa_handler = QuitOnHangup;
+    sigemptyset(&quit.sa_mask);
+    sigaction(SIGHUP, &quit, nullptr);
+}
+
+void ForgetHangup() {
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) == 0 && current.sa_handler == QuitOnHangup) std::signal(SIGHUP, SIG_DFL);
+}
+
 }  // namespace
 
 Window::Library::Library() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (OpenDisplay()) return;
+    if (OpenDisplay()) {
+        HandleHangup();
+        return;
+    }
     SDL_Quit();
     throw StartupError("there is no display to open a window on");
+}
+
+Window::Library::~Library() {
+    ForgetHangup();
+    SDL_Quit();
 }
 
 Window::Window(const char* title) {

@@ -26,7 +26,7 @@ public:
 private:
     struct Library {
         Library();
-        ~Library() { SDL_Quit(); }
+        ~Library();
     };
 
     Library m_Library;
