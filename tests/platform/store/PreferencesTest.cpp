@@ -5,7 +5,9 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +34,16 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
 using testing::StartsWith;
+
+/// Leaves a socket at `name`, which no one listens on: what a program that went away leaves.
+void MakeSocket(const fs::path& name) {
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, name.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+    close(listener);
+}
 
 /// What a save holds after a restore of which the player has not been told yet.
 const auto kUntoldRestore = Pair(Preferences::kRecoveryKey, Preferences::Value(1));
@@ -491,8 +503,6 @@ TEST_F(PreferencesTest, ASoundFileThatIsNotASaveOfOursIsDamage) {
 TEST_F(PreferencesTest, WhatIsNoFileIsSetAsideLikeADamagedOne) {
     const auto inPlaceOf = [&](const char* name) { return m_Folder.Path() / name; };
     const std::tuple<const char*, std::function<void(const fs::path&)>, fs::file_type> oddities[] = {
-        {"prefs.db", [&](const fs::path& file) { fs::create_symlink(m_Folder.Path() / "nowhere", file); },
-         fs::file_type::symlink},
         {"prefs.db", [](const fs::path& file) { fs::create_directory(file); }, fs::file_type::directory},
         {"prefs.db", [&](const fs::path& file) { fs::create_directory_symlink(m_Folder.Path(), file); },
          fs::file_type::symlink},
@@ -847,6 +857,51 @@ TEST_F(PreferencesTest, ASaveThatLinksOutOfReachIsRefusedRatherThanSetAside) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "prefs.db.damaged")));
 }
 
+TEST_F(PreferencesTest, ASaveThatLinksToNothingIsRefusedAndPlayedOnceItIsBack) {
+    const fs::path drive = m_Folder.Path() / "drive";
+    const fs::path folder = m_Folder.Path() / "game";
+    Preferences(drive).SetInt("coins", 40);
+    fs::create_directory(folder);
+    fs::create_symlink(drive / "prefs.db", folder / "prefs.db");
+    const fs::path unplugged = m_Folder.Path() / "unplugged";
+    fs::rename(drive, unplugged);
+    for (int start = 0; start < 2; ++start) {
+        try {
+            const Preferences store(folder);
+            ADD_FAILURE() << "a save on a drive that is not there was taken for damage";
+        } catch (const StartupError& refusal) {
+            EXPECT_THAT(refusal.what(), AllOf(HasSubstr((drive / "prefs.db").string()), HasSubstr("not there")));
+        }
+    }
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    EXPECT_THAT(names, ElementsAre("prefs.db"));
+    EXPECT_TRUE(fs::is_symlink(folder / "prefs.db"));
+
+    fs::rename(unplugged, drive);
+    const Preferences store(folder);
+    EXPECT_EQ(store.GetInt("coins"), 40);
+    EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::None);
+}
+
+TEST_F(PreferencesTest, ASaveWithASecondNameIsRefusedWithWhatToDo) {
+    const fs::path shared = m_Folder.Path() / "shared";
+    Preferences(shared).SetInt("coins", 40);
+    for (const char* name : {"a", "b"}) {
+        fs::create_directory(m_Folder.Path() / name);
+        fs::create_hard_link(shared / "prefs.db", m_Folder.Path() / name / "prefs.db");
+    }
+    for (const char* name : {"a", "b", "shared"}) {
+        try {
+            const Preferences store(m_Folder.Path() / name);
+            ADD_FAILURE() << "a save with three names was played from " << name;
+        } catch (const StartupError& refusal) {
+            EXPECT_THAT(refusal.what(), AllOf(HasSubstr("3 names"), HasSubstr("ln -s")));
+        }
+    }
+    EXPECT_FALSE(fs::exists(shared / "prefs.db-wal"));
+}
+
 TEST_F(PreferencesTest, ADataFolderThatLeadsNowhereIsRefused) {
     fs::create_symlink(m_Folder.Path() / "drive" / "saves", m_Folder.Path() / "saves");
     fs::create_symlink(m_Folder.Path() / "there", m_Folder.Path() / "back");
@@ -869,6 +924,7 @@ TEST_F(PreferencesTest, ASecondGameIsRefusedWhereverTheSaveCanBeWritten) {
          [](const fs::path& folder) { fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec); }},
         {"a folder in the lock's place", [](const fs::path& folder) { fs::create_directory(folder / "game.lock"); }},
         {"a pipe in the lock's place", [](const fs::path& folder) { mkfifo((folder / "game.lock").c_str(), 0600); }},
+        {"a socket in the lock's place", [](const fs::path& folder) { MakeSocket(folder / "game.lock"); }},
     };
     for (int number = 0; const auto& [what, make] : folders) {
         SCOPED_TRACE(what);
