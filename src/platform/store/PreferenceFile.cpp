@@ -229,6 +229,7 @@ Preferences::Values PreferenceFile::Load() {
     const std::optional<fs::path> unwritable = m_Lock.IsHeld() ? Unwritable(m_File) : std::nullopt;
     if (const std::optional<fs::path> stray = StrayJournal(m_File)) SetAsideStrayJournal(*stray);
     try {
+        if (m_Lock.IsHeld()) StoreFiles::ClearJournalName(m_File);
         // A missing file was cut short by a recovery that was itself cut short, or else lost. Beside a good copy,
         // only a whole copy of a save that could not be written is newer.
         if (isMissing) {

@@ -562,6 +562,37 @@ TEST_F(PreferencesTest, AFolderWhereTheStoreKeepsAFileOfItsOwnIsSetAside) {
     }
 }
 
+TEST_F(PreferencesTest, WhatStandsWhereSQLiteKeepsAJournalAndIsNoFileIsSetAside) {
+    const std::pair<const char*, bool> names[] = {
+        {"prefs.db-journal", false}, {"prefs.db.restoring-journal", true}, {"prefs.db.good.new-journal", false}};
+    const std::pair<const char*, std::function<void(const fs::path&)>> kinds[] = {
+        {"a folder", [](const fs::path& name) { fs::create_directories(name / "inside"); }},
+        {"a link to a folder", [&](const fs::path& name) { fs::create_directory_symlink(m_Folder.Path(), name); }},
+        {"a socket", [](const fs::path& name) { MakeSocket(name); }},
+    };
+    for (const auto& [name, isSaveDamaged] : names) {
+        for (const auto& [kind, make] : kinds) {
+            SCOPED_TRACE(fmt::format("{} at {}", kind, name));
+            Empty();
+            SaveProgress();
+            make(m_Folder.Path() / name);
+            if (isSaveDamaged) m_Folder.Write("prefs.db", "not a database");
+            m_Messages.clear();
+            {
+                Preferences store(m_Folder.Path());
+                EXPECT_EQ(store.GetInt("coins"), 40);
+                store.SetInt("coins", 41);
+                store.Flush();
+                EXPECT_FALSE(store.IsFailing());
+            }
+            EXPECT_THAT(m_Messages, Contains(AllOf(HasSubstr(name), HasSubstr("kept as"))));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(m_Folder.Path() / (std::string(name) + ".damaged"))));
+            EXPECT_EQ(SavedValues(m_Folder.Path() / "prefs.db").at("coins"), Preferences::Value(41));
+            EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(41));
+        }
+    }
+}
+
 /// Runs `work` apart on a disk that takes no file beyond `bytes`, as a nearly full one would.
 void OnANearlyFullDisk(std::size_t bytes, const std::function<void()>& work) {
     EXPECT_EQ(RunApart([&] {
