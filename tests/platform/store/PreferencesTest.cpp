@@ -978,43 +978,48 @@ TEST_F(PreferencesTest, ASecondGameIsRefusedWhereverTheSaveCanBeWritten) {
     }
 }
 
+/// Starts a game on each folder at the same moment, each saving and then playing on as the others start, and tells
+/// how each ended: 1 playing, 2 refused as a second game, anything else a fault.
+std::multiset<int> StartAtOnce(const std::vector<fs::path>& folders) {
+    const SharedNumber gate = ShareNumber(0);
+    std::vector<pid_t> games;
+    for (const fs::path& folder : folders) {
+        const pid_t game = fork();
+        if (game != 0) {
+            games.push_back(game);
+            continue;
+        }
+        while (__atomic_load_n(gate.get(), __ATOMIC_ACQUIRE) == 0) {
+        }
+        int outcome = 3;
+        try {
+            Preferences store(folder);
+            store.SetInt("coins", 1);
+            store.Flush();
+            if (!store.IsFailing()) outcome = 1;
+            // Playing still as the others start.
+            usleep(20'000);
+        } catch (const StartupError& refusal) {
+            outcome = std::string_view(refusal.what()).find("another game") != std::string_view::npos ? 2 : 4;
+            if (outcome == 4) fprintf(stderr, "%s\n", refusal.what());
+        }
+        _exit(outcome);
+    }
+    __atomic_store_n(gate.get(), 1, __ATOMIC_RELEASE);
+    std::multiset<int> outcomes;
+    for (const pid_t game : games) {
+        int status = 0;
+        waitpid(game, &status, 0);
+        outcomes.insert(WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status));
+    }
+    return outcomes;
+}
+
 TEST_F(PreferencesTest, OfTwoGamesStartedAtOnceOnAnOddLockFileOnePlaysAndTheOtherIsRefused) {
-    // How each of the two ended: 1 playing, 2 refused as the second game, anything else a fault.
-    const auto startTwo = [](const fs::path& folder) {
-        const SharedNumber gate = ShareNumber(0);
-        std::array<pid_t, 2> games{};
-        for (pid_t& game : games) {
-            game = fork();
-            if (game != 0) continue;
-            while (__atomic_load_n(gate.get(), __ATOMIC_ACQUIRE) == 0) {
-            }
-            int outcome = 3;
-            try {
-                Preferences store(folder);
-                store.SetInt("coins", 1);
-                store.Flush();
-                if (!store.IsFailing()) outcome = 1;
-                // Playing still as the other starts.
-                usleep(20'000);
-            } catch (const StartupError& refusal) {
-                outcome = std::string_view(refusal.what()).find("another game") != std::string_view::npos ? 2 : 4;
-                if (outcome == 4) fprintf(stderr, "%s\n", refusal.what());
-            }
-            _exit(outcome);
-        }
-        __atomic_store_n(gate.get(), 1, __ATOMIC_RELEASE);
-        std::multiset<int> outcomes;
-        for (const pid_t game : games) {
-            int status = 0;
-            waitpid(game, &status, 0);
-            outcomes.insert(WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status));
-        }
-        return outcomes;
-    };
     for (int pair = 0; pair < 40; ++pair) {
         Empty();
         fs::create_directories(m_Folder.Path() / "game.lock" / "inside");
-        ASSERT_THAT(startTwo(m_Folder.Path()), ElementsAre(1, 2)) << "pair " << pair;
+        ASSERT_THAT(StartAtOnce({m_Folder.Path(), m_Folder.Path()}), ElementsAre(1, 2)) << "pair " << pair;
     }
 }
 
@@ -1096,6 +1101,27 @@ TEST_F(PreferencesTest, ASaveFileThePlayerCannotWriteIsSetAsideForACopyOfTheirOw
         EXPECT_TRUE(m_Folder.Read(std::string(name).replace(0, 8, "prefs.db.damaged")) == file);
         EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(44));
         m_Messages.clear();
+    }
+}
+
+TEST_F(PreferencesTest, OfGamesStartedAtOnceOnASaveThePlayerCannotWriteOneTakesItOverAndTheOthersAreRefused) {
+    const fs::path shared = m_Folder.Path() / "shared";
+    const std::vector<fs::path> folders = {m_Folder.Path() / "a", m_Folder.Path() / "b", m_Folder.Path() / "a",
+                                           m_Folder.Path() / "b"};
+    for (int round = 0; round < 15; ++round) {
+        Empty();
+        Preferences(shared).SetInt("coins", 40);
+        for (const char* name : {"a", "b"}) {
+            fs::create_directory(m_Folder.Path() / name);
+            fs::create_symlink("../shared/prefs.db", m_Folder.Path() / name / "prefs.db");
+        }
+        fs::permissions(shared / "prefs.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        AsAPlayer(m_Folder.Path(), [&] {
+            const std::multiset<int> outcomes = StartAtOnce(folders);
+            Demand(outcomes == std::multiset<int>{1, 2, 2, 2},
+                   fmt::format("round {}: {}", round, fmt::join(outcomes, " ")));
+        });
+        if (HasFailure()) break;
     }
 }
 
