@@ -64,6 +64,7 @@ private:
 
     FolderLock m_Lock;
     SaveLock m_SaveLock;
+    std::filesystem::path m_Folder;
     std::filesystem::path m_File;
     std::filesystem::path m_GoodCopy;
     std::optional<Database> m_Database;

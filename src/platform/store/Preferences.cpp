@@ -130,7 +130,10 @@ void Preferences::Flush() {
         m_Unsaved.clear();
         m_IsFailing = false;
     } catch (const DatabaseError& error) {
-        if (!m_IsFailing) Log::Error("Progress cannot be saved: {}. The game will keep trying.", error.what());
+        if (!m_IsFailing) {
+            Log::Error("Progress cannot be saved: {}.{}", error.what(),
+                       error.IsUntilRestart() ? "" : " The game will keep trying.");
+        }
         m_IsFailing = true;
         m_FramesUntilRetry = kFramesBetweenRetries;
     }

@@ -1136,11 +1136,61 @@ TEST_F(PreferencesTest, ACopyOfTheirOwnCutShortByAKillIsFinishedAtTheNextStart) 
                    const Preferences store(m_Folder.Path());
                }) == Fate::Killed,
                "the start was not killed");
+        m_Messages.clear();
         const Preferences store(m_Folder.Path());
-        Demand(store.GetInt("coins") == 43 && store.GetRecovery() == Preferences::Recovery::None,
-               fmt::format("{}", fmt::join(m_Messages, "\n")));
+        const std::string told = fmt::format("{}", fmt::join(m_Messages, "\n"));
+        Demand(store.GetInt("coins") == 43 && store.GetRecovery() == Preferences::Recovery::None, told);
+        Demand(told.find("recovered") == std::string::npos && told.find("copy of the save") != std::string::npos, told);
         Demand(!store.IsFailing(), "the save fails");
     });
+}
+
+TEST_F(PreferencesTest, ASaveThatCannotBeWrittenSaysWhatCanHelpRatherThanToStartAgain) {
+    const fs::path folder = m_Folder.Path() / "game";
+    const fs::path elsewhere = m_Folder.Path() / "elsewhere";
+    const auto readOnly = [](const fs::path& name) {
+        fs::permissions(name, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    };
+    // Where the save is, the folder that cannot be written, and how to make it so.
+    const std::tuple<const char*, std::function<void()>, fs::path> saves[] = {
+        {"in a data folder that cannot be written",
+         [&] {
+             fs::remove(folder / "game.lock");
+             readOnly(folder);
+         },
+         folder},
+        {"linked into a folder that cannot be written",
+         [&] {
+             fs::rename(folder / "prefs.db", elsewhere / "prefs.db");
+             fs::rename(folder / "prefs.db.good", elsewhere / "prefs.db.good");
+             fs::create_symlink(elsewhere / "prefs.db", folder / "prefs.db");
+             readOnly(elsewhere / "prefs.db");
+             readOnly(elsewhere);
+         },
+         elsewhere},
+    };
+    for (const auto& [where, make, blamed] : saves) {
+        SCOPED_TRACE(where);
+        fs::create_directories(elsewhere);
+        Preferences(folder).SetInt("coins", 40);
+        make();
+        AsAPlayer(m_Folder.Path(), [&] {
+            m_Messages.clear();
+            Preferences store(folder);
+            store.SetInt("coins", 41);
+            store.Flush();
+            const std::string told = fmt::format("{}", fmt::join(m_Messages, "\n"));
+            Demand(store.IsFailing() && store.GetInt("coins") == 41, "a save that cannot be written was written");
+            Demand(told.find("could not write the folder " + blamed.string()) != std::string::npos &&
+                       told.find("administrator") != std::string::npos && told.find("keep trying") == std::string::npos,
+                   told);
+        });
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::permissions(elsewhere, fs::perms::owner_all);
+        fs::remove_all(folder);
+        fs::remove_all(elsewhere);
+    }
 }
 
 TEST_F(PreferencesTest, ARollbackJournalBesideTheSaveIsSetAsideRatherThanPlayedIntoIt) {
