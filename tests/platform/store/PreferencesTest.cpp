@@ -1023,6 +1023,22 @@ TEST_F(PreferencesTest, OfTwoGamesStartedAtOnceOnAnOddLockFileOnePlaysAndTheOthe
     }
 }
 
+TEST_F(PreferencesTest, AGameOnALinkToANewPlayersSaveStartedWithThemNeverSetsTheLinkAside) {
+    const fs::path player = m_Folder.Path() / "player";
+    const fs::path linked = m_Folder.Path() / "linked";
+    for (int round = 0; round < 30; ++round) {
+        Empty();
+        fs::create_directories(player);
+        fs::create_directories(linked);
+        fs::create_symlink("../player/prefs.db", linked / "prefs.db");
+        const std::multiset<int> outcomes = StartAtOnce({player, linked});
+        ASSERT_EQ(outcomes.count(1), 1U) << "round " << round << ": " << fmt::format("{}", fmt::join(outcomes, " "));
+        ASSERT_FALSE(outcomes.contains(3)) << "round " << round;
+        ASSERT_TRUE(fs::is_symlink(linked / "prefs.db")) << "round " << round;
+        ASSERT_FALSE(fs::exists(fs::symlink_status(linked / "prefs.db.damaged"))) << "round " << round;
+    }
+}
+
 TEST_F(PreferencesTest, ASecondGameIsRefusedEvenOnceTheLockFileIsDeleted) {
     const std::pair<const char*, std::function<void()>> folders[] = {
         {"a new player's", [] {}},
