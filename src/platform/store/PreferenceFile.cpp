@@ -251,6 +251,7 @@ Preferences::Values PreferenceFile::Load() {
     if (const std::optional<fs::path> stray = StrayJournal(m_File)) SetAsideStrayJournal(*stray);
     try {
         if (m_Lock.IsHeld()) StoreFiles::ClearJournalName(m_File);
+        if (m_Lock.IsHeld()) AdoptGoodCopyBesideLink();
         // A missing file was cut short by a recovery that was itself cut short, or else lost. Beside a good copy,
         // only a whole copy of a save that could not be written is newer.
         if (isMissing) {
@@ -311,6 +312,19 @@ void PreferenceFile::SetAsideStrayJournal(const fs::path& journal) {
         // The file alone is read as it stands, and nothing is written until the next start.
         Log::Error("{}. The save is read as it stands, and kept as it is until the game starts again.", told);
         m_StrayJournal = journal;
+    }
+}
+
+void PreferenceFile::AdoptGoodCopyBesideLink() {
+    const fs::path beside = m_Folder / WithSuffix("prefs.db", StorePlace::kGoodCopy);
+    if (m_File.parent_path() == m_Folder || IsThere(m_GoodCopy) || Presence::Of(beside).kind != Presence::Kind::File)
+        return;
+    try {
+        StoreFiles::MoveWhole(beside, m_GoodCopy, WithSuffix(m_File, StorePlace::kGoodCopyDraft));
+        Log::Info("The good copy of {} is now kept beside it, as {}.", m_File.string(), m_GoodCopy.string());
+    } catch (const DatabaseError& failure) {
+        Log::Error("The good copy of {} could not be moved beside it ({}), and stays as {}.", m_File.string(),
+                   failure.what(), beside.string());
     }
 }
 

@@ -56,6 +56,8 @@ private:
     Database& Writable();
     void KeepGoodCopy();
     void KeepMissingGoodCopy();
+    /// Moves the good copy of a linked save from beside the link, where games kept it once, to beside the save.
+    void AdoptGoodCopyBesideLink();
     /// Throws `StartupError` where it can be neither moved nor passed over.
     void SetAsideStrayJournal(const std::filesystem::path& journal);
 

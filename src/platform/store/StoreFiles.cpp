@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/Presence.h"
+#include "platform/store/Database.h"
 #include "platform/store/StoreDisk.h"
 
 namespace brindlemar::StoreFiles {
@@ -96,6 +97,14 @@ void WriteWhole(Database& database, const fs::path& file, const fs::path& draft,
     StoreDisk::VacuumInto(database, draft);
     StoreDisk::Sync(draft);
     PutInPlace(draft, file, makeWay);
+}
+
+void MoveWhole(const fs::path& from, const fs::path& to, const fs::path& draft) {
+    {
+        Database source(from, Database::Access::Frozen);
+        WriteWhole(source, to, draft, [] {});
+    }
+    StoreDisk::Remove(from);
 }
 
 void PutInPlace(const fs::path& draft, const fs::path& file, const std::function<void()>& makeWay) {

@@ -31,6 +31,10 @@ void ClearWay(const std::filesystem::path& file);
 /// write nor pass over.
 void ClearJournalName(const std::filesystem::path& file);
 
+/// Writes the database `from` whole as `to`, by way of `draft`, and then removes `from`: cut short anywhere, this
+/// leaves `from`, or `to` whole.
+void MoveWhole(const std::filesystem::path& from, const std::filesystem::path& to, const std::filesystem::path& draft);
+
 /// Writes `database` whole as `draft` beside `file`, syncs it, lets `makeWay` move what stands in the way, and renames
 /// the draft over `file`: cut short anywhere, this leaves the old `file` or the new one, whole.
 void WriteWhole(Database& database, const std::filesystem::path& file, const std::filesystem::path& draft,

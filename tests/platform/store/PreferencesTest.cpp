@@ -867,6 +867,40 @@ TEST_F(PreferencesTest, ASaveThatIsALinkIsTheFileItNamesWithItsJournalGoodCopyAn
     EXPECT_THAT(names, ElementsAre("game.lock", "prefs.db"));
 }
 
+TEST_F(PreferencesTest, AGoodCopyLeftBesideTheLinkToASaveIsMovedBesideItAndStandsInForIt) {
+    const fs::path synced = m_Folder.Path() / "synced";
+    const fs::path folder = m_Folder.Path() / "game";
+    // As games kept a linked save before: its good copy beside the link. Killed at each step of the move, the next
+    // start finishes it.
+    const auto linkSave = [&] {
+        fs::remove_all(synced);
+        fs::remove_all(folder);
+        Preferences(folder).SetInt("coins", 40);
+        fs::create_directory(synced);
+        fs::rename(folder / "prefs.db", synced / "prefs.db");
+        fs::create_symlink(synced / "prefs.db", folder / "prefs.db");
+        m_Folder.Write("synced/prefs.db", "damaged");
+    };
+    for (int step = 0;; ++step) {
+        SCOPED_TRACE(step);
+        linkSave();
+        int steps = 0;
+        const Fate fate = RunApart([&] {
+            StoreDisk::Watch([&](StoreDisk::Step, const fs::path&, const fs::path&) {
+                if (steps++ == step) raise(SIGKILL);
+            });
+            const Preferences store(folder);
+        });
+        m_Messages.clear();
+        const Preferences store(folder);
+        EXPECT_EQ(store.GetInt("coins"), 40);
+        EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::Restored);
+        EXPECT_TRUE(fs::is_symlink(folder / "prefs.db"));
+        EXPECT_EQ(SavedValues(synced / "prefs.db.good").at("coins"), Preferences::Value(40));
+        if (fate == Fate::Finished || HasFailure()) break;
+    }
+}
+
 TEST_F(PreferencesTest, ASaveThatLinksOutOfReachIsRefusedRatherThanSetAside) {
     const fs::path closed = m_Folder.Path() / "closed";
     const fs::path folder = m_Folder.Path() / "game";
