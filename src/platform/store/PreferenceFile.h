@@ -26,6 +26,8 @@ public:
     /// Why the last good copy could not be brought up to date, until it is: it is tried again at the next start or
     /// exit.
     const std::optional<std::string>& GoodCopyFault() const { return m_GoodCopyFault; }
+    /// Whether anything written may reach the save before the game starts again.
+    bool CanSave() const { return m_SaveLock.IsHeld() && !m_StrayJournal && m_Standing != Standing::Unrestored; }
 
 private:
     explicit PreferenceFile(const StorePlace& place);

@@ -22,7 +22,11 @@ Preferences::Preferences() = default;
 
 Preferences::Preferences(const std::filesystem::path& folder)
     : m_File(std::make_unique<PreferenceFile>(folder)), m_Values(m_File->Load()) {
-    if (const auto& fault = m_File->GoodCopyFault()) {
+    if (const auto& fault = m_File->GoodCopyFault(); fault && !m_File->CanSave()) {
+        // The save itself cannot be written either, which is what the player needs to hear.
+        Log::Error("Progress cannot be saved: {}.", *fault);
+        m_IsFailing = true;
+    } else if (fault) {
         Log::Error(
             "The copy that stands in should the save be damaged cannot be brought up to date ({}). Progress is "
             "saved all the same, and the game will try again when it next starts or closes.",

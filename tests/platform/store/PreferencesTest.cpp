@@ -1228,12 +1228,16 @@ TEST_F(PreferencesTest, ASaveThatCannotBeWrittenSaysWhatCanHelpRatherThanToStart
         AsAPlayer(m_Folder.Path(), [&] {
             m_Messages.clear();
             Preferences store(folder);
+            Demand(store.IsFailing(), "a save that cannot be written is not told as the game starts");
             store.SetInt("coins", 41);
             store.Flush();
             const std::string told = fmt::format("{}", fmt::join(m_Messages, "\n"));
             Demand(store.IsFailing() && store.GetInt("coins") == 41, "a save that cannot be written was written");
-            Demand(told.find("could not write the folder " + blamed.string()) != std::string::npos &&
-                       told.find("administrator") != std::string::npos && told.find("keep trying") == std::string::npos,
+            Demand(m_Messages.size() == 1 &&
+                       told.find("could not write the folder " + blamed.string()) != std::string::npos &&
+                       told.find("administrator") != std::string::npos &&
+                       told.find("keep trying") == std::string::npos &&
+                       told.find("saved all the same") == std::string::npos,
                    told);
         });
         fs::permissions(folder, fs::perms::owner_all);
