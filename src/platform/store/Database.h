@@ -16,13 +16,17 @@ namespace brindlemar {
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool isDamage) : runtime_error(message), m_IsDamage(isDamage) {}
+    DatabaseError(const std::string& message, bool isDamage, bool isUntilRestart = false)
+        : runtime_error(message), m_IsDamage(isDamage), m_IsUntilRestart(isUntilRestart) {}
 
     /// Whether the file's contents are at fault, rather than the disk or its permissions.
     bool IsDamage() const { return m_IsDamage; }
+    /// Whether trying again before the game starts again can only fail the same way.
+    bool IsUntilRestart() const { return m_IsUntilRestart; }
 
 private:
     bool m_IsDamage;
+    bool m_IsUntilRestart;
 };
 
 /// An open SQLite file. Whatever goes wrong is thrown as a `DatabaseError`.

@@ -58,7 +58,8 @@ FolderLock::FolderLock(const fs::path& folder) {
     // A file of its own, which a folder that cannot be listed still lets the game open.
     const fs::path file = folder / "game.lock";
     m_Descriptor = Open(file);
-    const bool isOdd = m_Descriptor >= 0 ? !IsFile(m_Descriptor) : errno == EISDIR || errno == ELOOP;
+    // A socket cannot be opened at all.
+    const bool isOdd = m_Descriptor >= 0 ? !IsFile(m_Descriptor) : errno == EISDIR || errno == ELOOP || errno == ENXIO;
     if (isOdd) {
         if (m_Descriptor >= 0) close(m_Descriptor);
         ClearWay(folder, file);

@@ -247,12 +247,33 @@ std::optional<StandIn> ReadNewestSound(const fs::path& file) {
     return std::nullopt;
 }
 
+/// Why the game could not write `file`, or where it is empty, `folder`, and what the player may do about it: restarting
+/// alone changes nothing.
+std::string WhyOnlyRead(const fs::path& folder, const fs::path& file) {
+    const bool isFolderWritable = access(folder.c_str(), W_OK | X_OK) == 0;
+    if (!isFolderWritable && errno == EROFS) {
+        return fmt::format("{} is on a disk that can only be read; make it writable, then start the game again",
+                           folder.string());
+    }
+    if (isFolderWritable && !file.empty() && access(file.c_str(), W_OK) != 0) {
+        return "this account could not write it when the game started; let it, as the file's owner or the system's "
+               "administrator can, then start the game again";
+    }
+    return fmt::format(
+        "this account could not write the folder {} when the game started; let it, as the folder's "
+        "owner or the system's administrator can, then start the game again",
+        folder.string());
+}
+
 }  // namespace
 
 PreferenceFile::PreferenceFile(const fs::path& folder) : PreferenceFile(StorePlace::Find(folder)) {}
 
 PreferenceFile::PreferenceFile(const StorePlace& place)
-    : m_Lock(place.folder), m_File(place.file), m_GoodCopy(WithSuffix(place.file, StorePlace::kGoodCopy)) {}
+    : m_Lock(place.folder),
+      m_Folder(place.folder),
+      m_File(place.file),
+      m_GoodCopy(WithSuffix(place.file, StorePlace::kGoodCopy)) {}
 
 PreferenceFile::~PreferenceFile() {
     if (!m_Database && !m_GoodCopyFault) return;
@@ -278,6 +299,8 @@ Preferences::Values PreferenceFile::Load() {
     const std::optional<fs::path> unwritable = m_Lock.IsHeld() ? Unwritable(m_File) : std::nullopt;
     if (const std::optional<fs::path> stray = StrayJournal(m_File)) SetAsideStrayJournal(*stray);
     try {
+        if (m_Lock.IsHeld()) StoreFiles::ClearJournalName(m_File);
+        if (m_Lock.IsHeld()) AdoptGoodCopyBesideLink();
         // A missing file was cut short by a recovery that was itself cut short, or else lost. Beside a good copy,
         // only a whole copy of a save that could not be written is newer.
         if (isMissing) {
@@ -341,6 +364,19 @@ void PreferenceFile::SetAsideStrayJournal(const fs::path& journal) {
     }
 }
 
+void PreferenceFile::AdoptGoodCopyBesideLink() {
+    const fs::path beside = m_Folder / WithSuffix("prefs.db", StorePlace::kGoodCopy);
+    if (m_File.parent_path() == m_Folder || IsThere(m_GoodCopy) || Presence::Of(beside).kind != Presence::Kind::File)
+        return;
+    try {
+        StoreFiles::MoveWhole(beside, m_GoodCopy, WithSuffix(m_File, StorePlace::kGoodCopyDraft));
+        Log::Info("The good copy of {} is now kept beside it, as {}.", m_File.string(), m_GoodCopy.string());
+    } catch (const DatabaseError& failure) {
+        Log::Error("The good copy of {} could not be moved beside it ({}), and stays as {}.", m_File.string(),
+                   failure.what(), beside.string());
+    }
+}
+
 void PreferenceFile::KeepMissingGoodCopy() {
     // Else the progress would have none until the next save, which may never come.
     if (m_Standing != Standing::Unrestored && !IsThere(m_GoodCopy)) KeepGoodCopy();
@@ -357,7 +393,10 @@ std::optional<Preferences::Values> PreferenceFile::FinishRecovery(bool isLossles
     std::optional<Preferences::Values> values = ReadReplacement(draft);
     const Preferences::Value lossless = std::int64_t{static_cast<int>(Preferences::Recovery::None)};
     if (!values || (isLosslessOnly && values->find(Preferences::kRecoveryKey)->second != lossless)) return std::nullopt;
-    const std::string_view ended = "The saved progress was being recovered when the game ended";
+    const bool isCopy = values->find(Preferences::kRecoveryKey)->second == lossless;
+    const std::string_view ended = isCopy ? "A copy of the save that this account can write was being made when the "
+                                            "game ended"
+                                          : "The saved progress was being recovered when the game ended";
     try {
         // The start that wrote it may have been killed before it reached the disk.
         StoreDisk::Sync(draft);
@@ -550,18 +589,18 @@ void PreferenceFile::LockSave(const fs::path& file, bool isMade) {
 Database& PreferenceFile::Writable() {
     if (m_Database) return *m_Database;
     if (!m_SaveLock.IsHeld()) {
-        throw DatabaseError(m_File.string() +
-                                ": the game only reads it, as it could not be written when the game started; start the "
-                                "game again to save",
-                            false);
+        throw DatabaseError(fmt::format("{}: the game only reads it, as {}", m_File.string(),
+                                        WhyOnlyRead(m_Lock.IsHeld() ? m_File.parent_path() : m_Folder,
+                                                    m_Lock.IsHeld() ? m_File : fs::path())),
+                            false, true);
     }
     if (m_StrayJournal) {
         throw DatabaseError(m_StrayJournal->string() +
                                 ": it belongs to no save of this game, and stands beside the save until the next start",
-                            false);
+                            false, true);
     }
     if (m_Standing == Standing::Unrestored) {
-        throw DatabaseError(m_File.string() + ": it is damaged, and stays as it is until the next start", false);
+        throw DatabaseError(m_File.string() + ": it is damaged, and stays as it is until the next start", false, true);
     }
     const bool isNew = m_Standing == Standing::New;
     Database database(m_File, isNew ? Database::Access::ReadWrite : Database::Access::Existing);

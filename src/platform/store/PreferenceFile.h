@@ -26,6 +26,8 @@ public:
     /// Why the last good copy could not be brought up to date, until it is: it is tried again at the next start or
     /// exit.
     const std::optional<std::string>& GoodCopyFault() const { return m_GoodCopyFault; }
+    /// Whether anything written may reach the save before the game starts again.
+    bool CanSave() const { return m_SaveLock.IsHeld() && !m_StrayJournal && m_Standing != Standing::Unrestored; }
 
 private:
     explicit PreferenceFile(const StorePlace& place);
@@ -56,6 +58,8 @@ private:
     Database& Writable();
     void KeepGoodCopy();
     void KeepMissingGoodCopy();
+    /// Moves the good copy of a linked save from beside the link, where games kept it once, to beside the save.
+    void AdoptGoodCopyBesideLink();
     /// Throws `StartupError` where it can be neither moved nor passed over.
     void SetAsideStrayJournal(const std::filesystem::path& journal);
 
@@ -64,6 +68,7 @@ private:
 
     FolderLock m_Lock;
     SaveLock m_SaveLock;
+    std::filesystem::path m_Folder;
     std::filesystem::path m_File;
     std::filesystem::path m_GoodCopy;
     std::optional<Database> m_Database;

@@ -22,7 +22,11 @@ Preferences::Preferences() = default;
 
 Preferences::Preferences(const std::filesystem::path& folder)
     : m_File(std::make_unique<PreferenceFile>(folder)), m_Values(m_File->Load()) {
-    if (const auto& fault = m_File->GoodCopyFault()) {
+    if (const auto& fault = m_File->GoodCopyFault(); fault && !m_File->CanSave()) {
+        // The save itself cannot be written either, which is what the player needs to hear.
+        Log::Error("Progress cannot be saved: {}.", *fault);
+        m_IsFailing = true;
+    } else if (fault) {
         Log::Error(
             "The copy that stands in should the save be damaged cannot be brought up to date ({}). Progress is "
             "saved all the same, and the game will try again when it next starts or closes.",
@@ -130,7 +134,10 @@ void Preferences::Flush() {
         m_Unsaved.clear();
         m_IsFailing = false;
     } catch (const DatabaseError& error) {
-        if (!m_IsFailing) Log::Error("Progress cannot be saved: {}. The game will keep trying.", error.what());
+        if (!m_IsFailing) {
+            Log::Error("Progress cannot be saved: {}.{}", error.what(),
+                       error.IsUntilRestart() ? "" : " The game will keep trying.");
+        }
         m_IsFailing = true;
         m_FramesUntilRetry = kFramesBetweenRetries;
     }

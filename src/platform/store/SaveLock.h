@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 namespace brindlemar {
 
@@ -15,14 +16,18 @@ public:
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
-    /// Takes the lock of `file`, which it then holds in place of any other, and makes the file if `isMade`. Takes
-    /// none where the file is not there, or this account or the disk cannot write it. Throws `StartupError` when
-    /// another game holds it.
+    /// Takes the lock of `file`, and makes the file if `isMade`. Takes none where the file is not there. A file that
+    /// this account or the disk cannot write is held all the same, from any other game, while it is set aside for a
+    /// copy that can be, but is not `IsHeld` for writing. The lock of each file taken before is kept as long as this
+    /// one, so that no game slips in while a file comes to stand in its place. Throws `StartupError` when another
+    /// game holds it.
     void Take(const std::filesystem::path& file, bool isMade = false);
-    bool IsHeld() const { return m_Descriptor >= 0; }
+    /// Whether the file last taken may be written by this game alone.
+    bool IsHeld() const { return !m_Descriptors.empty() && m_IsWritable; }
 
 private:
-    int m_Descriptor = -1;
+    std::vector<int> m_Descriptors;
+    bool m_IsWritable = false;
 };
 
 }  // namespace brindlemar

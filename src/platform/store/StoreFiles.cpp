@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/Presence.h"
+#include "platform/store/Database.h"
 #include "platform/store/StoreDisk.h"
 
 namespace brindlemar::StoreFiles {
@@ -76,12 +77,34 @@ void ClearWay(const fs::path& file) {
     }
 }
 
+void ClearJournalName(const fs::path& file) {
+    const fs::path journal = WithSuffix(file, "-journal");
+    const Presence::Kind kind = Presence::Of(journal).kind;
+    if (kind == Presence::Kind::Nothing || kind == Presence::Kind::File) return;
+    // None, where another game that started at the same moment has just set it aside.
+    if (const std::optional<fs::path> aside = SetAside(journal)) {
+        Log::Error("{} is not a file, where SQLite keeps a journal of the file beside it. It is kept as {}.",
+                   journal.string(), aside->string());
+    }
+}
+
 void WriteWhole(Database& database, const fs::path& file, const fs::path& draft, const std::function<void()>& makeWay) {
     ClearWay(draft);
     StoreDisk::Remove(draft);
+    // What SQLite left as it wrote an earlier draft, cut short, journals nothing once that draft is gone.
+    ClearJournalName(draft);
+    StoreDisk::Remove(WithSuffix(draft, "-journal"));
     StoreDisk::VacuumInto(database, draft);
     StoreDisk::Sync(draft);
     PutInPlace(draft, file, makeWay);
+}
+
+void MoveWhole(const fs::path& from, const fs::path& to, const fs::path& draft) {
+    {
+        Database source(from, Database::Access::Frozen);
+        WriteWhole(source, to, draft, [] {});
+    }
+    StoreDisk::Remove(from);
 }
 
 void PutInPlace(const fs::path& draft, const fs::path& file, const std::function<void()>& makeWay) {

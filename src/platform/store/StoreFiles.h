@@ -27,6 +27,14 @@ std::optional<std::filesystem::path> LastSetAside(const std::filesystem::path& f
 /// Sets aside a folder that stands where the store keeps a file of its own, which nothing could be renamed over.
 void ClearWay(const std::filesystem::path& file);
 
+/// Sets aside what stands where SQLite keeps the rollback journal of `file` and is no file, which it would neither
+/// write nor pass over.
+void ClearJournalName(const std::filesystem::path& file);
+
+/// Writes the database `from` whole as `to`, by way of `draft`, and then removes `from`: cut short anywhere, this
+/// leaves `from`, or `to` whole.
+void MoveWhole(const std::filesystem::path& from, const std::filesystem::path& to, const std::filesystem::path& draft);
+
 /// Writes `database` whole as `draft` beside `file`, syncs it, lets `makeWay` move what stands in the way, and renames
 /// the draft over `file`: cut short anywhere, this leaves the old `file` or the new one, whole.
 void WriteWhole(Database& database, const std::filesystem::path& file, const std::filesystem::path& draft,

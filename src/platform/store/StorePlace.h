@@ -19,8 +19,8 @@ struct StorePlace {
     /// The save: the data folder's prefs.db, or the file it is a link to.
     std::filesystem::path file;
 
-    /// Makes the folder if need be. Throws `StartupError` over a folder that cannot be reached, or one so deep that
-    /// SQLite could not open the store's files there.
+    /// Makes the folder if need be. Throws `StartupError` over a folder or a linked save that cannot be reached, a
+    /// save with more than one name, or a folder so deep that SQLite could not open the store's files there.
     static StorePlace Find(const std::filesystem::path& folder);
 };
 

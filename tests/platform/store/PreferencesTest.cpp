@@ -5,7 +5,9 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +34,16 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
 using testing::StartsWith;
+
+/// Leaves a socket at `name`, which no one listens on: what a program that went away leaves.
+void MakeSocket(const fs::path& name) {
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, name.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+    close(listener);
+}
 
 /// What a save holds after a restore of which the player has not been told yet.
 const auto kUntoldRestore = Pair(Preferences::kRecoveryKey, Preferences::Value(1));
@@ -613,8 +625,6 @@ TEST_F(PreferencesTest, ASaveWhosePrefsAreOursIsOursWhateverElseItHolds) {
 TEST_F(PreferencesTest, WhatIsNoFileIsSetAsideLikeADamagedOne) {
     const auto inPlaceOf = [&](const char* name) { return m_Folder.Path() / name; };
     const std::tuple<const char*, std::function<void(const fs::path&)>, fs::file_type> oddities[] = {
-        {"prefs.db", [&](const fs::path& file) { fs::create_symlink(m_Folder.Path() / "nowhere", file); },
-         fs::file_type::symlink},
         {"prefs.db", [](const fs::path& file) { fs::create_directory(file); }, fs::file_type::directory},
         {"prefs.db", [&](const fs::path& file) { fs::create_directory_symlink(m_Folder.Path(), file); },
          fs::file_type::symlink},
@@ -671,6 +681,37 @@ TEST_F(PreferencesTest, AFolderWhereTheStoreKeepsAFileOfItsOwnIsSetAside) {
         EXPECT_EQ(SavedValues(m_Folder.Path() / "prefs.db").at("coins"), Preferences::Value(40));
         EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(40));
         EXPECT_FALSE(fs::exists(m_Folder.Path() / "prefs.db.restoring"));
+    }
+}
+
+TEST_F(PreferencesTest, WhatStandsWhereSQLiteKeepsAJournalAndIsNoFileIsSetAside) {
+    const std::pair<const char*, bool> names[] = {
+        {"prefs.db-journal", false}, {"prefs.db.restoring-journal", true}, {"prefs.db.good.new-journal", false}};
+    const std::pair<const char*, std::function<void(const fs::path&)>> kinds[] = {
+        {"a folder", [](const fs::path& name) { fs::create_directories(name / "inside"); }},
+        {"a link to a folder", [&](const fs::path& name) { fs::create_directory_symlink(m_Folder.Path(), name); }},
+        {"a socket", [](const fs::path& name) { MakeSocket(name); }},
+    };
+    for (const auto& [name, isSaveDamaged] : names) {
+        for (const auto& [kind, make] : kinds) {
+            SCOPED_TRACE(fmt::format("{} at {}", kind, name));
+            Empty();
+            SaveProgress();
+            make(m_Folder.Path() / name);
+            if (isSaveDamaged) m_Folder.Write("prefs.db", "not a database");
+            m_Messages.clear();
+            {
+                Preferences store(m_Folder.Path());
+                EXPECT_EQ(store.GetInt("coins"), 40);
+                store.SetInt("coins", 41);
+                store.Flush();
+                EXPECT_FALSE(store.IsFailing());
+            }
+            EXPECT_THAT(m_Messages, Contains(AllOf(HasSubstr(name), HasSubstr("kept as"))));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(m_Folder.Path() / (std::string(name) + ".damaged"))));
+            EXPECT_EQ(SavedValues(m_Folder.Path() / "prefs.db").at("coins"), Preferences::Value(41));
+            EXPECT_EQ(GoodCopy().at("coins"), Preferences::Value(41));
+        }
     }
 }
 
@@ -966,6 +1007,40 @@ TEST_F(PreferencesTest, ASaveThatIsALinkIsTheFileItNamesWithItsJournalGoodCopyAn
     EXPECT_THAT(names, ElementsAre("game.lock", "prefs.db"));
 }
 
+TEST_F(PreferencesTest, AGoodCopyLeftBesideTheLinkToASaveIsMovedBesideItAndStandsInForIt) {
+    const fs::path synced = m_Folder.Path() / "synced";
+    const fs::path folder = m_Folder.Path() / "game";
+    // As games kept a linked save before: its good copy beside the link. Killed at each step of the move, the next
+    // start finishes it.
+    const auto linkSave = [&] {
+        fs::remove_all(synced);
+        fs::remove_all(folder);
+        Preferences(folder).SetInt("coins", 40);
+        fs::create_directory(synced);
+        fs::rename(folder / "prefs.db", synced / "prefs.db");
+        fs::create_symlink(synced / "prefs.db", folder / "prefs.db");
+        m_Folder.Write("synced/prefs.db", "damaged");
+    };
+    for (int step = 0;; ++step) {
+        SCOPED_TRACE(step);
+        linkSave();
+        int steps = 0;
+        const Fate fate = RunApart([&] {
+            StoreDisk::Watch([&](StoreDisk::Step, const fs::path&, const fs::path&) {
+                if (steps++ == step) raise(SIGKILL);
+            });
+            const Preferences store(folder);
+        });
+        m_Messages.clear();
+        const Preferences store(folder);
+        EXPECT_EQ(store.GetInt("coins"), 40);
+        EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::Restored);
+        EXPECT_TRUE(fs::is_symlink(folder / "prefs.db"));
+        EXPECT_EQ(SavedValues(synced / "prefs.db.good").at("coins"), Preferences::Value(40));
+        if (fate == Fate::Finished || HasFailure()) break;
+    }
+}
+
 TEST_F(PreferencesTest, ASaveThatLinksOutOfReachIsRefusedRatherThanSetAside) {
     const fs::path closed = m_Folder.Path() / "closed";
     const fs::path folder = m_Folder.Path() / "game";
@@ -985,6 +1060,51 @@ TEST_F(PreferencesTest, ASaveThatLinksOutOfReachIsRefusedRatherThanSetAside) {
     fs::permissions(closed, fs::perms::owner_all);
     EXPECT_TRUE(fs::is_symlink(folder / "prefs.db"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "prefs.db.damaged")));
+}
+
+TEST_F(PreferencesTest, ASaveThatLinksToNothingIsRefusedAndPlayedOnceItIsBack) {
+    const fs::path drive = m_Folder.Path() / "drive";
+    const fs::path folder = m_Folder.Path() / "game";
+    Preferences(drive).SetInt("coins", 40);
+    fs::create_directory(folder);
+    fs::create_symlink(drive / "prefs.db", folder / "prefs.db");
+    const fs::path unplugged = m_Folder.Path() / "unplugged";
+    fs::rename(drive, unplugged);
+    for (int start = 0; start < 2; ++start) {
+        try {
+            const Preferences store(folder);
+            ADD_FAILURE() << "a save on a drive that is not there was taken for damage";
+        } catch (const StartupError& refusal) {
+            EXPECT_THAT(refusal.what(), AllOf(HasSubstr((drive / "prefs.db").string()), HasSubstr("not there")));
+        }
+    }
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    EXPECT_THAT(names, ElementsAre("prefs.db"));
+    EXPECT_TRUE(fs::is_symlink(folder / "prefs.db"));
+
+    fs::rename(unplugged, drive);
+    const Preferences store(folder);
+    EXPECT_EQ(store.GetInt("coins"), 40);
+    EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::None);
+}
+
+TEST_F(PreferencesTest, ASaveWithASecondNameIsRefusedWithWhatToDo) {
+    const fs::path shared = m_Folder.Path() / "shared";
+    Preferences(shared).SetInt("coins", 40);
+    for (const char* name : {"a", "b"}) {
+        fs::create_directory(m_Folder.Path() / name);
+        fs::create_hard_link(shared / "prefs.db", m_Folder.Path() / name / "prefs.db");
+    }
+    for (const char* name : {"a", "b", "shared"}) {
+        try {
+            const Preferences store(m_Folder.Path() / name);
+            ADD_FAILURE() << "a save with three names was played from " << name;
+        } catch (const StartupError& refusal) {
+            EXPECT_THAT(refusal.what(), AllOf(HasSubstr("3 names"), HasSubstr("ln -s")));
+        }
+    }
+    EXPECT_FALSE(fs::exists(shared / "prefs.db-wal"));
 }
 
 TEST_F(PreferencesTest, ADataFolderThatLeadsNowhereIsRefused) {
@@ -1009,6 +1129,7 @@ TEST_F(PreferencesTest, ASecondGameIsRefusedWhereverTheSaveCanBeWritten) {
          [](const fs::path& folder) { fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec); }},
         {"a folder in the lock's place", [](const fs::path& folder) { fs::create_directory(folder / "game.lock"); }},
         {"a pipe in the lock's place", [](const fs::path& folder) { mkfifo((folder / "game.lock").c_str(), 0600); }},
+        {"a socket in the lock's place", [](const fs::path& folder) { MakeSocket(folder / "game.lock"); }},
     };
     for (int number = 0; const auto& [what, make] : folders) {
         SCOPED_TRACE(what);
@@ -1031,43 +1152,64 @@ TEST_F(PreferencesTest, ASecondGameIsRefusedWhereverTheSaveCanBeWritten) {
     }
 }
 
+/// Starts a game on each folder at the same moment, each saving and then playing on as the others start, and tells
+/// how each ended: 1 playing, 2 refused as a second game, anything else a fault.
+std::multiset<int> StartAtOnce(const std::vector<fs::path>& folders) {
+    const SharedNumber gate = ShareNumber(0);
+    std::vector<pid_t> games;
+    for (const fs::path& folder : folders) {
+        const pid_t game = fork();
+        if (game != 0) {
+            games.push_back(game);
+            continue;
+        }
+        while (__atomic_load_n(gate.get(), __ATOMIC_ACQUIRE) == 0) {
+        }
+        int outcome = 3;
+        try {
+            Preferences store(folder);
+            store.SetInt("coins", 1);
+            store.Flush();
+            if (!store.IsFailing()) outcome = 1;
+            // Playing still as the others start.
+            usleep(20'000);
+        } catch (const StartupError& refusal) {
+            outcome = std::string_view(refusal.what()).find("another game") != std::string_view::npos ? 2 : 4;
+            if (outcome == 4) fprintf(stderr, "%s\n", refusal.what());
+        }
+        _exit(outcome);
+    }
+    __atomic_store_n(gate.get(), 1, __ATOMIC_RELEASE);
+    std::multiset<int> outcomes;
+    for (const pid_t game : games) {
+        int status = 0;
+        waitpid(game, &status, 0);
+        outcomes.insert(WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status));
+    }
+    return outcomes;
+}
+
 TEST_F(PreferencesTest, OfTwoGamesStartedAtOnceOnAnOddLockFileOnePlaysAndTheOtherIsRefused) {
-    // How each of the two ended: 1 playing, 2 refused as the second game, anything else a fault.
-    const auto startTwo = [](const fs::path& folder) {
-        const SharedNumber gate = ShareNumber(0);
-        std::array<pid_t, 2> games{};
-        for (pid_t& game : games) {
-            game = fork();
-            if (game != 0) continue;
-            while (__atomic_load_n(gate.get(), __ATOMIC_ACQUIRE) == 0) {
-            }
-            int outcome = 3;
-            try {
-                Preferences store(folder);
-                store.SetInt("coins", 1);
-                store.Flush();
-                if (!store.IsFailing()) outcome = 1;
-                // Playing still as the other starts.
-                usleep(20'000);
-            } catch (const StartupError& refusal) {
-                outcome = std::string_view(refusal.what()).find("another game") != std::string_view::npos ? 2 : 4;
-                if (outcome == 4) fprintf(stderr, "%s\n", refusal.what());
-            }
-            _exit(outcome);
-        }
-        __atomic_store_n(gate.get(), 1, __ATOMIC_RELEASE);
-        std::multiset<int> outcomes;
-        for (const pid_t game : games) {
-            int status = 0;
-            waitpid(game, &status, 0);
-            outcomes.insert(WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status));
-        }
-        return outcomes;
-    };
     for (int pair = 0; pair < 40; ++pair) {
         Empty();
         fs::create_directories(m_Folder.Path() / "game.lock" / "inside");
-        ASSERT_THAT(startTwo(m_Folder.Path()), ElementsAre(1, 2)) << "pair " << pair;
+        ASSERT_THAT(StartAtOnce({m_Folder.Path(), m_Folder.Path()}), ElementsAre(1, 2)) << "pair " << pair;
+    }
+}
+
+TEST_F(PreferencesTest, AGameOnALinkToANewPlayersSaveStartedWithThemNeverSetsTheLinkAside) {
+    const fs::path player = m_Folder.Path() / "player";
+    const fs::path linked = m_Folder.Path() / "linked";
+    for (int round = 0; round < 30; ++round) {
+        Empty();
+        fs::create_directories(player);
+        fs::create_directories(linked);
+        fs::create_symlink("../player/prefs.db", linked / "prefs.db");
+        const std::multiset<int> outcomes = StartAtOnce({player, linked});
+        ASSERT_EQ(outcomes.count(1), 1U) << "round " << round << ": " << fmt::format("{}", fmt::join(outcomes, " "));
+        ASSERT_FALSE(outcomes.contains(3)) << "round " << round;
+        ASSERT_TRUE(fs::is_symlink(linked / "prefs.db")) << "round " << round;
+        ASSERT_FALSE(fs::exists(fs::symlink_status(linked / "prefs.db.damaged"))) << "round " << round;
     }
 }
 
@@ -1152,6 +1294,27 @@ TEST_F(PreferencesTest, ASaveFileThePlayerCannotWriteIsSetAsideForACopyOfTheirOw
     }
 }
 
+TEST_F(PreferencesTest, OfGamesStartedAtOnceOnASaveThePlayerCannotWriteOneTakesItOverAndTheOthersAreRefused) {
+    const fs::path shared = m_Folder.Path() / "shared";
+    const std::vector<fs::path> folders = {m_Folder.Path() / "a", m_Folder.Path() / "b", m_Folder.Path() / "a",
+                                           m_Folder.Path() / "b"};
+    for (int round = 0; round < 15; ++round) {
+        Empty();
+        Preferences(shared).SetInt("coins", 40);
+        for (const char* name : {"a", "b"}) {
+            fs::create_directory(m_Folder.Path() / name);
+            fs::create_symlink("../shared/prefs.db", m_Folder.Path() / name / "prefs.db");
+        }
+        fs::permissions(shared / "prefs.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        AsAPlayer(m_Folder.Path(), [&] {
+            const std::multiset<int> outcomes = StartAtOnce(folders);
+            Demand(outcomes == std::multiset<int>{1, 2, 2, 2},
+                   fmt::format("round {}: {}", round, fmt::join(outcomes, " ")));
+        });
+        if (HasFailure()) break;
+    }
+}
+
 TEST_F(PreferencesTest, ACopyOfTheirOwnCutShortByAKillIsFinishedAtTheNextStart) {
     KillInPlay();
     fs::permissions(m_Folder.Path() / "prefs.db-shm", fs::perms::owner_read);
@@ -1163,11 +1326,65 @@ TEST_F(PreferencesTest, ACopyOfTheirOwnCutShortByAKillIsFinishedAtTheNextStart) 
                    const Preferences store(m_Folder.Path());
                }) == Fate::Killed,
                "the start was not killed");
+        m_Messages.clear();
         const Preferences store(m_Folder.Path());
-        Demand(store.GetInt("coins") == 43 && store.GetRecovery() == Preferences::Recovery::None,
-               fmt::format("{}", fmt::join(m_Messages, "\n")));
+        const std::string told = fmt::format("{}", fmt::join(m_Messages, "\n"));
+        Demand(store.GetInt("coins") == 43 && store.GetRecovery() == Preferences::Recovery::None, told);
+        Demand(told.find("recovered") == std::string::npos && told.find("copy of the save") != std::string::npos, told);
         Demand(!store.IsFailing(), "the save fails");
     });
+}
+
+TEST_F(PreferencesTest, ASaveThatCannotBeWrittenSaysWhatCanHelpRatherThanToStartAgain) {
+    const fs::path folder = m_Folder.Path() / "game";
+    const fs::path elsewhere = m_Folder.Path() / "elsewhere";
+    const auto readOnly = [](const fs::path& name) {
+        fs::permissions(name, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    };
+    // Where the save is, the folder that cannot be written, and how to make it so.
+    const std::tuple<const char*, std::function<void()>, fs::path> saves[] = {
+        {"in a data folder that cannot be written",
+         [&] {
+             fs::remove(folder / "game.lock");
+             readOnly(folder);
+         },
+         folder},
+        {"linked into a folder that cannot be written",
+         [&] {
+             fs::rename(folder / "prefs.db", elsewhere / "prefs.db");
+             fs::rename(folder / "prefs.db.good", elsewhere / "prefs.db.good");
+             fs::create_symlink(elsewhere / "prefs.db", folder / "prefs.db");
+             readOnly(elsewhere / "prefs.db");
+             readOnly(elsewhere);
+         },
+         elsewhere},
+    };
+    for (const auto& [where, make, blamed] : saves) {
+        SCOPED_TRACE(where);
+        fs::create_directories(elsewhere);
+        Preferences(folder).SetInt("coins", 40);
+        make();
+        AsAPlayer(m_Folder.Path(), [&] {
+            m_Messages.clear();
+            Preferences store(folder);
+            Demand(store.IsFailing(), "a save that cannot be written is not told as the game starts");
+            store.SetInt("coins", 41);
+            store.Flush();
+            const std::string told = fmt::format("{}", fmt::join(m_Messages, "\n"));
+            Demand(store.IsFailing() && store.GetInt("coins") == 41, "a save that cannot be written was written");
+            Demand(m_Messages.size() == 1 &&
+                       told.find("could not write the folder " + blamed.string()) != std::string::npos &&
+                       told.find("administrator") != std::string::npos &&
+                       told.find("keep trying") == std::string::npos &&
+                       told.find("saved all the same") == std::string::npos,
+                   told);
+        });
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::permissions(elsewhere, fs::perms::owner_all);
+        fs::remove_all(folder);
+        fs::remove_all(elsewhere);
+    }
 }
 
 TEST_F(PreferencesTest, ARollbackJournalBesideTheSaveIsSetAsideRatherThanPlayedIntoIt) {
