@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include "platform/Log.h"
@@ -62,12 +63,19 @@ enum class Contents {
 Contents Inspect(Database& database, const fs::path& file) {
     bool isEmpty = true;
     std::vector<std::string> schema;
+    std::vector<std::string> triggers;
     database.Run(
         "SELECT type, name, tbl_name, sql, lower(name) = 'prefs' OR lower(tbl_name) = 'prefs' "
         "FROM sqlite_schema ORDER BY type, name",
         {}, [&](Database::Row row) {
             isEmpty = false;
             if (row[4] != Preferences::Value(std::int64_t{1})) return;
+            // An index that another program made changes nothing of what the table holds, and SQLite keeps it.
+            if (row[0] == Preferences::Value("index") && row[3]) return;
+            if (row[0] == Preferences::Value("trigger")) {
+                triggers.push_back(std::get<std::string>(*row[1]));
+                return;
+            }
             std::string entry;
             for (const auto& cell : row.first(4)) {
                 const auto* text = cell ? std::get_if<std::string>(&*cell) : nullptr;
@@ -79,6 +87,13 @@ Contents Inspect(Database& database, const fs::path& file) {
     const std::vector<std::string> ours = {"index|sqlite_autoindex_prefs_1|prefs||",
                                            fmt::format("table|prefs|prefs|CREATE TABLE {}|", kTable)};
     if (schema != ours) throw DatabaseError(file.string() + ": it is not a save of this game", true);
+    // A sound save all the same: what is wrong is what another program added, which the player can take out.
+    if (!triggers.empty()) {
+        throw DatabaseError(fmt::format("{}: another program has added {} to it, which would change what the game "
+                                        "saves; take {} out of the file, and the game plays on",
+                                        file.string(), fmt::join(triggers, ", "), triggers.size() == 1 ? "it" : "them"),
+                            false);
+    }
     return Contents::Ours;
 }
 
@@ -276,7 +291,8 @@ PreferenceFile::PreferenceFile(const StorePlace& place)
       m_GoodCopy(WithSuffix(place.file, StorePlace::kGoodCopy)) {}
 
 PreferenceFile::~PreferenceFile() {
-    if (!m_Database && !m_GoodCopyFault) return;
+    // A game that only reads writes nothing, the good copy included: it has said so since the start.
+    if ((!m_Database && !m_GoodCopyFault) || !CanSave()) return;
     KeepGoodCopy();
     if (m_GoodCopyFault) {
         Log::Error(

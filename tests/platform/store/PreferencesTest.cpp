@@ -32,6 +32,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Pair;
 using testing::StartsWith;
 
@@ -556,10 +557,7 @@ TEST_F(PreferencesTest, ASoundFileThatIsNotASaveOfOursIsDamage) {
         {"CREATE TABLE prefs(key TEXT, value)", "INSERT INTO prefs VALUES ('coins', 1), ('coins', 2)"},
         {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value, note)", "INSERT INTO prefs VALUES ('coins', 1, '')"},
         {"CREATE TABLE stash(key TEXT PRIMARY KEY, value)", "CREATE VIEW prefs AS SELECT * FROM stash"},
-        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)",
-         "CREATE TRIGGER forget AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END"},
         {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK (value < 10))", "INSERT INTO prefs VALUES ('coins', 1)"},
-        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)", "CREATE INDEX byValue ON prefs(value)"},
         {"CREATE TABLE notes(text)"},
     };
     for (const auto& statements : foreigners) {
@@ -586,6 +584,7 @@ TEST_F(PreferencesTest, ASaveWhosePrefsAreOursIsOursWhateverElseItHolds) {
     const std::pair<const char*, const char*> others[] = {
         {"an ANALYZE's figures", "ANALYZE"},
         {"a later version's table", "CREATE TABLE quests(key TEXT PRIMARY KEY, progress)"},
+        {"another program's index", "CREATE INDEX byValue ON prefs(value)"},
     };
     for (const auto& [what, statement] : others) {
         SCOPED_TRACE(what);
@@ -620,6 +619,22 @@ TEST_F(PreferencesTest, ASaveWhosePrefsAreOursIsOursWhateverElseItHolds) {
         EXPECT_EQ(store.GetInt("coins"), 41);
         EXPECT_EQ(store.GetRecovery(), Preferences::Recovery::Restored);
     }
+}
+
+TEST_F(PreferencesTest, ATriggerThatAnotherProgramAddedStopsTheStartRatherThanCostTheProgress) {
+    SaveProgress();
+    for (const char* file : {"prefs.db", "prefs.db.good"}) {
+        Database(m_Folder.Path() / file, Database::Access::Existing)
+            .Run("CREATE TRIGGER forget AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END");
+    }
+    try {
+        const Preferences store(m_Folder.Path());
+        ADD_FAILURE() << "a save with a trigger was taken";
+    } catch (const StartupError& refusal) {
+        EXPECT_THAT(refusal.what(), AllOf(HasSubstr("forget"), HasSubstr("take it out of the file")));
+    }
+    EXPECT_THAT(SetAside(), IsEmpty());
+    EXPECT_EQ(SavedValues(m_Folder.Path() / "prefs.db").at("coins"), Preferences::Value(40));
 }
 
 TEST_F(PreferencesTest, WhatIsNoFileIsSetAsideLikeADamagedOne) {
@@ -1367,12 +1382,15 @@ TEST_F(PreferencesTest, ASaveThatCannotBeWrittenSaysWhatCanHelpRatherThanToStart
         make();
         AsAPlayer(m_Folder.Path(), [&] {
             m_Messages.clear();
-            Preferences store(folder);
-            Demand(store.IsFailing(), "a save that cannot be written is not told as the game starts");
-            store.SetInt("coins", 41);
-            store.Flush();
+            {
+                Preferences store(folder);
+                Demand(store.IsFailing(), "a save that cannot be written is not told as the game starts");
+                store.SetInt("coins", 41);
+                store.Flush();
+                Demand(store.IsFailing() && store.GetInt("coins") == 41, "a save that cannot be written was written");
+            }
+            // Nor does the game's end try a good copy, which would say that the save itself is whole.
             const std::string told = fmt::format("{}", fmt::join(m_Messages, "\n"));
-            Demand(store.IsFailing() && store.GetInt("coins") == 41, "a save that cannot be written was written");
             Demand(m_Messages.size() == 1 &&
                        told.find("could not write the folder " + blamed.string()) != std::string::npos &&
                        told.find("administrator") != std::string::npos &&
