@@ -6,6 +6,8 @@
 #include "battle/hero/CombatUnit_Character.h"
 #include "battle/weapons/CombatUnit_CharacterWeapon.h"
 #include "engine/Time.h"
+#include "foundation/data/heroes/CharacterData.h"
+#include "meta/heroes/CharacterManager.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "playtest/Command.h"
 #include "playtest/bot/Bot.h"
@@ -155,6 +157,15 @@ TEST_F(BotErrandsTest, TheStrongPlayerSavesUpForTheNextAgeUnlessItHasJustLostEar
         RunErrands(*m_Game, run.runs);
         EXPECT_EQ(Balance(GameCurrencyType::Soft) == coins, run.saves) << run.last;
     }
+}
+
+TEST_F(BotErrandsTest, TheNoviceLevelsItsHeroUpWithTheCardsAndTokensItHas) {
+    Boot();
+    const CharacterData& hero = CharacterManager::Instance()->GetSelectedCharacter();
+    const std::string key = hero.m_Key;
+    Boot({{"HeroToken", hero.m_HeroTokenPrices.front()}, {key + "_ShardCount", hero.GetShardGoal()}});
+    RunErrands(*m_Game, {}, Skill::Novice);
+    EXPECT_EQ(Store().GetInt(key + "_Level"), 1);
 }
 
 TEST(BotTest, TheDriverKnowsTheSkillsByTheirNamesAlone) {

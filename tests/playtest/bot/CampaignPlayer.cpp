@@ -32,7 +32,8 @@ void RunErrands(Playtest& game, const std::vector<RunReport>& runs, Skill skill)
     Evolve(hand);
     if (skill == Skill::Novice) {
         BuyCheapestUpgrades(hand);
-        return EquipNewWeapons(hand);
+        EquipNewWeapons(hand);
+        return LevelHero(hand);
     }
     BuyUpgrades(hand, ExpectedIncome(runs));
     EquipBestWeapons(hand);

@@ -19,6 +19,8 @@ void EquipBestWeapons(MenuHand& hand);
 /// Puts each collectible weapon that it has on an empty slot, as the tutorial showed, or in place of one of a lower
 /// tier, or of the same tier and a lower level.
 void EquipNewWeapons(MenuHand& hand);
+/// Taps the hero's upgrade button while it takes tokens and cards.
+void LevelHero(MenuHand& hand);
 /// Levels the selected hero and buys the skills that are open to it.
 void TrainHero(MenuHand& hand);
 /// Spends the gems on slots and chests, levels the cards up and equips the best.

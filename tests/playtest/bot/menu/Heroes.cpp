@@ -16,13 +16,21 @@ void BuySkills(MenuHand& hand) {
     }
 }
 
+bool LevelUp(MenuHand& hand) {
+    const auto tokens = [] { return CurrencyManager::Instance()->GetCurrency(GameCurrencyType::HeroToken); };
+    if (tokens() == 0 || !hand.OpenTab("PreparationView.OnCharacterButton")) return false;
+    while (hand.Tap("PanelUI_Character.OnUpgradeButton")) hand.ClosePopups();
+    return true;
+}
+
 }  // namespace
 
+void LevelHero(MenuHand& hand) {
+    LevelUp(hand);
+}
+
 void TrainHero(MenuHand& hand) {
-    const auto tokens = [] { return CurrencyManager::Instance()->GetCurrency(GameCurrencyType::HeroToken); };
-    if (tokens() == 0 || !hand.OpenTab("PreparationView.OnCharacterButton")) return;
-    while (hand.Tap("PanelUI_Character.OnUpgradeButton")) hand.ClosePopups();
-    BuySkills(hand);
+    if (LevelUp(hand)) BuySkills(hand);
 }
 
 }  // namespace brindlemar
