@@ -187,7 +187,9 @@ Finding Examine(const std::filesystem::path& file, const std::filesystem::path& 
         const Bytes frameHeader = in.At(frameAt(index), kFrameHeaderBytes);
         const bool isOfThisLog = BigEndian(frameHeader, 0) != 0 && BigEndian(frameHeader, 8) == header->salts[0] &&
                                  BigEndian(frameHeader, 12) == header->salts[1];
-        const bool isCommit = BigEndian(frameHeader, 4) != 0;
+        // A commit frame carries the database's size in pages; any other frame, 0.
+        const std::uint32_t committedPages = BigEndian(frameHeader, 4);
+        const bool isCommit = committedPages != 0;
         const Checksum stored = Checksum::StoredAt(frameHeader, 16);
         if (broken && !isOfThisLog) {
             isLastUnread = true;
@@ -213,7 +215,7 @@ Finding Examine(const std::filesystem::path& file, const std::filesystem::path& 
             if (runsOn) {
                 if (isCommit) {
                     finding.contents = Contents::Writes;
-                    finding.committedBytes = std::uint64_t{BigEndian(frameHeader, 4)} * header->pageBytes;
+                    finding.committedBytes = std::uint64_t{committedPages} * header->pageBytes;
                     readFrames = index + 1;
                 }
             } else {
