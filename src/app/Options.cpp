@@ -72,6 +72,9 @@ void CheckRemoteConfig(const fs::path& file) {
     if (error == std::errc::filename_too_long)
         throw StartupError(fmt::format("the remote configuration {} is too long a name for a file", ShownPath(file)));
     if (!fs::exists(status)) {
+        if (Presence::Of(file).end == Presence::Kind::Loop)
+            throw StartupError(fmt::format(
+                "the remote configuration {} is a link, and the links from it lead round in a loop", ShownPath(file)));
         if (fs::is_symlink(file, ignored))
             throw StartupError(fmt::format("the remote configuration {} is a link to {}, which is not there",
                                            ShownPath(file), ShownPath(fs::read_symlink(file, ignored))));

@@ -120,6 +120,8 @@ TEST(Options, AFolderOrFileThatTheGameCannotUseIsRefusedAndNothingIsMade) {
     const std::filesystem::path fifo = folder.Path() / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::filesystem::create_symlink("absent.json", folder.Path() / "dangling.json");
+    std::filesystem::create_symlink("loop2", folder.Path() / "loop1");
+    std::filesystem::create_symlink("loop1", folder.Path() / "loop2");
     const std::string longName(300, 'a');
     const std::pair<Options, const char*> cases[] = {
         {{.dataFolder = file}, "is not a folder"},
@@ -132,12 +134,14 @@ TEST(Options, AFolderOrFileThatTheGameCannotUseIsRefusedAndNothingIsMade) {
         {{.dataFolder = folder.Path(), .remoteConfigFile = folder.Path() / "absent.json"}, "no remote-configuration"},
         {{.dataFolder = folder.Path(), .remoteConfigFile = folder.Path() / "dangling.json"},
          "dangling.json is a link to absent.json, which is not there"},
+        {{.dataFolder = folder.Path(), .remoteConfigFile = folder.Path() / "loop1"},
+         "loop1 is a link, and the links from it lead round in a loop"},
         {{.dataFolder = folder.Path(), .remoteConfigFile = folder.Path() / longName}, "is too long a name for a file"},
     };
     for (const auto& [options, complaint] : cases) {
         EXPECT_THAT(Refusal(options), HasSubstr(complaint)) << options.dataFolder << " " << options.remoteConfigFile;
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 3);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 5);
 }
 
 TEST(Options, ARemoteConfigurationThatCannotBeReadIsRefused) {

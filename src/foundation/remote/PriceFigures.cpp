@@ -47,10 +47,12 @@ Problem SlotPricesProblem(const WeaponBalancing& weapons, int world, int slot, i
         [&](int level) { return balance.UpgradeCost(level); }, [&](int level) { return balance.UpgradePrice(level); });
 }
 
-/// The coin prizes pay their share of it, rounded down.
-Problem CoinPrizeProblem(float share, float cost, int price, const std::string& where) {
-    if (!(share > 0)) return std::nullopt;
+/// The coin prizes pay their share of it, rounded down: the smallest on a day's first spin, and the largest on its last
+/// spin, with the increases of the spins before it.
+Problem CoinPrizeProblem(float share, float largest, float cost, int price, const std::string& where) {
     const std::string prize = "the wheel's coin prize in " + where;
+    if (!(largest * cost < kPastAWallet)) return prize + " past what a wallet holds";
+    if (!(share > 0)) return std::nullopt;
     if (Problem problem = Unusable(share * cost, prize)) return problem;
     return Ungiven(std::trunc(share * static_cast<float>(price)), prize);
 }
@@ -83,7 +85,8 @@ Problem WeaponPricesProblem(const WeaponBalancing& weapons, const WeaponVariant&
         const std::string where = fmt::format("age {}", w + 1);
         if (!(second.UnlockCost() < kPastAWallet))
             return fmt::format("the wheel's coin prizes in {} follow a price past what a wallet holds", where);
-        if (Problem problem = CoinPrizeProblem(CoinPrizeShares::Current().fixedWeapons, second.UnlockCost(),
+        const CoinPrizeShares& shares = CoinPrizeShares::Current();
+        if (Problem problem = CoinPrizeProblem(shares.fixedWeapons, shares.largestFixedWeapons, second.UnlockCost(),
                                                second.UnlockPrice(), where))
             return problem;
     }
@@ -101,7 +104,8 @@ Problem LifePricesProblem(const LifeBalancing& life) {
 }
 
 Problem SummonPricesProblem(const WeaponShardable& shardable, const GeneralBalancing& general) {
-    const float share = WheelOfFortune::GetConfig().enableSystem ? CoinPrizeShares::Current().shardable : 0;
+    const bool hasWheel = WheelOfFortune::GetConfig().enableSystem;
+    const CoinPrizeShares& shares = CoinPrizeShares::Current();
     for (int w = 0; w < Count(general.scRewardBases); ++w) {
         const int reward = general.scRewardBases[w];
         const auto cost = [&](int level) { return shardable.NormalInvokeCost(reward, level); };
@@ -109,10 +113,13 @@ Problem SummonPricesProblem(const WeaponShardable& shardable, const GeneralBalan
         const std::string what = fmt::format("the normal summon's price in age {} at level", w + 1);
         if (Problem problem = LevelPricesProblem(kPricedLevels, what, cost, price)) return problem;
         // The prizes follow the price that the next summon would cost.
-        for (int level = 0; share > 0 && level < kPricedLevels && cost(level) < kPastAWallet; ++level) {
-            if (share * static_cast<float>(price(level)) >= 1) continue;
+        // The largest prize is checked at the first price only: the defaults' own prices grow, after a hundred
+        // summons or so, to where it reaches a wallet's limit.
+        for (int level = 0; hasWheel && level < kPricedLevels && cost(level) < kPastAWallet; ++level) {
             const std::string where = fmt::format("age {} at summon level {}", w + 1, level + 1);
-            return CoinPrizeProblem(share, cost(level), price(level), where);
+            const float largest = level == 0 ? shares.largestShardable : 0;
+            if (Problem problem = CoinPrizeProblem(shares.shardable, largest, cost(level), price(level), where))
+                return problem;
         }
     }
     return std::nullopt;

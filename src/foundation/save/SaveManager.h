@@ -90,7 +90,8 @@ public:
     void ClearResume();
 
     void SetCurrency(Text key, int value) { WriteInt(key, value); }
-    int GetCurrency(Text key) const { return ReadInt(key); }
+    /// No purchase spends past a balance, so one below zero was never the game's own.
+    int GetCurrency(Text key) const { return ReadCount(key); }
 
     void UnlockWeapon(Text key) { WriteBool({"Weapon_", key, "_Unlock"}, true); }
     bool IsWeaponUnlocked(Text key) const { return ReadBool({"Weapon_", key, "_Unlock"}); }

@@ -7,6 +7,7 @@
 #include "foundation/wallet/CurrencyManager.h"
 #include "meta/rewards/Gifts.h"
 #include "meta/upgrades/UpgradeManager.h"
+#include "meta/wheel/WheelOfFortuneManager.h"
 
 namespace brindlemar {
 namespace {
@@ -60,7 +61,9 @@ void WheelOfFortunePrizeSC::Describe(Fields& fields) {
     fields("controlIncPercent", m_ControlIncPercent);
     fields("weaponShardableBasePercent", m_WeaponShardableBasePercent);
     fields("weaponShardableIncPercent", m_WeaponShardableIncPercent);
-    RemoteClasses::CoinPrizeShares::Current().Add(m_ControlBasePercent, m_WeaponShardableBasePercent);
+    RemoteClasses::CoinPrizeShares::Current().Add(m_ControlBasePercent, m_WeaponShardableBasePercent,
+                                                  m_ControlIncPercent, m_WeaponShardableIncPercent,
+                                                  WheelOfFortuneManager::kSpinsPerDay - 1);
 }
 
 int WheelOfFortunePrizeSC::GetAmount(WheelSpin spin) const {

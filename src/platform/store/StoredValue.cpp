@@ -24,7 +24,7 @@ std::optional<T> Parsed(std::string_view text) {
 }
 
 /// As `Parsed`, but a number written out past what a double holds reads as the nearest one it holds: the largest of
-/// its sign, or, below the smallest, none or next to none.
+/// its sign, or, below the smallest, the smallest of its sign, which is no whole number as the text is not.
 std::optional<double> ParsedReal(std::string_view text) {
     double number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -33,7 +33,8 @@ std::optional<double> ParsedReal(std::string_view text) {
     if (error != std::errc::result_out_of_range) return std::nullopt;
     // The text is a number in full; only its size is out of reach, which strtod rounds the same way.
     const double rough = std::strtod(std::string(text).c_str(), nullptr);
-    return std::isinf(rough) ? std::copysign(std::numeric_limits<double>::max(), rough) : rough;
+    if (std::isinf(rough)) return std::copysign(std::numeric_limits<double>::max(), rough);
+    return rough != 0 ? rough : std::copysign(std::numeric_limits<double>::denorm_min(), rough);
 }
 
 }  // namespace

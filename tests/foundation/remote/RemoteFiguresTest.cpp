@@ -222,6 +222,13 @@ TEST_F(RemoteFiguresTest, AFieldThatWouldMakeARewardOrAPrizeOfNoneOrPastAWalletI
         {"{" + wheel + R"("WeaponShardable": {"enableSystem": true, "invokeScPriceBaseRewardFactor": 0.006}})",
          "WeaponShardable.invokeScPriceBaseRewardFactor would make the wheel's coin prize in age 1 at summon level 1 "
          "none"},
+        // Summons within a wallet, of which the largest prize pays three times as much, and more on later spins.
+        {"{" + wheel + R"("WeaponShardable": {"enableSystem": true, "invokeScPriceBaseRewardFactor": 3e6}})",
+         "WeaponShardable.invokeScPriceBaseRewardFactor would make the wheel's coin prize in age 1 at summon level 1 "
+         "past what a wallet holds"},
+        {"{" + wheel + R"("WeaponShardable": {"enableSystem": true, "invokeScPriceBaseRewardFactor": 5.9e6}})",
+         "WeaponShardable.invokeScPriceBaseRewardFactor would make the wheel's coin prize in age 1 at summon level 1 "
+         "past what a wallet holds"},
     };
     for (const auto& [json, complaint] : cases) {
         ReadAll(json);

@@ -146,11 +146,17 @@ TEST_F(SaveManagerTest, AFreshInstallHasItsDefaultsAndOnlyOneIsTrue) {
 TEST_F(SaveManagerTest, AnAbsurdLevelReadsAsOneThatCanBeCountedThrough) {
     m_Store.SetInt("A_Level", std::numeric_limits<int>::max());
     m_Store.SetInt("Weapon_A_Level", -5);
+    m_Store.SetString("SoftCurrency", "-5");
+    m_Store.SetFloat("HardCurrency", -1e30f);
     EXPECT_EQ(m_Save->GetShardableLevel("A"), 9999);
     EXPECT_EQ(m_Save->GetWeaponLevel("A"), 0);
+    EXPECT_EQ(m_Save->GetCurrency("SoftCurrency"), 0);
+    EXPECT_EQ(m_Save->GetCurrency("HardCurrency"), 0);
     EXPECT_THAT(TakeComplaints(),
-                ElementsAre("The saved A_Level, 2147483647, is above 9999; using 9999 until it is saved again",
-                            "The saved Weapon_A_Level, -5, is below 0; using 0 until it is saved again"));
+                testing::ElementsAre("The saved A_Level, 2147483647, is above 9999; using 9999 until it is saved again",
+                                     "The saved Weapon_A_Level, -5, is below 0; using 0 until it is saved again",
+                                     testing::HasSubstr("The saved SoftCurrency, the text \"-5\", is below 0"),
+                                     testing::HasSubstr("The saved HardCurrency,")));
 }
 
 TEST_F(SaveManagerTest, ClearingTakesOnlyItsOwnKeys) {

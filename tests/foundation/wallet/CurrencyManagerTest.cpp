@@ -17,6 +17,7 @@ namespace {
 
 using enum GameCurrencyType;
 using Placement = TrackingCurrencyPlacement;
+using testing::Contains;
 using testing::ElementsAre;
 
 class CurrencyManagerTest : public FoundationTest {
@@ -66,9 +67,13 @@ TEST_F(CurrencyManagerTest, BalancesKeepTheirKeysAndHoldTheTrueSumWithinTheInteg
                                                              {HeroUnlockCard, "HeroUnlockCard"},
                                                              {CardChoiceToken, "CardChoiceToken"},
                                                              {EvolveToken, ""}};
+    // Only a cheat pays a negative amount; a balance that it leaves below zero is read back as none.
     for (const auto& [type, key] : keys) {
         m_Wallet->EarnCurrency(type, -5, Placement::Cheat);
         EXPECT_EQ(m_Platform.GetPreferences().GetInt(key), -5) << key;
+        EXPECT_EQ(m_Wallet->GetCurrency(type), 0) << key;
+        EXPECT_THAT(TakeComplaints(),
+                    Contains(fmt::format("The saved {}, -5, is below 0; using 0 until it is saved again", key)));
     }
     for (const GameCurrencyType type : {Soft, InLevel}) {
         m_Wallet->EarnCurrency(type, kIntMax - 2, Placement::Cheat);
@@ -79,10 +84,11 @@ TEST_F(CurrencyManagerTest, BalancesKeepTheirKeysAndHoldTheTrueSumWithinTheInteg
     m_Wallet->EarnCurrency(Hard, 10, Placement::Cheat);
     EXPECT_EQ(m_Platform.GetPreferences().GetInt("HardCurrency"), 2147483647);
     EXPECT_EQ(Counter("Hard"), "Max");
-    for (const GameCurrencyType type : {HeroToken, InLevel}) {
-        for (const int amount : {kIntMin, kIntMin, -10}) m_Wallet->EarnCurrency(type, amount, Placement::Cheat);
-        EXPECT_EQ(m_Wallet->GetCurrency(type), kIntMin) << EnumName(type);
-    }
+    for (const int amount : {kIntMin, kIntMin, -10}) m_Wallet->EarnCurrency(InLevel, amount, Placement::Cheat);
+    EXPECT_EQ(m_Wallet->GetCurrency(InLevel), kIntMin);
+    m_Wallet->EarnCurrency(HeroToken, kIntMin, Placement::Cheat);
+    EXPECT_EQ(m_Platform.GetPreferences().GetInt("HeroToken"), kIntMin);
+    TakeComplaints();
 }
 
 TEST_F(CurrencyManagerTest, ListenersHearOfAGainAfterTheCounterAndOfALossBeforeIt) {

@@ -161,7 +161,8 @@ TEST_F(PreferencesTest, AValueOfAnotherTypeReadsAsWhatItSaysOrIsReportedByKeyAnd
         // A number written out past what a double holds is as far beyond as the largest.
         {"'1e400'", INT_MAX, "The saved key, the text \"1e400\", is above 2147483647; using 2147483647"},
         {"'-1e400'", INT_MIN, "the text \"-1e400\", is below -2147483648"},
-        {"'1e-400'", 0},
+        {"'1e-400'", 5, "The saved key, the text \"1e-400\", is no whole number; using 5"},
+        {"'-1e-400'", 5, "the text \"-1e-400\", is no whole number"},
         {"2147483646.5", 5, "The saved key, 2147483646.5, is no whole number; using 5 until it is saved again"},
         {"1e999", 5, "The saved key, inf, is no whole number"},
         {"'NaN'", 5, "The saved key, the text \"NaN\", is no whole number; using 5"},
