@@ -239,14 +239,23 @@ struct StandIn {
 };
 
 /// The newest state beside the damage that SQLite reads soundly and whole, if any: what it reads of the file with a
-/// damaged journal, which stops at the damage and keeps every commit before it; or else the file alone, unless that is
-/// what was found damaged.
+/// damaged journal, which stops at the damage and keeps every commit before it, unless a checkpoint had already copied
+/// all of those into the file; or else the file alone, unless that is what was found damaged.
 std::optional<StandIn> ReadNewestSound(const fs::path& file) {
     std::optional<WriteAheadLog::Contents> journal;
+    bool isFileNewer = false;
     try {
-        journal = ExamineJournal(file).contents;
+        const WriteAheadLog::Finding finding = ExamineJournal(file);
+        journal = finding.contents;
+        // A checkpoint that had copied every frame read before the damage left the file alone the newer; where it had
+        // copied none, the file alone is what SQLite reads, and is told as that.
+        isFileNewer = finding.copiedFrames > 0U && *finding.copiedFrames >= finding.readFrames;
     } catch (const DatabaseError&) {
         // What is no file is no journal that SQLite would read.
+    }
+    if (journal == WriteAheadLog::Contents::Damage && isFileNewer) {
+        if (std::optional<Preferences::Values> values = ReadWithoutJournal(file))
+            return StandIn{std::move(*values), "the save as it stands without its journal"};
     }
     if (journal == WriteAheadLog::Contents::Damage) {
         try {

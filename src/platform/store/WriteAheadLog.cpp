@@ -133,25 +133,35 @@ private:
     std::vector<unsigned char> m_Bytes;
 };
 
-/// How many frames of this round of the log SQLite's index beside it says were committed, where the index is whole:
-/// SQLite brings it up to date once a commit's frames are written.
-std::optional<std::uint32_t> IndexedFrames(const std::filesystem::path& index, Bytes logHeader) {
+/// What SQLite's index beside the log says of this round of it.
+struct Index {
+    /// The frames committed: SQLite brings it up to date once a commit's frames are written.
+    std::uint32_t frames;
+    /// The frames a checkpoint has copied into the database.
+    std::uint32_t copied;
+};
+
+/// What the index says, where it is whole and of this round of the log.
+std::optional<Index> ReadIndex(const std::filesystem::path& index, Bytes logHeader) {
     std::ifstream in(index, std::ios::binary);
-    // Two copies of its header, in the byte order of the machine that wrote it.
+    // Two copies of its header, then the checkpoint's record, all in the byte order of the machine that wrote it.
     constexpr std::size_t kCopyBytes = 48;
-    std::array<unsigned char, 2 * kCopyBytes> bytes{};
+    constexpr std::size_t kCopiedAt = 2 * kCopyBytes;
+    std::array<unsigned char, kCopiedAt + 4> bytes{};
     if (!in.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) return std::nullopt;
     const Bytes copy = Bytes(bytes).first(kCopyBytes);
-    if (!std::ranges::equal(copy, Bytes(bytes).subspan(kCopyBytes))) return std::nullopt;
+    if (!std::ranges::equal(copy, Bytes(bytes).subspan(kCopyBytes, kCopyBytes))) return std::nullopt;
     constexpr bool kIsBigEndian = std::endian::native == std::endian::big;
-    const auto word = [&](std::size_t at) { return kIsBigEndian ? BigEndian(copy, at) : LittleEndian(copy, at); };
+    const auto word = [&](Bytes from, std::size_t at) {
+        return kIsBigEndian ? BigEndian(from, at) : LittleEndian(from, at);
+    };
     const bool isInitialised = copy[12] == 1;
-    if (word(0) != kVersion || !isInitialised ||
-        Checksum().Over(copy.first(40), kIsBigEndian) != Checksum{word(40), word(44)})
+    if (word(copy, 0) != kVersion || !isInitialised ||
+        Checksum().Over(copy.first(40), kIsBigEndian) != Checksum{word(copy, 40), word(copy, 44)})
         return std::nullopt;
     // Its salts are the log's own bytes, and another round's are another log's.
     if (!std::ranges::equal(copy.subspan(32, 8), logHeader.subspan(16, 8))) return std::nullopt;
-    return word(16);
+    return Index{word(copy, 16), word(bytes, kCopiedAt)};
 }
 
 }  // namespace
@@ -160,8 +170,8 @@ Finding Examine(const std::filesystem::path& file, const std::filesystem::path& 
     Reader in(file);
     if (in.Size() < kHeaderBytes) return {Contents::Nothing, ""};
     const std::optional<Header> header = ReadHeader(in.At(0, kHeaderBytes));
-    const std::optional<std::uint32_t> indexed =
-        header && !indexFile.empty() ? IndexedFrames(indexFile, in.At(0, kHeaderBytes)) : std::nullopt;
+    const std::optional<Index> indexed =
+        header && !indexFile.empty() ? ReadIndex(indexFile, in.At(0, kHeaderBytes)) : std::nullopt;
     if (!header) {
         // A header alone, sound or not, heads no write.
         return in.Size() == kHeaderBytes ? Finding{Contents::Nothing, ""} : Finding{Contents::Damage, "at its start"};
@@ -183,6 +193,12 @@ Finding Examine(const std::filesystem::path& file, const std::filesystem::path& 
     Checksum unreadFrom;
     // The frames up to the last commit that SQLite reads.
     std::uint64_t readFrames = 0;
+    const auto damage = [&](std::uint64_t at) {
+        Finding found{Contents::Damage, fmt::format("at frame {}", at)};
+        found.readFrames = readFrames;
+        if (indexed) found.copiedFrames = indexed->copied;
+        return found;
+    };
     for (std::uint64_t index = 0; index < frames; ++index) {
         const Bytes frameHeader = in.At(frameAt(index), kFrameHeaderBytes);
         const bool isOfThisLog = BigEndian(frameHeader, 0) != 0 && BigEndian(frameHeader, 8) == header->salts[0] &&
@@ -223,16 +239,14 @@ Finding Examine(const std::filesystem::path& file, const std::filesystem::path& 
                 isBrokenCommit = isOfThisLog && isCommit;
             }
         } else if (runsOn && (isCommit || isBrokenCommit)) {
-            return {Contents::Damage, fmt::format("at frame {}", *broken)};
+            return damage(*broken);
         }
         // A frame that does not run on may be whole but for its checksum, or its checksum whole but for the rest.
         before = {stored, worked[0]};
     }
     // Which only damage could leave, in the last commit's last frame, or where no frame of this round is whole after
     // it.
-    if (indexed && *indexed > readFrames) {
-        return {Contents::Damage, fmt::format("at frame {}", broken.value_or(readFrames + 1))};
-    }
+    if (indexed && indexed->frames > readFrames) return damage(broken.value_or(readFrames + 1));
     return finding;
 }
 

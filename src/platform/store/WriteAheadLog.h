@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace brindlemar {
@@ -26,6 +27,11 @@ struct Finding {
     /// How large the last commit that SQLite reads says the database is; no sound log claims more than the database
     /// and its log hold.
     std::uint64_t committedBytes = 0;
+    /// The frames up to the last commit that SQLite reads.
+    std::uint64_t readFrames = 0;
+    /// How many of this round's frames a checkpoint has already copied into the database, as SQLite's index says where
+    /// it is whole: the database alone holds every commit up to there.
+    std::optional<std::uint32_t> copiedFrames;
 };
 
 /// Throws `DatabaseError`, as no damage, when the file cannot be read. `indexFile` is SQLite's index of the log, where

@@ -1,7 +1,10 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -355,6 +358,81 @@ TEST(SaveJournalTest, AJournalThatAddsUpIsReadAsSQLiteReadsItAndOneThatWouldLose
             EXPECT_TRUE(values == expected) << Differences(values, expected);
             EXPECT_THAT(messages, testing::ElementsAre(testing::HasSubstr("The saved progress is damaged")));
         }
+    }
+}
+
+/// Twelve commits of a coin count and a step, left in the journal, or copied into the file too by a checkpoint, and
+/// the files as a kill then leaves them, SQLite's index among them.
+std::map<std::string, std::string> CommittedTwelve(bool isCheckpointed) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "prefs.db";
+    Database save(file, Database::Access::ReadWrite);
+    save.Run("PRAGMA page_size = 1024");
+    save.Run("PRAGMA journal_mode = WAL");
+    save.Run("PRAGMA wal_autocheckpoint = 0");
+    save.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+    save.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+    for (std::int64_t commit = 0; commit < 12; ++commit) {
+        save.Run("BEGIN");
+        save.Run("INSERT OR REPLACE INTO prefs VALUES ('coins', ?)", {1000 + commit});
+        save.Run("INSERT OR REPLACE INTO prefs VALUES ('step', ?)", {commit});
+        save.Run("COMMIT");
+    }
+    if (isCheckpointed) save.Run("PRAGMA wal_checkpoint(PASSIVE)");
+    std::map<std::string, std::string> files;
+    for (const char* part : {"", "-wal", "-shm"}) files.emplace(part, ReadWhole(file.string() + part));
+    return files;
+}
+
+TEST(SaveJournalTest, ADamagedJournalWhoseCommitsAFileAlreadyHoldsGivesWayToTheFile) {
+    const struct {
+        const char* what;
+        bool isCheckpointed;
+        bool keepsIndex;
+        /// Whether the file alone stands in, rather than what SQLite reads before the damage.
+        bool isFileAlone;
+    } cases[] = {
+        {"copied into the file, with the index", true, true, true},
+        // Without the index nothing tells how far the file reaches.
+        {"copied into the file, without the index", true, false, false},
+        {"only in the journal, with the index", false, true, false},
+    };
+    for (const auto& [what, isCheckpointed, keepsIndex, isFileAlone] : cases) {
+        SCOPED_TRACE(what);
+        std::map<std::string, std::string> files = CommittedTwelve(isCheckpointed);
+        if (!keepsIndex) files.erase("-shm");
+        // The latter half of the third frame's page zeroed, where its rows lie, as a write lost in a power cut leaves
+        // it.
+        std::string& journal = files.at("-wal");
+        const std::size_t third = FramesOf(journal).At(2) + kFrameHeaderBytes;
+        journal.replace(third + 512, 512, 512, '\0');
+        const Pair pair{files.at(""), journal};
+        const std::optional<Preferences::Values> bySQLite = ReadBySQLite(pair);
+        const Preferences::Values fileAlone = WithoutJournal(pair);
+        ASSERT_TRUE(bySQLite);
+        // The case is what it says: with the journal SQLite reads an older state than the file alone, or a newer one.
+        const auto step = fileAlone.find("step");
+        ASSERT_EQ(step != fileAlone.end() && step->second == Preferences::Value(std::int64_t{11}), isCheckpointed);
+        ASSERT_NE(*bySQLite, fileAlone);
+
+        std::vector<std::string> messages;
+        Log::Redirect([&](Log::Severity, std::string_view message) { messages.emplace_back(message); });
+        const std::unique_ptr<void, void (*)(void*)> redirected(&messages, [](void*) { Log::Redirect({}); });
+        const TemporaryFolder folder;
+        for (const auto& [part, bytes] : files) WriteWhole((folder.Path() / "prefs.db").string() + part, bytes);
+        const Preferences::Values values = PreferenceFile(folder.Path()).Load();
+        Preferences::Values expected = isFileAlone ? fileAlone : *bySQLite;
+        expected.emplace(Preferences::kRecoveryKey, std::int64_t{1});
+        EXPECT_TRUE(values == expected) << Differences(values, expected);
+        EXPECT_THAT(messages, testing::ElementsAre(testing::HasSubstr("The saved progress is damaged")));
+        // The damaged journal is set aside as it was.
+        std::vector<std::string> asideJournals;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+            const std::string name = entry.path().filename();
+            if (name.starts_with("prefs.db.damaged") && name.ends_with("-wal"))
+                asideJournals.push_back(ReadWhole(entry));
+        }
+        EXPECT_THAT(asideJournals, testing::ElementsAre(journal));
     }
 }
 
