@@ -314,12 +314,16 @@ PreferenceFile::~PreferenceFile() {
 Preferences::Values PreferenceFile::Load() {
     // A folder that can be listed but not searched hides whether there is a save: a new game would write over it
     // the moment the folder opened up.
-    const Presence there = Presence::Of(m_File);
+    Presence there = Presence::Of(m_File);
     if (!there.IsThere() && there.kind != Presence::Kind::Nothing) {
         throw StartupError(
             fmt::format("the saved progress cannot be read ({})", Unreadable(m_File, there.reason, true)));
     }
-    if (there.kind == Presence::Kind::File) LockSave(m_File);
+    // A save gone between the look and the lock was set aside by a game that is putting a copy of its own in its
+    // place, which it holds already: looked at again, that copy or the file it became keeps this game off.
+    for (int look = 0; there.kind == Presence::Kind::File && !LockSave(m_File) && look < 8; ++look) {
+        there = Presence::Of(m_File);
+    }
     const bool isMissing = there.kind == Presence::Kind::Nothing;
     const std::optional<fs::path> unwritable = m_Lock.IsHeld() ? Unwritable(m_File) : std::nullopt;
     if (const std::optional<fs::path> stray = StrayJournal(m_File)) SetAsideStrayJournal(*stray);
@@ -333,6 +337,8 @@ Preferences::Values PreferenceFile::Load() {
                 KeepMissingGoodCopy();
                 return *replacement;
             }
+            // Put in place, as this game looked, by one that took the save over, and holds it.
+            if (Presence::Of(m_File).kind == Presence::Kind::File && m_Looks++ < 8) return Load();
         }
         if (isMissing && !IsThere(m_GoodCopy)) {
             if (IsRecoveryUnderWay()) {
@@ -606,9 +612,9 @@ void PreferenceFile::Save(const Preferences::Values& values, const Preferences::
     }
 }
 
-void PreferenceFile::LockSave(const fs::path& file, bool isMade) {
+bool PreferenceFile::LockSave(const fs::path& file, bool isMade) {
     // A game that could not keep others out of the folder only reads, and keeps no one else from writing.
-    if (m_Lock.IsHeld()) m_SaveLock.Take(file, isMade);
+    return !m_Lock.IsHeld() || m_SaveLock.Take(file, isMade);
 }
 
 Database& PreferenceFile::Writable() {

@@ -63,8 +63,9 @@ private:
     /// Throws `StartupError` where it can be neither moved nor passed over.
     void SetAsideStrayJournal(const std::filesystem::path& journal);
 
-    /// Held only once the save can be written; taken again for each file that comes to stand in its place.
-    void LockSave(const std::filesystem::path& file, bool isMade = false);
+    /// Held only once the save can be written; taken again for each file that comes to stand in its place. Returns
+    /// false where the file is not there to take.
+    bool LockSave(const std::filesystem::path& file, bool isMade = false);
 
     FolderLock m_Lock;
     SaveLock m_SaveLock;
@@ -76,6 +77,8 @@ private:
     std::optional<std::string> m_GoodCopyFault;
     /// A rollback journal that stands beside the save and could not be moved aside, which writing would play in.
     std::optional<std::filesystem::path> m_StrayJournal;
+    /// How often the start has looked at the save again, having found it gone under another game's hands.
+    int m_Looks = 0;
 };
 
 }  // namespace brindlemar

@@ -58,7 +58,7 @@ SaveLock::~SaveLock() {
     for (const int descriptor : m_Descriptors) close(descriptor);
 }
 
-void SaveLock::Take(const std::filesystem::path& file, bool isMade) {
+bool SaveLock::Take(const std::filesystem::path& file, bool isMade) {
     constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC;
     // A name that changes under every try is held by games that keep replacing it: the last try tells.
     for (int attempt = 0;; ++attempt) {
@@ -69,7 +69,8 @@ void SaveLock::Take(const std::filesystem::path& file, bool isMade) {
             descriptor = open(file.c_str(), O_RDONLY | kFlags);
         }
         if (descriptor < 0) {
-            if (errno == ENOENT || errno == EACCES || errno == EPERM) return;
+            if (errno == ENOENT) return false;
+            if (errno == EACCES || errno == EPERM) return true;
             throw StartupError(
                 fmt::format("a second game cannot be kept off the save {}: {}", file.string(), std::strerror(errno)));
         }
@@ -83,7 +84,7 @@ void SaveLock::Take(const std::filesystem::path& file, bool isMade) {
         }
         m_Descriptors.push_back(descriptor);
         m_IsWritable = isWritable;
-        return;
+        return true;
     }
 }
 

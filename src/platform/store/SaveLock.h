@@ -20,8 +20,8 @@ public:
     /// this account or the disk cannot write is held all the same, from any other game, while it is set aside for a
     /// copy that can be, but is not `IsHeld` for writing. The lock of each file taken before is kept as long as this
     /// one, so that no game slips in while a file comes to stand in its place. Throws `StartupError` when another
-    /// game holds it.
-    void Take(const std::filesystem::path& file, bool isMade = false);
+    /// game holds it. Returns false where the file is not there.
+    bool Take(const std::filesystem::path& file, bool isMade = false);
     /// Whether the file last taken may be written by this game alone.
     bool IsHeld() const { return !m_Descriptors.empty() && m_IsWritable; }
 

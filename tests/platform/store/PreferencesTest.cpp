@@ -1323,10 +1323,9 @@ TEST_F(PreferencesTest, OfGamesStartedAtOnceOnASaveThePlayerCannotWriteOneTakesI
         }
         fs::permissions(shared / "prefs.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         AsAPlayer(m_Folder.Path(), [&] {
-            // One writes; each other is refused, or, come in while the first took the save over, only reads and says
-            // that it cannot save.
+            // One writes; each other is refused, even one come in while the first took the save over.
             const std::multiset<int> outcomes = StartAtOnce(folders);
-            Demand(outcomes.count(1) == 1 && outcomes.count(2) + outcomes.count(3) == 3,
+            Demand(outcomes == std::multiset<int>{1, 2, 2, 2},
                    fmt::format("round {}: {}", round, fmt::join(outcomes, " ")));
         });
         if (HasFailure()) break;
