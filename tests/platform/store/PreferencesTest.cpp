@@ -20,6 +20,7 @@
 #include "playtest/soak/Process.h"
 #include "support/AsAPlayer.h"
 #include "support/HotJournal.h"
+#include "support/KilledInPlay.h"
 #include "support/SavedValues.h"
 #include "support/TemporaryFolder.h"
 
@@ -83,15 +84,7 @@ protected:
     /// does.
     void KillInPlay() const {
         SaveProgress();
-        EXPECT_EQ(RunApart([&] {
-                      Preferences store(m_Folder.Path());
-                      for (int coins = 41; coins <= 43; ++coins) {
-                          store.SetInt("coins", coins);
-                          store.Flush();
-                      }
-                      raise(SIGKILL);
-                  }),
-                  Fate::Killed);
+        KillAGameInPlay(m_Folder.Path());
     }
 
     /// Ends a start as it moves the file of that name.
@@ -981,19 +974,8 @@ TEST_F(PreferencesTest, ASaveThatIsALinkIsTheFileItNamesWithItsJournalGoodCopyAn
         fs::create_directory(linked);
         fs::create_symlink("../synced/prefs.db", linked / "prefs.db");
     }
-    const auto killInPlay = [&] {
-        EXPECT_EQ(RunApart([&] {
-                      Preferences store(folder);
-                      for (int coins = 41; coins <= 43; ++coins) {
-                          store.SetInt("coins", coins);
-                          store.Flush();
-                      }
-                      raise(SIGKILL);
-                  }),
-                  Fate::Killed);
-    };
 
-    killInPlay();
+    KillAGameInPlay(folder);
     ASSERT_TRUE(fs::exists(synced / "prefs.db-wal"));
     {
         const Preferences store(folder);
@@ -1010,7 +992,7 @@ TEST_F(PreferencesTest, ASaveThatIsALinkIsTheFileItNamesWithItsJournalGoodCopyAn
     EXPECT_EQ(SavedValues(synced / "prefs.db.good").at("coins"), Preferences::Value(43));
 
     // Damage is set aside where it is, and the link then names the replacement.
-    killInPlay();
+    KillAGameInPlay(folder);
     std::fstream(synced / "prefs.db-wal", std::ios::in | std::ios::out | std::ios::binary).seekp(20).put('!');
     m_Messages.clear();
     EXPECT_EQ(Preferences(folder).GetInt("coins"), 43);
@@ -1106,13 +1088,13 @@ TEST_F(PreferencesTest, ASaveThatLinksToNothingIsRefusedAndPlayedOnceItIsBack) {
 }
 
 TEST_F(PreferencesTest, ASaveWithASecondNameIsRefusedWithWhatToDo) {
-    const fs::path shared = m_Folder.Path() / "shared";
-    Preferences(shared).SetInt("coins", 40);
+    const fs::path common = m_Folder.Path() / "common";
+    Preferences(common).SetInt("coins", 40);
     for (const char* name : {"a", "b"}) {
         fs::create_directory(m_Folder.Path() / name);
-        fs::create_hard_link(shared / "prefs.db", m_Folder.Path() / name / "prefs.db");
+        fs::create_hard_link(common / "prefs.db", m_Folder.Path() / name / "prefs.db");
     }
-    for (const char* name : {"a", "b", "shared"}) {
+    for (const char* name : {"a", "b", "common"}) {
         try {
             const Preferences store(m_Folder.Path() / name);
             ADD_FAILURE() << "a save with three names was played from " << name;
@@ -1120,7 +1102,7 @@ TEST_F(PreferencesTest, ASaveWithASecondNameIsRefusedWithWhatToDo) {
             EXPECT_THAT(refusal.what(), AllOf(HasSubstr("3 names"), HasSubstr("ln -s")));
         }
     }
-    EXPECT_FALSE(fs::exists(shared / "prefs.db-wal"));
+    EXPECT_FALSE(fs::exists(common / "prefs.db-wal"));
 }
 
 TEST_F(PreferencesTest, ADataFolderThatLeadsNowhereIsRefused) {
@@ -1311,17 +1293,17 @@ TEST_F(PreferencesTest, ASaveFileThePlayerCannotWriteIsSetAsideForACopyOfTheirOw
 }
 
 TEST_F(PreferencesTest, OfGamesStartedAtOnceOnASaveThePlayerCannotWriteOneTakesItOverAndTheOthersAreRefused) {
-    const fs::path shared = m_Folder.Path() / "shared";
+    const fs::path common = m_Folder.Path() / "common";
     const std::vector<fs::path> folders = {m_Folder.Path() / "a", m_Folder.Path() / "b", m_Folder.Path() / "a",
                                            m_Folder.Path() / "b"};
     for (int round = 0; round < 15; ++round) {
         Empty();
-        Preferences(shared).SetInt("coins", 40);
+        Preferences(common).SetInt("coins", 40);
         for (const char* name : {"a", "b"}) {
             fs::create_directory(m_Folder.Path() / name);
-            fs::create_symlink("../shared/prefs.db", m_Folder.Path() / name / "prefs.db");
+            fs::create_symlink("../common/prefs.db", m_Folder.Path() / name / "prefs.db");
         }
-        fs::permissions(shared / "prefs.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(common / "prefs.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         AsAPlayer(m_Folder.Path(), [&] {
             // One writes; each other is refused, even one come in while the first took the save over.
             const std::multiset<int> outcomes = StartAtOnce(folders);
@@ -1486,24 +1468,24 @@ TEST_F(PreferencesTest, ASaveFileThePlayerCannotReadIsRefusedByNameWithWhatToDo)
 TEST_F(PreferencesTest, ASaveFileThePlayerCanNeitherWriteNorMoveIsRefusedByName) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can leave the player a file they cannot move";
     // A folder that all may write, but where only the owner of a file may move it.
-    const fs::path shared = m_Folder.Path() / "shared";
-    Preferences(shared).SetInt("coins", 40);
+    const fs::path common = m_Folder.Path() / "common";
+    Preferences(common).SetInt("coins", 40);
     fs::permissions(m_Folder.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
-    fs::remove(shared / "game.lock");
+    fs::permissions(common, fs::perms::all | fs::perms::sticky_bit);
+    fs::remove(common / "game.lock");
     const fs::path player = m_Folder.Path() / "player";
     fs::create_directory(player);
     AsAPlayer(player, [&] {
         try {
-            const Preferences store(shared);
+            const Preferences store(common);
             Demand(false, "a save that could not be written was played");
         } catch (const StartupError& refusal) {
-            Demand(std::string_view(refusal.what()).find((shared / "prefs.db").string() + " cannot be written") !=
+            Demand(std::string_view(refusal.what()).find((common / "prefs.db").string() + " cannot be written") !=
                        std::string_view::npos,
                    refusal.what());
         }
     });
-    EXPECT_EQ(SavedValues(shared / "prefs.db").at("coins"), Preferences::Value(40));
+    EXPECT_EQ(SavedValues(common / "prefs.db").at("coins"), Preferences::Value(40));
 }
 
 TEST_F(PreferencesTest, ASecondGameOnTheSameFolderIsRefused) {

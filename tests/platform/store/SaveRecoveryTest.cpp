@@ -11,6 +11,7 @@
 #include "playtest/soak/Saves.h"
 #include "support/HotJournal.h"
 #include "support/JournalBytes.h"
+#include "support/KilledInPlay.h"
 #include "support/SavedValues.h"
 #include "support/TemporaryFolder.h"
 
@@ -57,23 +58,9 @@ fs::path ReplaceWithAFolder(const fs::path& folder) {
     return file;
 }
 
-/// What a game killed in play leaves: three saves in the journal, of 41, 42 and 43 coins.
-fs::path KillInPlay(const fs::path& folder) {
-    Demand(RunApart([&] {
-               Preferences store(folder);
-               for (int coins = 41; coins <= 43; ++coins) {
-                   store.SetInt("coins", coins);
-                   store.Flush();
-               }
-               raise(SIGKILL);
-           }) == Fate::Killed,
-           "the game was not killed");
-    return folder / "prefs.db-wal";
-}
-
 /// Damage in the journal's first frame, which would have the saves after it skipped.
 fs::path DamageTheJournal(const fs::path& folder) {
-    const fs::path journal = KillInPlay(folder);
+    const fs::path journal = KillAGameInPlay(folder);
     std::fstream(journal, std::ios::in | std::ios::out | std::ios::binary).seekp(32 + 24 + 100).put('!');
     return journal;
 }
@@ -81,7 +68,7 @@ fs::path DamageTheJournal(const fs::path& folder) {
 /// Half a page zeroed in the frame that commits 42 coins, as a write-back lost after a loss of power leaves it: the
 /// save of 41 coins is newer than the good copy, and to be kept.
 fs::path HoleTheJournal(const fs::path& folder) {
-    const fs::path journal = KillInPlay(folder);
+    const fs::path journal = KillAGameInPlay(folder);
     std::string log = Contents(journal);
     const std::size_t frameBytes = JournalBytes::kFrameHeaderBytes + JournalBytes::BigEndianAt(log, 8);
     std::vector<std::size_t> commits;
