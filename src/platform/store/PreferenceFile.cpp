@@ -26,6 +26,8 @@ using StoreFiles::SetAside;
 using StoreFiles::WithSuffix;
 
 constexpr std::string_view kTable = "prefs(key TEXT PRIMARY KEY, value)";
+/// How often a start looks again at a save that another game, taking it over, moves as it looks.
+constexpr int kMostLooks = 8;
 
 /// Why `file` cannot be read, and what the player may do about it: where it `isUnseen`, a folder on the way to it is
 /// at fault, rather than the file.
@@ -321,7 +323,7 @@ Preferences::Values PreferenceFile::Load() {
     }
     // A save gone between the look and the lock was set aside by a game that is putting a copy of its own in its
     // place, which it holds already: looked at again, that copy or the file it became keeps this game off.
-    for (int look = 0; there.kind == Presence::Kind::File && !LockSave(m_File) && look < 8; ++look) {
+    for (int look = 0; there.kind == Presence::Kind::File && !LockSave(m_File) && look < kMostLooks; ++look) {
         there = Presence::Of(m_File);
     }
     const bool isMissing = there.kind == Presence::Kind::Nothing;
@@ -338,7 +340,7 @@ Preferences::Values PreferenceFile::Load() {
                 return *replacement;
             }
             // Put in place, as this game looked, by one that took the save over, and holds it.
-            if (Presence::Of(m_File).kind == Presence::Kind::File && m_Looks++ < 8) return Load();
+            if (Presence::Of(m_File).kind == Presence::Kind::File && m_Looks++ < kMostLooks) return Load();
         }
         if (isMissing && !IsThere(m_GoodCopy)) {
             if (IsRecoveryUnderWay()) {
